@@ -1,0 +1,3 @@
+#include "console_dialogue.h"
+
+int main() { return run_dialogue(); }

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""An independent, exact model of the loan table, used to derive expected rows.
+
+Every quantity is an exact rational. Each assignment is computed exactly from
+the stored doubles, rounded to nearest-even at a 64-bit significand for every
+operation, and rounded once more to a double (53 bits) when stored. Nothing
+here shares code with the C++ program.
+
+Usage: exact_reference.py RATE LOAN PAYMENT   prints the seven table rows
+"""
+from fractions import Fraction
+import sys
+
+MAX_PAYMENT_YEARS = 50
+
+
+def round_to_bits(x, bits):
+    """x rounded to nearest, ties to even, at `bits` significant bits
+    (unbounded exponent; the amounts tested stay in the normal range)."""
+    if x == 0:
+        return Fraction(0)
+    sign = -1 if x < 0 else 1
+    x = abs(x)
+    e = x.numerator.bit_length() - x.denominator.bit_length()
+    # Find e with 2^e <= x < 2^(e+1).
+    while Fraction(2) ** e > x:
+        e -= 1
+    while Fraction(2) ** (e + 1) <= x:
+        e += 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    scaled = x * scale
+    q, r = divmod(scaled.numerator, scaled.denominator)
+    twice = 2 * r
+    if twice > scaled.denominator or (twice == scaled.denominator and q % 2 == 1):
+        q += 1
+    return sign * Fraction(q) / scale
+
+
+def ext(x):
+    return round_to_bits(x, 64)
+
+
+def dbl(x):
+    return round_to_bits(x, 53)
+
+
+HUNDREDTH = Fraction(0.01)  # the double nearest 0.01, exactly
+
+
+def factor(rate):
+    return ext(1 + ext(rate * HUNDREDTH))
+
+
+def graduation_debt(rate, loan, years):
+    debt = Fraction(0)
+    for _ in range(years):
+        debt = dbl(ext(ext(debt + loan) * factor(rate)))
+    return debt
+
+
+def repayment(rate, debt0, payment):
+    debt, total, years = debt0, Fraction(0), 0
+    while debt != 0 and years < MAX_PAYMENT_YEARS:
+        debt = dbl(ext(factor(rate) * debt))
+        if debt > payment:
+            total = dbl(ext(total + payment))
+            debt = dbl(ext(debt - payment))
+        else:
+            total = dbl(ext(total + debt))
+            debt = Fraction(0)
+        years += 1
+    if debt == 0:
+        return years, total, "repaid"
+    return years, total, "growing" if debt >= debt0 else "aborted"
+
+
+def cents(x):
+    """Fixed two decimals, exact value rounded half to even."""
+    q = x * 100
+    n, r = divmod(q.numerator, q.denominator)
+    if 2 * r > q.denominator or (2 * r == q.denominator and n % 2 == 1):
+        n += 1
+    sign = "-" if n < 0 or (n == 0 and x < 0) else ""
+    n = abs(n)
+    return "%s%d.%02d" % (sign, n // 100, n % 100)
+
+
+def rows(rate, loan, payment):
+    out = []
+    for years in range(4, 11):
+        g = graduation_debt(rate, loan, years)
+        n, total, outcome = repayment(rate, g, payment)
+        row = "%6d%20s" % (years, cents(g))
+        if outcome == "repaid":
+            row += "%15d%16s" % (n, cents(total))
+        elif outcome == "growing":
+            row += "       The debt keeps on growing."
+        else:
+            row += "       Calcs aborted at %d years" % MAX_PAYMENT_YEARS
+        out.append(row)
+    return out
+
+
+if __name__ == "__main__":
+    rate, loan, payment = (Fraction(float(a)) for a in sys.argv[1:4])
+    print("\n".join(rows(rate, loan, payment)))
