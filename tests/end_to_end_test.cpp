@@ -1,0 +1,241 @@
+// Runs the built program as a user or a script would: piped input, real
+// descriptors, exit statuses.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string program = STUDYLOAN_PROGRAM;
+const std::string rate_prompt = "Enter interest rate (in %, -ve to stop): ";
+const std::string amounts_prompt = "Enter loan and payment amounts: ";
+const std::string header =
+    " Study Years   Graduation Debt  Payment Years   Total Paid\n"
+    "-----------------------------------------------------------\n";
+
+struct program_run {
+    std::string output;
+    std::string errors;
+    int status; // exit status, or 128 + signal
+};
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string scratch_path(const std::string& name)
+{
+    return testing::TempDir() + "studyloan_e2e_" + std::to_string(getpid()) +
+           "_" + name;
+}
+
+// Runs the program through the shell with `input` on standard input and
+// both outputs captured in files; `redirections` may then reroute or close
+// descriptors, and `pipeline` may follow the program's output.
+program_run run_program(const std::string& input,
+                        const std::string& redirections = "",
+                        const std::string& pipeline = "")
+{
+    const std::string in = scratch_path("in");
+    const std::string out = scratch_path("out");
+    const std::string err = scratch_path("err");
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command;
+    if (pipeline.empty()) {
+        command = "exec '" + program + "' <'" + in + "' >'" + out + "' 2>'" +
+                  err + "' " + redirections;
+    } else {
+        // The program's own status, whatever the rest of the pipeline does.
+        command = "{ '" + program + "' <'" + in + "' 2>'" + err + "' " +
+                  redirections + "; echo $? >'" + out + ".status'; } | " +
+                  pipeline + " >'" + out + "'";
+    }
+    const int wait_status = std::system(command.c_str());
+    program_run run{file_text(out), file_text(err), -1};
+    if (!pipeline.empty()) {
+        run.status = std::atoi(file_text(out + ".status").c_str());
+    } else if (WIFEXITED(wait_status)) {
+        run.status = WEXITSTATUS(wait_status);
+    }
+    for (const std::string& path : {in, out, err, out + ".status"}) {
+        std::remove(path.c_str());
+    }
+    return run;
+}
+
+TEST(EndToEnd, TwoTablesThenNegativeRate)
+{
+    const program_run run = run_program("10\n10 20\n0 0.125\n1\n-1\n");
+    EXPECT_EQ(run.output,
+              rate_prompt + amounts_prompt + "\n" + header +
+                  "     4               51.05              4           61.92\n"
+                  "     5               67.16              5           86.05\n"
+                  "     6               84.87              6          116.04\n"
+                  "     7              104.36              8          154.98\n"
+                  "     8              125.79             11          208.28\n"
+                  "     9              149.37             15          288.52\n"
+                  "    10              175.31             22          439.03\n"
+                  "\n" +
+                  rate_prompt + amounts_prompt + "\n" + header +
+                  "     4                0.50              1            0.50\n"
+                  "     5                0.62              1            0.62\n"
+                  "     6                0.75              1            0.75\n"
+                  "     7                0.88              1            0.88\n"
+                  "     8                1.00              1            1.00\n"
+                  "     9                1.12              2            1.12\n"
+                  "    10                1.25              2            1.25\n"
+                  "\n" +
+                  rate_prompt);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(EndToEnd, EndsAndReportsAsInputDictates)
+{
+    struct input_case {
+        std::string input;
+        std::string output;
+        std::string errors;
+        int status;
+    } const cases[] = {
+        {"-1", rate_prompt, "", 0},
+        {"", rate_prompt, "", 0},
+        {"7\r\n", rate_prompt + amounts_prompt,
+         "studyloan: input ended before the loan and payment amounts\n", 1},
+        {"nan", rate_prompt, "studyloan: not a number: \"nan\"\n", 1},
+        {"5 -1e400 1", rate_prompt + amounts_prompt,
+         "studyloan: number out of range: \"-1e400\"\n", 1},
+        {"5" + std::string(5000000, '0') + "x", rate_prompt,
+         std::string("studyloan: not a number: \"5") + std::string(39, '0') +
+             "...\"\n",
+         1},
+    };
+    for (const input_case& c : cases) {
+        const program_run run = run_program(c.input);
+        EXPECT_EQ(run.output, c.output) << c.input.substr(0, 20);
+        EXPECT_EQ(run.errors, c.errors) << c.input.substr(0, 20);
+        EXPECT_EQ(run.status, c.status) << c.input.substr(0, 20);
+    }
+}
+
+// Huge but valid amounts overflow to infinity; the table is still complete.
+TEST(EndToEnd, OverflowingAmountsStillGiveSevenRows)
+{
+    const program_run run = run_program("1e300 1e307 1 -1");
+    std::string rows;
+    for (int years = 4; years <= 10; ++years) {
+        rows += (years < 10 ? "     " : "    ") + std::to_string(years) +
+                "                 inf       The debt keeps on growing.\n";
+    }
+    EXPECT_EQ(run.output, rate_prompt + amounts_prompt + "\n" + header +
+                              rows + "\n" + rate_prompt);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(EndToEnd, FailsLoudlyWhenStreamsAreUnusable)
+{
+    struct stream_case {
+        const char* redirections;
+        const char* errors;
+    } const cases[] = {
+        {">/dev/full", "studyloan: cannot write standard output\n"},
+        {">&-", "studyloan: cannot write standard output\n"},
+        {"<&-", "studyloan: cannot read standard input\n"},
+    };
+    for (const stream_case& c : cases) {
+        const program_run run = run_program("10 10 20 -1\n", c.redirections);
+        EXPECT_EQ(run.errors, c.errors) << c.redirections;
+        EXPECT_EQ(run.status, 1) << c.redirections;
+    }
+}
+
+// Reads what the program writes until `expected` has arrived in full, or
+// fails after a few seconds of silence.
+std::string read_until(int descriptor, const std::string& expected)
+{
+    std::string received;
+    while (received.size() < expected.size()) {
+        pollfd ready{descriptor, POLLIN, 0};
+        if (poll(&ready, 1, 5000) <= 0) {
+            break;
+        }
+        char buffer[4096];
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0) {
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+    return received;
+}
+
+// Each prompt must be visible while the program waits for its answer: the
+// test answers only after it has read the prompt.
+TEST(EndToEnd, EachPromptIsVisibleWhileWaiting)
+{
+    int to_program[2];
+    int from_program[2];
+    ASSERT_EQ(pipe(to_program), 0);
+    ASSERT_EQ(pipe(from_program), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(to_program[0], STDIN_FILENO);
+        dup2(from_program[1], STDOUT_FILENO);
+        close(to_program[1]);
+        close(from_program[0]);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(to_program[0]);
+    close(from_program[1]);
+    const int answer = to_program[1];
+    const int prompts = from_program[0];
+
+    EXPECT_EQ(read_until(prompts, rate_prompt), rate_prompt);
+    ASSERT_EQ(write(answer, "10\n", 3), 3);
+    EXPECT_EQ(read_until(prompts, amounts_prompt), amounts_prompt);
+    // One amount answers the first read; the program then waits for the
+    // second without writing anything.
+    ASSERT_EQ(write(answer, "10\n", 3), 3);
+    pollfd quiet{prompts, POLLIN, 0};
+    EXPECT_EQ(poll(&quiet, 1, 300), 0);
+    ASSERT_EQ(write(answer, "20\n", 3), 3);
+    const std::string table_and_prompt =
+        "\n" + header +
+        "     4               51.05              4           61.92\n"
+        "     5               67.16              5           86.05\n"
+        "     6               84.87              6          116.04\n"
+        "     7              104.36              8          154.98\n"
+        "     8              125.79             11          208.28\n"
+        "     9              149.37             15          288.52\n"
+        "    10              175.31             22          439.03\n"
+        "\n" +
+        rate_prompt;
+    EXPECT_EQ(read_until(prompts, table_and_prompt), table_and_prompt);
+    ASSERT_EQ(write(answer, "-1\n", 3), 3);
+    close(answer);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_until(prompts, "x"), ""); // nothing after the last prompt
+    close(prompts);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "repayment_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+struct row_case {
+    double interest_rate;
+    double loan_amount;
+    double payment_amount;
+    int study_years;
+    double graduation_debt;
+    int payment_years;
+    double total_payments;
+    repayment_outcome outcome;
+};
+
+// Exact doubles from an independent rational computation
+// (tests/exact_reference.py): every operation rounded to a 64-bit
+// significand, every store to a double. Their cents agree with the worked
+// examples of the loan table.
+const row_case row_cases[] = {
+    // Rate 10, loan 10, payment 20: 51.05, 4 years, 61.92; 104.36, 8 years,
+    // 154.98; 175.31, 22 years, 439.03.
+    {10, 10, 20, 4, 0x1.986872b020c4ap+5, 4, 0x1.ef63e10dcc717p+5, repayment_outcome::repaid},
+    {10, 10, 20, 7, 0x1.a16f7e80389f9p+6, 8, 0x1.35f83373502c8p+7, repayment_outcome::repaid},
+    {10, 10, 20, 10, 0x1.5e9f934a52bd2p+7, 22, 0x1.b707bbe86b037p+8, repayment_outcome::repaid},
+    // No interest: the debt is the sum of the loans and is paid down evenly.
+    {0, 10, 10, 4, 40, 4, 40, repayment_outcome::repaid},
+    {0, 10, 10, 10, 100, 10, 100, repayment_outcome::repaid},
+    // Rate 5, loan 100, payment 50: repaid in 13, 18, 26, 40 years, then the
+    // interest outgrows the payment.
+    {5, 100, 50, 4, 0x1.c49028f5c28f6p+8, 13, 0x1.34dcf1b3e23afp+9, repayment_outcome::repaid},
+    {5, 100, 50, 5, 0x1.22187be76c8b4p+9, 18, 0x1.bcd712db84b62p+9, repayment_outcome::repaid},
+    {5, 100, 50, 6, 0x1.6519b54c985f0p+9, 26, 0x1.40f2ac0e3b6b2p+10, repayment_outcome::repaid},
+    {5, 100, 50, 7, 0x1.ab7497f6d3309p+9, 40, 0x1.eea4c11b50ea9p+10, repayment_outcome::repaid},
+    {5, 100, 50, 8, 0x1.f55405f65dbfdp+9, 50, 2500, repayment_outcome::growing},
+    // Shrinking by 1 a year from 400: 50 payments of 1, not cleared.
+    {0, 100, 1, 4, 400, 50, 50, repayment_outcome::aborted},
+    // A debt that stays equal to the graduation debt counts as growing.
+    {0, 100, 0, 6, 600, 50, 0, repayment_outcome::growing},
+    // A debt equal to the payment is cleared by it; 1.125 takes 1 + 0.125.
+    {0, 0.125, 1, 8, 1, 1, 1, repayment_outcome::repaid},
+    {0, 0.125, 1, 9, 1.125, 2, 1.125, repayment_outcome::repaid},
+    // A negative debt is settled in one year by paying the debt itself:
+    // -43.09, 1 year, -44.38.
+    {3, -10, 5, 4, -0x1.58bb19f49dcc3p+5, 1, -0x1.6312a26a08ee8p+5, repayment_outcome::repaid},
+    // Cleared in exactly the fiftieth year is repaid; 62.50 is not.
+    {0, 12.5, 1, 4, 50, 50, 50, repayment_outcome::repaid},
+    {0, 12.5, 1, 5, 62.5, 50, 50, repayment_outcome::aborted},
+    // No loan: nothing to repay, the run does not start.
+    {7, 0, 100, 10, 0, 0, 0, repayment_outcome::repaid},
+    // A negative payment adds to the debt every year.
+    {4, 100, -5, 4, 0x1.b9a1db877ab32p+8, 50, -250, repayment_outcome::growing},
+    // Exact decimal ties of the true debt (765.765, 2297.295, 2807.805,
+    // 13781.715, 41345.145): the cents depend on every rounding. Plain
+    // doubles or a double growth factor print 765.77, 2807.81 and 13781.71;
+    // an extended 0.01L or a division by 100 print 2297.29, 2807.81 and
+    // 41345.15.
+    {10, 150, 150, 4, 0x1.7ee1eb851eb85p+9, 8, 0x1.19868850fc3c9p+10, repayment_outcome::repaid},
+    {10, 450, 450, 4, 0x1.1f2970a3d70a4p+11, 8, 0x1.a649cc797a5afp+11, repayment_outcome::repaid},
+    {10, 550, 550, 4, 0x1.5ef9c28f5c28fp+11, 8, 0x1.0210a79f91e22p+12, repayment_outcome::repaid},
+    {15, 2400, 2400, 4, 0x1.aeadb851eb852p+13, 15, 0x1.093b5b42ca9f5p+15, repayment_outcome::repaid},
+    {15, 7200, 7200, 4, 0x1.43024a3d70a3dp+15, 15, 0x1.8dd908e42feecp+16, repayment_outcome::repaid},
+};
+
+TEST(RepaymentModel, RowsMatchExactComputation)
+{
+    for (const row_case& c : row_cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "rate " << c.interest_rate << " loan " << c.loan_amount
+                     << " payment " << c.payment_amount << " years "
+                     << c.study_years);
+        const double graduation_debt = accumulate_graduation_debt(
+            c.interest_rate, c.loan_amount, c.study_years);
+        EXPECT_EQ(graduation_debt, c.graduation_debt);
+        const repayment_result result = simulate_repayment(
+            c.interest_rate, graduation_debt, c.payment_amount);
+        EXPECT_EQ(result.payment_years, c.payment_years);
+        EXPECT_EQ(result.total_payments, c.total_payments);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.outcome == repayment_outcome::repaid) {
+            EXPECT_EQ(result.debt, 0.0);
+        } else {
+            EXPECT_NE(result.debt, 0.0);
+        }
+    }
+}
+
+TEST(RepaymentModel, NoStudyYearsMeansNoDebt)
+{
+    EXPECT_EQ(accumulate_graduation_debt(10, 100, 0), 0.0);
+    EXPECT_EQ(accumulate_graduation_debt(10, 100, -3), 0.0);
+}
+
+// Amounts beyond the range of a double become infinite, never NaN, and the
+// run still ends within the year limit.
+TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct overflow_case {
+        double interest_rate, loan_amount, payment_amount;
+        double graduation_debt;
+        repayment_outcome outcome;
+    } const cases[] = {
+        {1e300, 1e307, 1, infinity, repayment_outcome::growing},
+        {0, 1e308, 1e308, infinity, repayment_outcome::growing},
+        {1e300, -1e307, -5, -infinity, repayment_outcome::repaid},
+        {1e300, -1e307, 5, -infinity, repayment_outcome::repaid},
+    };
+    for (const overflow_case& c : cases) {
+        const double graduation_debt =
+            accumulate_graduation_debt(c.interest_rate, c.loan_amount, 10);
+        EXPECT_EQ(graduation_debt, c.graduation_debt);
+        const repayment_result result = simulate_repayment(
+            c.interest_rate, graduation_debt, c.payment_amount);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_FALSE(std::isnan(result.total_payments));
+        EXPECT_FALSE(std::isnan(result.debt));
+        EXPECT_LE(result.payment_years, max_payment_years);
+    }
+    // Payments that add up past the largest double: the total is infinite.
+    const repayment_result result = simulate_repayment(1e300, 1e308, 1e308);
+    EXPECT_EQ(result.total_payments, infinity);
+}
+
+// On ordinary inputs the rounding is far below a cent, so the model must
+// agree with the closed forms: the debt at graduation is the future value
+// of an annuity due, L (1 + r) ((1 + r)^n - 1) / r, and a debt D repaid by P
+// a year, interest first, is cleared after ceil(log(P / (P - r D)) /
+// log(1 + r)) years. These catch a wrong order of operations that a few
+// worked examples could miss.
+TEST(RepaymentModel, AgreesWithClosedForms)
+{
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> rate_in_hundredths(1, 2500);
+    std::uniform_int_distribution<int> loan_in_cents(100, 2000000);
+    std::uniform_real_distribution<double> payment_margin(1.02, 4.0);
+    int checked_years = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double interest_rate = rate_in_hundredths(random) / 100.0;
+        const double loan_amount = loan_in_cents(random) / 100.0;
+        const int study_years = 4 + i % 7;
+        const long double r = interest_rate / 100.0L;
+        const long double growth = std::pow(1 + r, study_years);
+        const long double annuity_due = loan_amount * (1 + r) * (growth - 1) / r;
+
+        const double graduation_debt =
+            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+        ASSERT_NEAR(graduation_debt, annuity_due, annuity_due * 1e-12)
+            << interest_rate << " " << loan_amount << " " << study_years;
+
+        // A payment above the first year's interest, so the debt shrinks.
+        const double payment_amount =
+            std::round(static_cast<double>(r) * graduation_debt *
+                       payment_margin(random) * 100) / 100;
+        const long double periods =
+            std::log(payment_amount /
+                     (payment_amount - r * graduation_debt)) /
+            std::log1p(r);
+        const long double nearest = std::round(periods);
+        if (std::fabs(periods - nearest) < 1e-6L) {
+            continue; // too close to a whole year to judge with logarithms
+        }
+        const repayment_result result = simulate_repayment(
+            interest_rate, graduation_debt, payment_amount);
+        if (periods > max_payment_years) {
+            EXPECT_EQ(result.outcome, repayment_outcome::aborted);
+            EXPECT_EQ(result.payment_years, max_payment_years);
+        } else {
+            ASSERT_EQ(result.outcome, repayment_outcome::repaid);
+            ASSERT_EQ(result.payment_years, std::ceil(periods))
+                << interest_rate << " " << loan_amount << " "
+                << payment_amount;
+            ++checked_years;
+        }
+    }
+    EXPECT_GT(checked_years, 10000);
+}
+
+} // namespace
