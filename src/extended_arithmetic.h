@@ -6,14 +6,19 @@
 // double once. Plain double arithmetic, or a wider type than this, prints
 // different cents on some ordinary inputs, so the precision is part of the
 // behaviour.
+//
+// Where long double is the x87 extended type (x86 and x86-64 with GCC or
+// Clang) the hardware does the work. Elsewhere (113 bits on 64-bit ARM
+// Linux, a plain double on Apple Silicon and with MSVC), or when
+// STUDYLOAN_PORTABLE_EXTENDED is defined, integer code gives the same bits.
 #ifndef STUDYLOAN_EXTENDED_ARITHMETIC_H
 #define STUDYLOAN_EXTENDED_ARITHMETIC_H
 
-#include <limits>
+#include <cfloat>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "studyloan needs a long double with a 64-bit significand "
-              "(the x87 extended type of x86 and x86-64)");
+#if LDBL_MANT_DIG == 64 && !defined(STUDYLOAN_PORTABLE_EXTENDED)
+
+#define STUDYLOAN_HARDWARE_EXTENDED 1
 
 using extended = long double;
 
@@ -22,5 +27,19 @@ inline extended add(extended a, extended b) { return a + b; }
 inline extended subtract(extended a, extended b) { return a - b; }
 inline extended multiply(extended a, extended b) { return a * b; }
 inline double store(extended value) { return static_cast<double>(value); }
+
+#else
+
+#include "soft_extended.h"
+
+using extended = soft_extended;
+
+inline extended widen(double value) { return soft_widen(value); }
+inline extended add(extended a, extended b) { return soft_add(a, b); }
+inline extended subtract(extended a, extended b) { return soft_subtract(a, b); }
+inline extended multiply(extended a, extended b) { return soft_multiply(a, b); }
+inline double store(extended value) { return soft_store(value); }
+
+#endif
 
 #endif

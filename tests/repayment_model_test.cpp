@@ -145,9 +145,9 @@ TEST(RepaymentModel, AgreesWithClosedForms)
         const double interest_rate = rate_in_hundredths(random) / 100.0;
         const double loan_amount = loan_in_cents(random) / 100.0;
         const int study_years = 4 + i % 7;
-        const long double r = interest_rate / 100.0L;
-        const long double growth = std::pow(1 + r, study_years);
-        const long double annuity_due = loan_amount * (1 + r) * (growth - 1) / r;
+        const double r = interest_rate / 100.0;
+        const double growth = std::pow(1 + r, study_years);
+        const double annuity_due = loan_amount * (1 + r) * (growth - 1) / r;
 
         const double graduation_debt =
             accumulate_graduation_debt(interest_rate, loan_amount, study_years);
@@ -156,14 +156,13 @@ TEST(RepaymentModel, AgreesWithClosedForms)
 
         // A payment above the first year's interest, so the debt shrinks.
         const double payment_amount =
-            std::round(static_cast<double>(r) * graduation_debt *
+            std::round(r * graduation_debt *
                        payment_margin(random) * 100) / 100;
-        const long double periods =
+        const double periods =
             std::log(payment_amount /
                      (payment_amount - r * graduation_debt)) /
             std::log1p(r);
-        const long double nearest = std::round(periods);
-        if (std::fabs(periods - nearest) < 1e-6L) {
+        if (std::fabs(periods - std::round(periods)) < 1e-6) {
             continue; // too close to a whole year to judge with logarithms
         }
         const repayment_result result = simulate_repayment(

@@ -1,0 +1,270 @@
+// The integer extended arithmetic against the x87 extended type, operation
+// by operation, on operands aimed at the cases where rounding goes wrong.
+#include "soft_extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <string>
+
+#if LDBL_MANT_DIG == 64
+
+namespace {
+
+constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
+
+long double to_hardware(const soft_extended& x)
+{
+    long double magnitude = 0.0L;
+    switch (x.kind) {
+    case soft_class::zero:
+        break;
+    case soft_class::finite:
+        magnitude = std::ldexp(static_cast<long double>(x.significand),
+                               x.exponent - 63);
+        break;
+    case soft_class::infinite:
+        magnitude = HUGE_VALL;
+        break;
+    case soft_class::not_a_number:
+        return NAN;
+    }
+    return x.negative ? -magnitude : magnitude;
+}
+
+bool same(const soft_extended& soft, long double hardware)
+{
+    if (std::isnan(hardware)) {
+        return soft.kind == soft_class::not_a_number;
+    }
+    if (soft.kind == soft_class::not_a_number ||
+        soft.negative != static_cast<bool>(std::signbit(hardware))) {
+        return false;
+    }
+    if (hardware == 0.0L) {
+        return soft.kind == soft_class::zero;
+    }
+    if (std::isinf(hardware)) {
+        return soft.kind == soft_class::infinite;
+    }
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(hardware), &exponent);
+    const auto significand =
+        static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    return soft.kind == soft_class::finite && soft.exponent == exponent - 1 &&
+           soft.significand == significand;
+}
+
+bool same_double(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+struct operand_pair {
+    soft_extended a;
+    soft_extended b;
+};
+
+using generator = std::mt19937_64;
+
+soft_extended random_extended(generator& random, std::int32_t exponent)
+{
+    return {soft_class::finite, (random() & 1U) != 0, exponent,
+            random() | top_bit};
+}
+
+std::int32_t random_exponent(generator& random, int low, int high)
+{
+    return low + static_cast<std::int32_t>(random() % static_cast<std::uint64_t>(high - low + 1));
+}
+
+double random_double(generator& random)
+{
+    // Mostly amounts of everyday size, now and then any bit pattern.
+    if (random() % 8U == 0) {
+        std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return std::isnan(value) ? 1.0 : value;
+    }
+    return std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
+                      random_exponent(random, -40, 60)) *
+           ((random() & 1U) != 0 ? -1.0 : 1.0);
+}
+
+// Each class aims its operands at one kind of hard case.
+struct operand_class {
+    const char* name;
+    operand_pair (*make)(generator&);
+    long operations;
+};
+
+operand_pair widened_doubles(generator& random)
+{
+    return {soft_widen(random_double(random)), soft_widen(random_double(random))};
+}
+
+// a plus exactly half its last place, or a product of exactly 65 bits
+// ending in one: exact ties at 64 bits.
+operand_pair ties_at_64_bits(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -200, 200);
+    if ((random() & 1U) != 0) {
+        soft_extended a = random_extended(random, exponent);
+        // Half a last place, or a hair more: the hair lies in bits that
+        // alignment shifts out, so only the sticky bit can tell.
+        soft_extended half = {soft_class::finite, (random() & 1U) != 0,
+                              exponent - 64, top_bit | (random() & 3U)};
+        return {a, half};
+    }
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    do {
+        x = (random() >> 31U) | (std::uint64_t{1} << 32U) | 1U;
+        y = (random() >> 32U) | (std::uint64_t{1} << 31U) | 1U;
+    } while (multiply_64x64(x, y).high == 0);
+    return {{soft_class::finite, false, exponent, x << 30U},
+            {soft_class::finite, (random() & 1U) != 0, -exponent, y << 32U}};
+}
+
+// Values on or next to a midpoint between doubles: ties when stored.
+operand_pair ties_at_53_bits(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -60, 60);
+    const std::uint64_t nudge = random() % 3U; // below, on, above the tie
+    soft_extended a = random_extended(random, exponent);
+    a.significand = (a.significand & ~std::uint64_t{0x7ff}) | (0x3ffU + nudge);
+    soft_extended b = random_extended(random, exponent - 53);
+    b.significand &= ~std::uint64_t{0x7ff};
+    return {a, b};
+}
+
+// A 53-bit midpoint plus a little less than half a 64-bit step: rounding to
+// 64 bits lands exactly on the midpoint, and storing then rounds to even.
+operand_pair double_rounding(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -300, 300);
+    soft_extended a = random_extended(random, exponent);
+    a.significand = (a.significand & ~std::uint64_t{0x7ff}) | 0x400U;
+    soft_extended b = random_extended(random, exponent - 65 -
+                                                  static_cast<std::int32_t>(random() % 4U));
+    b.negative = (random() & 1U) != 0 ? a.negative : !a.negative;
+    return {a, b};
+}
+
+// Nearly equal magnitudes: subtracting them cancels most bits.
+operand_pair cancellation(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -100, 100);
+    soft_extended a = random_extended(random, exponent);
+    soft_extended b = a;
+    b.significand ^= random() >> (random() % 64U);
+    b.significand |= top_bit;
+    b.exponent += static_cast<std::int32_t>(random() % 3U) - 1;
+    return {a, b};
+}
+
+operand_pair far_apart(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -300, 300);
+    return {random_extended(random, exponent),
+            random_extended(random, exponent - random_exponent(random, 60, 400))};
+}
+
+operand_pair signed_zeros(generator& random)
+{
+    const soft_extended zero{soft_class::zero, (random() & 1U) != 0, 0, 0};
+    soft_extended other = random_extended(random, random_exponent(random, -50, 50));
+    switch (random() % 3U) {
+    case 0:
+        return {zero, {soft_class::zero, (random() & 1U) != 0, 0, 0}};
+    case 1:
+        return {other, other}; // x - x
+    default:
+        return (random() & 1U) != 0 ? operand_pair{zero, other}
+                                    : operand_pair{other, zero};
+    }
+}
+
+// Results beyond the largest double or in its subnormal range.
+operand_pair beyond_double_range(generator& random)
+{
+    const bool large = (random() & 1U) != 0;
+    const std::int32_t exponent = large ? random_exponent(random, 1015, 1030)
+                                        : random_exponent(random, -1090, -1015);
+    soft_extended a = random_extended(random, exponent);
+    if ((random() & 1U) != 0) {
+        a.significand |= ~std::uint64_t{0} << (random() % 12U); // near carry
+    }
+    soft_extended b = random_extended(random, exponent - random_exponent(random, 0, 70));
+    if ((random() & 3U) == 0) {
+        b = random_extended(random, random_exponent(random, -3, 3)); // scales a
+    }
+    return {a, b};
+}
+
+} // namespace
+
+TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
+{
+    long total_operations = 12000000;
+    if (const char* wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
+        total_operations = std::atol(wanted);
+    }
+    operand_class classes[] = {
+        {"widened doubles", widened_doubles, 0},
+        {"ties at 64 bits", ties_at_64_bits, 0},
+        {"ties at 53 bits", ties_at_53_bits, 0},
+        {"double rounding", double_rounding, 0},
+        {"cancellation", cancellation, 0},
+        {"exponents far apart", far_apart, 0},
+        {"signed zeros", signed_zeros, 0},
+        {"beyond double range", beyond_double_range, 0},
+    };
+    constexpr long operations_per_pair = 8; // 3 operations, 5 stores
+    generator random(20261215);
+    long failures = 0;
+    long done = 0;
+    for (long pair = 0; done < total_operations; ++pair) {
+        operand_class& c = classes[pair % (sizeof classes / sizeof classes[0])];
+        const operand_pair operands = c.make(random);
+        const long double a = to_hardware(operands.a);
+        const long double b = to_hardware(operands.b);
+        const soft_extended results[] = {soft_add(operands.a, operands.b),
+                                         soft_subtract(operands.a, operands.b),
+                                         soft_multiply(operands.a, operands.b)};
+        const long double expected[] = {a + b, a - b, a * b};
+        for (int i = 0; i < 3; ++i) {
+            const bool result_ok = same(results[i], expected[i]);
+            const bool store_ok = same_double(soft_store(results[i]),
+                                              static_cast<double>(expected[i]));
+            if ((!result_ok || !store_ok) && ++failures <= 10) {
+                ADD_FAILURE() << c.name << " operation " << i << ": "
+                              << std::hexfloat << a << " , " << b;
+            }
+        }
+        for (const soft_extended& operand : {operands.a, operands.b}) {
+            if (!same_double(soft_store(operand),
+                             static_cast<double>(to_hardware(operand))) &&
+                ++failures <= 10) {
+                ADD_FAILURE() << c.name << " store: " << std::hexfloat
+                              << to_hardware(operand);
+            }
+        }
+        c.operations += operations_per_pair;
+        done += operations_per_pair;
+    }
+    EXPECT_EQ(failures, 0);
+    for (const operand_class& c : classes) {
+        std::cout << "  " << c.name << ": " << c.operations << " operations\n";
+    }
+    std::cout << "  total: " << done << " operations\n";
+}
+
+#endif
