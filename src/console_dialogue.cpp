@@ -50,7 +50,10 @@ bool is_white_space(int c)
            c == '\r';
 }
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Where the scan of a word stands; a number is complete in `integer_part`
 // or `fraction_part` (with a digit seen) and in `exponent_digits`.
@@ -78,7 +81,7 @@ struct number_scan {
     std::int64_t exponent = 0;
 };
 
-void scan_mantissa_digit(number_scan& scan, char c)
+void scan_mantissa_digit(number_scan &scan, char c)
 {
     scan.mantissa_digit_seen = true;
     const bool in_fraction = scan.phase == scan_phase::fraction_part;
@@ -100,7 +103,7 @@ void scan_mantissa_digit(number_scan& scan, char c)
     }
 }
 
-void scan_character(number_scan& scan, char c)
+void scan_character(number_scan &scan, char c)
 {
     switch (scan.phase) {
     case scan_phase::start:
@@ -148,7 +151,7 @@ void scan_character(number_scan& scan, char c)
     }
 }
 
-bool scan_complete(const number_scan& scan)
+bool scan_complete(const number_scan &scan)
 {
     switch (scan.phase) {
     case scan_phase::integer_part:
@@ -163,7 +166,7 @@ bool scan_complete(const number_scan& scan)
 
 // The double nearest the scanned number, or out_of_range when it lies
 // beyond the largest double. Numbers too small to represent become zero.
-number_read scanned_value(const number_scan& scan)
+number_read scanned_value(const number_scan &scan)
 {
     const double zero = scan.negative ? -0.0 : 0.0;
     if (scan.digits.empty()) {
@@ -201,7 +204,7 @@ number_read scanned_value(const number_scan& scan)
 
 // A refused word as its message quotes it: printable bytes as they are,
 // others as \xHH, cut short with "..." when long.
-std::string shown_word(const std::string& prefix, bool cut)
+std::string shown_word(const std::string &prefix, bool cut)
 {
     static const char hex_digits[] = "0123456789abcdef";
     std::string shown;
@@ -223,7 +226,7 @@ std::string shown_word(const std::string& prefix, bool cut)
 
 // End of input on std::cin may hide a read error (a closed descriptor, an
 // I/O error); the C stream underneath it knows which.
-bool standard_input_failed(const std::istream& input)
+bool standard_input_failed(const std::istream &input)
 {
     return input.rdbuf() == std::cin.rdbuf() && std::ferror(stdin) != 0;
 }
@@ -233,7 +236,7 @@ bool standard_input_failed(const std::istream& input)
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-number_read read_after_flush(std::istream& input, std::ostream& output)
+number_read read_after_flush(std::istream &input, std::ostream &output)
 {
     output.flush();
     if (!output) {
@@ -242,7 +245,7 @@ number_read read_after_flush(std::istream& input, std::ostream& output)
     return read_number(input);
 }
 
-int report(std::ostream& errors, const std::string& message)
+int report(std::ostream &errors, const std::string &message)
 {
     errors << "studyloan: " << message << '\n';
     errors.flush();
@@ -250,7 +253,7 @@ int report(std::ostream& errors, const std::string& message)
 }
 
 // The message for a read that gave no number where one was due.
-int report_read_failure(std::ostream& errors, const number_read& read)
+int report_read_failure(std::ostream &errors, const number_read &read)
 {
     switch (read.status) {
     case read_status::not_a_number:
@@ -272,9 +275,9 @@ int report_read_failure(std::ostream& errors, const number_read& read)
 
 } // namespace
 
-number_read read_number(std::istream& input)
+number_read read_number(std::istream &input)
 {
-    std::streambuf& source = *input.rdbuf();
+    std::streambuf &source = *input.rdbuf();
     using traits = std::char_traits<char>;
 
     int c = source.sgetc();
@@ -312,14 +315,14 @@ number_read read_number(std::istream& input)
     return read;
 }
 
-void set_number_format(std::ostream& output)
+void set_number_format(std::ostream &output)
 {
     output.imbue(std::locale::classic());
     output << std::setprecision(2)
            << std::setiosflags(std::ios::fixed | std::ios::showpoint);
 }
 
-void write_row(std::ostream& output, int study_years, double interest_rate,
+void write_row(std::ostream &output, int study_years, double interest_rate,
                double loan_amount, double payment_amount)
 {
     const double graduation_debt =
@@ -344,8 +347,8 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
     output << std::endl;
 }
 
-void write_table(std::ostream& output, double interest_rate,
-                 double loan_amount, double payment_amount)
+void write_table(std::ostream &output, double interest_rate, double loan_amount,
+                 double payment_amount)
 {
     output << std::endl;
     output << table_header << std::endl;
@@ -357,8 +360,8 @@ void write_table(std::ostream& output, double interest_rate,
     }
 }
 
-int run_dialogue(std::istream& input, std::ostream& output,
-                 std::ostream& errors)
+int run_dialogue(std::istream &input, std::ostream &output,
+                 std::ostream &errors)
 {
     set_number_format(output);
 
@@ -397,4 +400,7 @@ int run_dialogue(std::istream& input, std::ostream& output,
     return report_read_failure(errors, read);
 }
 
-int run_dialogue() { return run_dialogue(std::cin, std::cout, std::cerr); }
+int run_dialogue()
+{
+    return run_dialogue(std::cin, std::cout, std::cerr);
+}

@@ -22,11 +22,26 @@
 
 using extended = long double;
 
-inline extended widen(double value) { return static_cast<extended>(value); }
-inline extended add(extended a, extended b) { return a + b; }
-inline extended subtract(extended a, extended b) { return a - b; }
-inline extended multiply(extended a, extended b) { return a * b; }
-inline double store(extended value) { return static_cast<double>(value); }
+inline extended widen(double value)
+{
+    return static_cast<extended>(value);
+}
+inline extended add(extended a, extended b)
+{
+    return a + b;
+}
+inline extended subtract(extended a, extended b)
+{
+    return a - b;
+}
+inline extended multiply(extended a, extended b)
+{
+    return a * b;
+}
+inline double store(extended value)
+{
+    return static_cast<double>(value);
+}
 
 #else
 
@@ -34,11 +49,26 @@ inline double store(extended value) { return static_cast<double>(value); }
 
 using extended = soft_extended;
 
-inline extended widen(double value) { return soft_widen(value); }
-inline extended add(extended a, extended b) { return soft_add(a, b); }
-inline extended subtract(extended a, extended b) { return soft_subtract(a, b); }
-inline extended multiply(extended a, extended b) { return soft_multiply(a, b); }
-inline double store(extended value) { return soft_store(value); }
+inline extended widen(double value)
+{
+    return soft_widen(value);
+}
+inline extended add(extended a, extended b)
+{
+    return soft_add(a, b);
+}
+inline extended subtract(extended a, extended b)
+{
+    return soft_subtract(a, b);
+}
+inline extended multiply(extended a, extended b)
+{
+    return soft_multiply(a, b);
+}
+inline double store(extended value)
+{
+    return soft_store(value);
+}
 
 #endif
 

@@ -1,3 +1,6 @@
 #include "console_dialogue.h"
 
-int main() { return run_dialogue(); }
+int main()
+{
+    return run_dialogue();
+}

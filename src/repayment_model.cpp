@@ -4,10 +4,12 @@
 
 namespace {
 
-// One year's growth factor, 1 + rate x 0.01, formed afresh for every
-// assignment and never stored. The 0.01 is the double nearest a hundredth,
+// One year's growth factor, 1 + rate x 0.01, at extended precision and
+// never rounded to a double. The 0.01 is the double nearest a hundredth,
 // widened unchanged: an extended 0.01L, or a division by 100, differs in the
-// last bits and, now and then, in the printed cents.
+// last bits and, now and then, in the printed cents. Each run forms it once
+// from the rate; forming it again for every assignment would give the same
+// bits, only more slowly.
 extended growth_factor(double interest_rate)
 {
     return add(widen(1.0), multiply(widen(interest_rate), widen(0.01)));
@@ -16,18 +18,20 @@ extended growth_factor(double interest_rate)
 // Each helper below is one assignment of the model: it widens the stored
 // doubles, computes at extended precision and rounds once on store.
 
-double study_year_debt(double interest_rate, double debt, double loan_amount)
+double study_year_debt(extended growth, double debt, double loan_amount)
 {
-    return store(multiply(add(widen(debt), widen(loan_amount)),
-                          growth_factor(interest_rate)));
+    return store(multiply(add(widen(debt), widen(loan_amount)), growth));
 }
 
-double debt_with_interest(double interest_rate, double debt)
+double debt_with_interest(extended growth, double debt)
 {
-    return store(multiply(growth_factor(interest_rate), widen(debt)));
+    return store(multiply(growth, widen(debt)));
 }
 
-double stored_sum(double a, double b) { return store(add(widen(a), widen(b))); }
+double stored_sum(double a, double b)
+{
+    return store(add(widen(a), widen(b)));
+}
 
 double stored_difference(double a, double b)
 {
@@ -39,10 +43,10 @@ double stored_difference(double a, double b)
 double accumulate_graduation_debt(double interest_rate, double loan_amount,
                                   int study_years)
 {
+    const extended growth = growth_factor(interest_rate);
     double graduation_debt = 0.0;
     for (int i = 0; i < study_years; ++i) {
-        graduation_debt =
-            study_year_debt(interest_rate, graduation_debt, loan_amount);
+        graduation_debt = study_year_debt(growth, graduation_debt, loan_amount);
     }
     return graduation_debt;
 }
@@ -51,13 +55,14 @@ repayment_result simulate_repayment(double interest_rate,
                                     double graduation_debt,
                                     double payment_amount)
 {
+    const extended growth = growth_factor(interest_rate);
     double debt = graduation_debt;
     double total_payments = 0.0;
     int payment_years = 0;
     // The zero test comes before the year limit, so a debt cleared in the
     // last allowed year counts as repaid.
     while (debt != 0.0 && payment_years < max_payment_years) {
-        debt = debt_with_interest(interest_rate, debt);
+        debt = debt_with_interest(growth, debt);
         if (debt > payment_amount) {
             total_payments = stored_sum(total_payments, payment_amount);
             debt = stored_difference(debt, payment_amount);

@@ -7,9 +7,9 @@
 constexpr int max_payment_years = 50;
 
 enum class repayment_outcome {
-    repaid,   // the debt reached exactly zero
-    growing,  // the debt ended at or above the graduation debt
-    aborted,  // the debt shrank but was not cleared in max_payment_years
+    repaid,  // the debt reached exactly zero
+    growing, // the debt ended at or above the graduation debt
+    aborted, // the debt shrank but was not cleared in max_payment_years
 };
 
 struct repayment_result {

@@ -11,6 +11,18 @@
 #define STUDYLOAN_SOFT_EXTENDED_H
 
 #include <cstdint>
+#include <cstring>
+
+// The operations are small and sit on the model's critical path; inlining
+// them into it makes the integer arithmetic a few times slower than the
+// hardware type instead of many times.
+#if defined(__GNUC__)
+#define STUDYLOAN_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define STUDYLOAN_INLINE __forceinline
+#else
+#define STUDYLOAN_INLINE inline
+#endif
 
 enum class soft_class : std::uint8_t { zero, finite, infinite, not_a_number };
 
@@ -31,10 +43,11 @@ struct uint128 {
 
 // The full product of two 64-bit integers: with the compiler's 128-bit type
 // where it has one, otherwise from 32-bit halves.
-uint128 multiply_64x64(std::uint64_t a, std::uint64_t b);
+STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b);
 // The 32-bit-halves product, always; the one above uses it when the
 // compiler has no 128-bit type.
-uint128 multiply_64x64_portable(std::uint64_t a, std::uint64_t b);
+STUDYLOAN_INLINE uint128 multiply_64x64_portable(std::uint64_t a,
+                                                 std::uint64_t b);
 
 // A result before rounding: value = significand x 2^(exponent - 127), with
 // any nonzero bits below bit 0 already folded into bit 0.
@@ -57,15 +70,367 @@ constexpr rounding_format extended_format{64, -16382, 16383};
 constexpr rounding_format double_format{53, -1022, 1023};
 
 // Rounds to nearest, ties to even, at the format's precision.
-soft_extended round_and_pack(const unrounded& value,
-                             const rounding_format& format);
+STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded &value,
+                                              const rounding_format &format);
 
-soft_extended soft_widen(double value);
-soft_extended soft_add(soft_extended a, soft_extended b);
-soft_extended soft_subtract(soft_extended a, soft_extended b);
-soft_extended soft_multiply(soft_extended a, soft_extended b);
+STUDYLOAN_INLINE soft_extended soft_widen(double value);
+STUDYLOAN_INLINE soft_extended soft_add(soft_extended a, soft_extended b);
+STUDYLOAN_INLINE soft_extended soft_subtract(soft_extended a, soft_extended b);
+STUDYLOAN_INLINE soft_extended soft_multiply(soft_extended a, soft_extended b);
 // Rounds once to the nearest double, with gradual underflow to subnormals,
 // overflow to infinity and signed zeros.
-double soft_store(soft_extended value);
+STUDYLOAN_INLINE double soft_store(soft_extended value);
+
+// ---- Definitions ----------------------------------------------------------
+
+namespace soft_detail {
+
+// ---- 128-bit integer helpers ---------------------------------------------
+
+STUDYLOAN_INLINE bool is_zero(uint128 x)
+{
+    return (x.high | x.low) == 0;
+}
+
+STUDYLOAN_INLINE int leading_zeros_64(std::uint64_t x)
+{
+#if defined(__GNUC__)
+    if (x != 0) {
+        return __builtin_clzll(x);
+    }
+#endif
+    int count = 0;
+    for (std::uint64_t bit = std::uint64_t{1} << 63U;
+         bit != 0 && (x & bit) == 0; bit >>= 1U) {
+        ++count;
+    }
+    return count;
+}
+
+STUDYLOAN_INLINE int leading_zeros(uint128 x)
+{
+    return x.high != 0 ? leading_zeros_64(x.high)
+                       : 64 + leading_zeros_64(x.low);
+}
+
+STUDYLOAN_INLINE uint128 shift_left(uint128 x, int count)
+{
+    if (count == 0) {
+        return x;
+    }
+    if (count >= 64) {
+        return {x.low << static_cast<unsigned>(count - 64), 0};
+    }
+    const auto n = static_cast<unsigned>(count);
+    return {(x.high << n) | (x.low >> (64U - n)), x.low << n};
+}
+
+// Shifts right, folding every bit shifted out into bit 0, so that rounding
+// still sees whether anything nonzero lay below.
+STUDYLOAN_INLINE uint128 shift_right_jamming(uint128 x, std::int64_t count)
+{
+    if (count == 0) {
+        return x;
+    }
+    if (count >= 128) {
+        return {0, is_zero(x) ? 0U : 1U};
+    }
+    const auto n = static_cast<unsigned>(count);
+    uint128 shifted{};
+    std::uint64_t lost = 0;
+    if (n >= 64) {
+        shifted = {0, n == 64 ? x.high : x.high >> (n - 64U)};
+        lost = x.low | (n == 64 ? 0 : x.high << (128U - n));
+    } else {
+        shifted = {x.high >> n, (x.low >> n) | (x.high << (64U - n))};
+        lost = x.low << (64U - n);
+    }
+    shifted.low |= lost != 0 ? 1U : 0U;
+    return shifted;
+}
+
+STUDYLOAN_INLINE uint128 add(uint128 a, uint128 b)
+{
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1U : 0U), low};
+}
+
+// a - b for a >= b.
+STUDYLOAN_INLINE uint128 subtract(uint128 a, uint128 b)
+{
+    return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
+}
+
+// ---- Values ---------------------------------------------------------------
+
+STUDYLOAN_INLINE soft_extended zero_value(bool negative)
+{
+    return {soft_class::zero, negative, 0, 0};
+}
+
+STUDYLOAN_INLINE soft_extended infinite_value(bool negative)
+{
+    return {soft_class::infinite, negative, 0, 0};
+}
+
+STUDYLOAN_INLINE soft_extended not_a_number_value()
+{
+    return {soft_class::not_a_number, false, 0, 0};
+}
+
+STUDYLOAN_INLINE soft_extended negated(soft_extended x)
+{
+    x.negative = !x.negative;
+    return x;
+}
+
+// |a| < |b| for finite values.
+STUDYLOAN_INLINE bool smaller_magnitude(const soft_extended &a,
+                                        const soft_extended &b)
+{
+    return a.exponent != b.exponent ? a.exponent < b.exponent
+                                    : a.significand < b.significand;
+}
+
+// Significands are placed at bits 125 to 62 of a 128-bit integer: two bits
+// of headroom for a carry, and 62 bits below in which an aligned operand
+// keeps every bit it has unless the exponents differ by more than 62.
+constexpr int aligned_shift = 62;
+constexpr std::int32_t aligned_exponent_offset = 2;
+
+STUDYLOAN_INLINE uint128 aligned(std::uint64_t significand)
+{
+    return shift_left({0, significand}, aligned_shift);
+}
+
+// a + b or a - b of finite values, `a` the larger in magnitude and giving
+// the result's sign.
+STUDYLOAN_INLINE soft_extended add_aligned(const soft_extended &larger,
+                                           const soft_extended &smaller,
+                                           bool subtract_them)
+{
+    const uint128 a = aligned(larger.significand);
+    const uint128 b =
+        shift_right_jamming(aligned(smaller.significand),
+                            std::int64_t{larger.exponent} - smaller.exponent);
+    const uint128 sum = subtract_them ? subtract(a, b) : add(a, b);
+    return round_and_pack(
+        {larger.negative, larger.exponent + aligned_exponent_offset, sum},
+        extended_format);
+}
+
+} // namespace soft_detail
+
+STUDYLOAN_INLINE uint128 multiply_64x64_portable(std::uint64_t a,
+                                                 std::uint64_t b)
+{
+    const std::uint64_t mask = 0xffffffffU;
+    const std::uint64_t a_low = a & mask;
+    const std::uint64_t a_high = a >> 32U;
+    const std::uint64_t b_low = b & mask;
+    const std::uint64_t b_high = b >> 32U;
+
+    const std::uint64_t low_low = a_low * b_low;
+    const std::uint64_t low_high = a_low * b_high;
+    const std::uint64_t high_low = a_high * b_low;
+    const std::uint64_t high_high = a_high * b_high;
+
+    // The middle column, with its carries, never exceeds 64 bits.
+    const std::uint64_t middle =
+        (low_low >> 32U) + (low_high & mask) + (high_low & mask);
+    return {high_high + (low_high >> 32U) + (high_low >> 32U) + (middle >> 32U),
+            (middle << 32U) | (low_low & mask)};
+}
+
+STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b)
+{
+#if defined(__SIZEOF_INT128__) && !defined(STUDYLOAN_PORTABLE_MULTIPLY)
+    __extension__ using wide = unsigned __int128;
+    const wide product = static_cast<wide>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64U),
+            static_cast<std::uint64_t>(product)};
+#else
+    return multiply_64x64_portable(a, b);
+#endif
+}
+
+STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded &value,
+                                              const rounding_format &format)
+{
+    if (soft_detail::is_zero(value.significand)) {
+        return soft_detail::zero_value(value.negative);
+    }
+    // Normalise: the leading one at bit 127, so that the value lies in
+    // [2^exponent, 2^(exponent + 1)).
+    const int leading = soft_detail::leading_zeros(value.significand);
+    const uint128 significand =
+        soft_detail::shift_left(value.significand, leading);
+    const std::int64_t exponent = std::int64_t{value.exponent} - leading;
+
+    // The weight of the last bit kept. Below the smallest normal binade it
+    // stays fixed, so fewer bits are kept: gradual underflow.
+    std::int64_t lowest_exponent =
+        (exponent > format.min_exponent ? exponent : format.min_exponent) -
+        format.precision + 1;
+    const std::int64_t kept_bits = exponent - lowest_exponent + 1;
+
+    std::uint64_t kept = 0;
+    if (kept_bits >= 0) {
+        // Split the significand into the bits kept and the rest, the rest
+        // left-aligned in 64 bits with anything below folded into bit 0:
+        // its top bit is the rounding bit, the others decide a tie.
+        const auto spare = static_cast<unsigned>(64 - kept_bits); // 0 to 64
+        kept = spare == 64 ? 0 : significand.high >> spare;
+        const std::uint64_t rest = spare == 0
+                                       ? significand.low
+                                       : (significand.high << (64U - spare)) |
+                                             (significand.low != 0 ? 1U : 0U);
+        // Round up when above half, or at exactly half with an odd last
+        // bit. Computed without a branch: the bits are close to random.
+        const std::uint64_t round_bit = rest >> 63U;
+        const std::uint64_t sticky = (rest << 1U) != 0 ? 1U : 0U;
+        const std::uint64_t increment = round_bit & (sticky | (kept & 1U));
+        kept += increment;
+        if (kept < increment) {
+            // All 64 bits carried out into a new binade.
+            kept = std::uint64_t{1} << 63U;
+            ++lowest_exponent;
+        }
+    }
+    // Otherwise the value is below half the smallest step: it rounds to 0.
+
+    if (kept == 0) {
+        return soft_detail::zero_value(value.negative);
+    }
+    const int kept_leading = soft_detail::leading_zeros_64(kept);
+    const std::int64_t result_exponent = lowest_exponent + 63 - kept_leading;
+    if (result_exponent > format.max_exponent) {
+        return soft_detail::infinite_value(value.negative);
+    }
+    return {soft_class::finite, value.negative,
+            static_cast<std::int32_t>(result_exponent),
+            kept << static_cast<unsigned>(kept_leading)};
+}
+
+STUDYLOAN_INLINE soft_extended soft_widen(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63U) != 0;
+    const auto biased = static_cast<std::int32_t>((bits >> 52U) & 0x7ffU);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52U) - 1U);
+
+    if (biased == 0x7ff) {
+        return fraction != 0 ? soft_detail::not_a_number_value()
+                             : soft_detail::infinite_value(negative);
+    }
+    if (biased == 0) {
+        if (fraction == 0) {
+            return soft_detail::zero_value(negative);
+        }
+        // Subnormal: fraction x 2^-1074, normalised.
+        const int leading = soft_detail::leading_zeros_64(fraction);
+        return {soft_class::finite, negative, -1011 - leading,
+                fraction << static_cast<unsigned>(leading)};
+    }
+    return {soft_class::finite, negative, biased - 1023,
+            ((std::uint64_t{1} << 52U) | fraction) << 11U};
+}
+
+STUDYLOAN_INLINE soft_extended soft_add(soft_extended a, soft_extended b)
+{
+    if (a.kind == soft_class::not_a_number ||
+        b.kind == soft_class::not_a_number) {
+        return soft_detail::not_a_number_value();
+    }
+    if (a.kind == soft_class::infinite) {
+        if (b.kind == soft_class::infinite && a.negative != b.negative) {
+            return soft_detail::not_a_number_value();
+        }
+        return a;
+    }
+    if (b.kind == soft_class::infinite) {
+        return b;
+    }
+    if (a.kind == soft_class::zero) {
+        // Rounding to nearest, +0 + -0 is +0.
+        return b.kind == soft_class::zero
+                   ? soft_detail::zero_value(a.negative && b.negative)
+                   : b;
+    }
+    if (b.kind == soft_class::zero) {
+        return a;
+    }
+
+    const bool subtract_them = a.negative != b.negative;
+    if (subtract_them && a.exponent == b.exponent &&
+        a.significand == b.significand) {
+        return soft_detail::zero_value(
+            false); // x - x is +0 when rounding to nearest
+    }
+    return soft_detail::smaller_magnitude(a, b)
+               ? soft_detail::add_aligned(b, a, subtract_them)
+               : soft_detail::add_aligned(a, b, subtract_them);
+}
+
+STUDYLOAN_INLINE soft_extended soft_subtract(soft_extended a, soft_extended b)
+{
+    return soft_add(a, soft_detail::negated(b));
+}
+
+STUDYLOAN_INLINE soft_extended soft_multiply(soft_extended a, soft_extended b)
+{
+    const bool negative = a.negative != b.negative;
+    if (a.kind == soft_class::not_a_number ||
+        b.kind == soft_class::not_a_number) {
+        return soft_detail::not_a_number_value();
+    }
+    if (a.kind == soft_class::infinite || b.kind == soft_class::infinite) {
+        if (a.kind == soft_class::zero || b.kind == soft_class::zero) {
+            return soft_detail::not_a_number_value();
+        }
+        return soft_detail::infinite_value(negative);
+    }
+    if (a.kind == soft_class::zero || b.kind == soft_class::zero) {
+        return soft_detail::zero_value(negative);
+    }
+    // The exact product of the significands; its value is
+    // product x 2^(a.exponent - 63 + b.exponent - 63).
+    const uint128 product = multiply_64x64(a.significand, b.significand);
+    return round_and_pack({negative, a.exponent + b.exponent + 1, product},
+                          extended_format);
+}
+
+STUDYLOAN_INLINE double soft_store(soft_extended value)
+{
+    std::uint64_t bits = value.negative ? std::uint64_t{1} << 63U : 0U;
+    if (value.kind == soft_class::not_a_number) {
+        bits = 0x7ff8000000000000U;
+    } else if (value.kind == soft_class::infinite) {
+        bits |= std::uint64_t{0x7ff} << 52U;
+    } else if (value.kind == soft_class::finite) {
+        const soft_extended rounded = round_and_pack(
+            {value.negative, value.exponent, {value.significand, 0}},
+            double_format);
+        if (rounded.kind == soft_class::infinite) {
+            bits |= std::uint64_t{0x7ff} << 52U;
+        } else if (rounded.kind == soft_class::finite) {
+            if (rounded.exponent >= double_format.min_exponent) {
+                const auto biased =
+                    static_cast<std::uint64_t>(rounded.exponent + 1023);
+                bits |= (biased << 52U) | ((rounded.significand >> 11U) &
+                                           ((std::uint64_t{1} << 52U) - 1U));
+            } else {
+                // Subnormal: the significand in units of 2^-1074.
+                bits |= rounded.significand >>
+                        static_cast<unsigned>(11 + double_format.min_exponent -
+                                              rounded.exponent);
+            }
+        }
+    }
+    double result = 0.0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
 
 #endif

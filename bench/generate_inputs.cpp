@@ -1,0 +1,69 @@
+// Writes N sets of figures for the program's standard input, one set a
+// line, then a negative rate. The same seed always gives the same sets.
+//
+//   generate_inputs N [SEED]
+//
+// A mix of what people type and what scripts send: ordinary amounts with
+// cents, whole numbers, large amounts (up to the edge of the double range),
+// and negative amounts.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+using generator = std::mt19937_64;
+
+double uniform(generator& random, double low, double high)
+{
+    return std::uniform_real_distribution<double>(low, high)(random);
+}
+
+long whole(generator& random, long low, long high)
+{
+    return std::uniform_int_distribution<long>(low, high)(random);
+}
+
+void write_set(generator& random, long index)
+{
+    switch (index % 4) {
+    case 0: // ordinary figures with cents
+        std::printf("%.2f %.2f %.2f\n", uniform(random, 0, 15),
+                    uniform(random, 100, 20000), uniform(random, 50, 30000));
+        break;
+    case 1: // whole numbers
+        std::printf("%ld %ld %ld\n", whole(random, 0, 20), whole(random, 1, 50000),
+                    whole(random, 1, 60000));
+        break;
+    case 2: { // large amounts, some overflowing
+        const double scale = std::pow(10.0, whole(random, 6, 300));
+        std::printf("%.6g %.17g %.17g\n", uniform(random, 0, 30),
+                    uniform(random, 1, 10) * scale,
+                    uniform(random, 0.5, 12) * scale);
+        break;
+    }
+    default: // negative loans or payments
+        std::printf("%.2f %.2f %.2f\n", uniform(random, 0, 12),
+                    uniform(random, -5000, 5000), uniform(random, -3000, 6000));
+        break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: generate_inputs N [SEED]\n");
+        return 2;
+    }
+    const long count = std::strtol(argv[1], nullptr, 10);
+    const auto seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    generator random(seed);
+    for (long i = 0; i < count; ++i) {
+        write_set(random, i);
+    }
+    std::printf("-1\n");
+    return std::ferror(stdout) != 0 || std::fflush(stdout) != 0 ? 1 : 0;
+}

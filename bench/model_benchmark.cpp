@@ -1,0 +1,38 @@
+// One table's arithmetic: graduation debt and repayment run for study
+// years 4 to 10, on inputs whose rows are repaid, growing or aborted.
+#include "repayment_model.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct table_inputs {
+    double interest_rate;
+    double loan_amount;
+    double payment_amount;
+};
+
+void compute_table(benchmark::State& state, table_inputs inputs)
+{
+    for (auto _ : state) {
+        for (int study_years = 4; study_years <= 10; ++study_years) {
+            const double graduation_debt = accumulate_graduation_debt(
+                inputs.interest_rate, inputs.loan_amount, study_years);
+            benchmark::DoNotOptimize(simulate_repayment(
+                inputs.interest_rate, graduation_debt, inputs.payment_amount));
+        }
+    }
+}
+
+// Rate 10, loan 10, payment 20: every row repaid, in 4 to 22 years.
+BENCHMARK_CAPTURE(compute_table, repaid, table_inputs{10, 10, 20});
+// Rate 5, loan 100, payment 50: repaid up to 7 years, then growing for 50.
+BENCHMARK_CAPTURE(compute_table, repaid_and_growing, table_inputs{5, 100, 50});
+// Rate 0, loan 100, payment 1: every row runs 50 years and is aborted.
+BENCHMARK_CAPTURE(compute_table, aborted, table_inputs{0, 100, 1});
+// Ordinary figures with cents.
+BENCHMARK_CAPTURE(compute_table, ordinary, table_inputs{4.35, 5234.17, 3120.55});
+
+} // namespace
+
+BENCHMARK_MAIN();
