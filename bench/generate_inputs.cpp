@@ -15,17 +15,17 @@ namespace {
 
 using generator = std::mt19937_64;
 
-double uniform(generator& random, double low, double high)
+double uniform(generator &random, double low, double high)
 {
     return std::uniform_real_distribution<double>(low, high)(random);
 }
 
-long whole(generator& random, long low, long high)
+long whole(generator &random, long low, long high)
 {
     return std::uniform_int_distribution<long>(low, high)(random);
 }
 
-void write_set(generator& random, long index)
+void write_set(generator &random, long index)
 {
     switch (index % 4) {
     case 0: // ordinary figures with cents
@@ -33,8 +33,8 @@ void write_set(generator& random, long index)
                     uniform(random, 100, 20000), uniform(random, 50, 30000));
         break;
     case 1: // whole numbers
-        std::printf("%ld %ld %ld\n", whole(random, 0, 20), whole(random, 1, 50000),
-                    whole(random, 1, 60000));
+        std::printf("%ld %ld %ld\n", whole(random, 0, 20),
+                    whole(random, 1, 50000), whole(random, 1, 60000));
         break;
     case 2: { // large amounts, some overflowing
         const double scale = std::pow(10.0, whole(random, 6, 300));
@@ -52,7 +52,7 @@ void write_set(generator& random, long index)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: generate_inputs N [SEED]\n");

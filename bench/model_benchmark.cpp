@@ -12,7 +12,7 @@ struct table_inputs {
     double payment_amount;
 };
 
-void compute_table(benchmark::State& state, table_inputs inputs)
+void compute_table(benchmark::State &state, table_inputs inputs)
 {
     for (auto _ : state) {
         for (int study_years = 4; study_years <= 10; ++study_years) {
@@ -31,7 +31,8 @@ BENCHMARK_CAPTURE(compute_table, repaid_and_growing, table_inputs{5, 100, 50});
 // Rate 0, loan 100, payment 1: every row runs 50 years and is aborted.
 BENCHMARK_CAPTURE(compute_table, aborted, table_inputs{0, 100, 1});
 // Ordinary figures with cents.
-BENCHMARK_CAPTURE(compute_table, ordinary, table_inputs{4.35, 5234.17, 3120.55});
+BENCHMARK_CAPTURE(compute_table, ordinary,
+                  table_inputs{4.35, 5234.17, 3120.55});
 
 } // namespace
 

@@ -365,9 +365,13 @@ int run_dialogue(std::istream &input, std::ostream &output,
 {
     set_number_format(output);
 
-    // The three inputs live for the whole run; each table reads all three.
+    // The three inputs are the dialogue's state for the whole run; each
+    // table reads all three anew.
+    // cppcheck-suppress [variableScope, unreadVariable]
     double interest_rate = 0.0;
+    // cppcheck-suppress [variableScope, unreadVariable]
     double loan_amount = 0.0;
+    // cppcheck-suppress [variableScope, unreadVariable]
     double payment_amount = 0.0;
 
     output << rate_prompt;

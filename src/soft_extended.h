@@ -42,7 +42,8 @@ struct uint128 {
 };
 
 // The full product of two 64-bit integers: with the compiler's 128-bit type
-// where it has one, otherwise from 32-bit halves.
+// where it has one (unless STUDYLOAN_NO_BUILTINS asks for the portable
+// code), otherwise from 32-bit halves.
 STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b);
 // The 32-bit-halves product, always; the one above uses it when the
 // compiler has no 128-bit type.
@@ -94,17 +95,16 @@ STUDYLOAN_INLINE bool is_zero(uint128 x)
 
 STUDYLOAN_INLINE int leading_zeros_64(std::uint64_t x)
 {
-#if defined(__GNUC__)
-    if (x != 0) {
-        return __builtin_clzll(x);
-    }
-#endif
+#if defined(__GNUC__) && !defined(STUDYLOAN_NO_BUILTINS)
+    return x == 0 ? 64 : __builtin_clzll(x);
+#else
     int count = 0;
     for (std::uint64_t bit = std::uint64_t{1} << 63U;
-         bit != 0 && (x & bit) == 0; bit >>= 1U) {
+         (x & bit) == 0 && bit != 0; bit >>= 1U) {
         ++count;
     }
     return count;
+#endif
 }
 
 STUDYLOAN_INLINE int leading_zeros(uint128 x)
@@ -244,7 +244,7 @@ STUDYLOAN_INLINE uint128 multiply_64x64_portable(std::uint64_t a,
 
 STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b)
 {
-#if defined(__SIZEOF_INT128__) && !defined(STUDYLOAN_PORTABLE_MULTIPLY)
+#if defined(__SIZEOF_INT128__) && !defined(STUDYLOAN_NO_BUILTINS)
     __extension__ using wide = unsigned __int128;
     const wide product = static_cast<wide>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64U),
@@ -416,8 +416,8 @@ STUDYLOAN_INLINE double soft_store(soft_extended value)
             bits |= std::uint64_t{0x7ff} << 52U;
         } else if (rounded.kind == soft_class::finite) {
             if (rounded.exponent >= double_format.min_exponent) {
-                const auto biased =
-                    static_cast<std::uint64_t>(rounded.exponent + 1023);
+                const auto biased = static_cast<std::uint64_t>(
+                    std::int64_t{rounded.exponent} + 1023);
                 bits |= (biased << 52U) | ((rounded.significand >> 11U) &
                                            ((std::uint64_t{1} << 52U) - 1U));
             } else {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,7 @@ struct program_run {
     int status; // exit status, or 128 + signal
 };
 
-std::string file_text(const std::string& path)
+std::string file_text(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -38,7 +39,7 @@ std::string file_text(const std::string& path)
     return text.str();
 }
 
-std::string scratch_path(const std::string& name)
+std::string scratch_path(const std::string &name)
 {
     return testing::TempDir() + "studyloan_e2e_" + std::to_string(getpid()) +
            "_" + name;
@@ -46,10 +47,12 @@ std::string scratch_path(const std::string& name)
 
 // Runs the program through the shell with `input` on standard input and
 // both outputs captured in files; `redirections` may then reroute or close
-// descriptors, and `pipeline` may follow the program's output.
-program_run run_program(const std::string& input,
-                        const std::string& redirections = "",
-                        const std::string& pipeline = "")
+// descriptors, `pipeline` may follow the program's output, and
+// `environment` (NAME=value ...) is set for the program.
+program_run run_program(const std::string &input,
+                        const std::string &redirections = "",
+                        const std::string &pipeline = "",
+                        const std::string &environment = "")
 {
     const std::string in = scratch_path("in");
     const std::string out = scratch_path("out");
@@ -57,13 +60,13 @@ program_run run_program(const std::string& input,
     std::ofstream(in, std::ios::binary) << input;
     std::string command;
     if (pipeline.empty()) {
-        command = "exec '" + program + "' <'" + in + "' >'" + out + "' 2>'" +
-                  err + "' " + redirections;
+        command = "exec env " + environment + " '" + program + "' <'" + in +
+                  "' >'" + out + "' 2>'" + err + "' " + redirections;
     } else {
         // The program's own status, whatever the rest of the pipeline does.
-        command = "{ '" + program + "' <'" + in + "' 2>'" + err + "' " +
-                  redirections + "; echo $? >'" + out + ".status'; } | " +
-                  pipeline + " >'" + out + "'";
+        command = "{ env " + environment + " '" + program + "' <'" + in +
+                  "' 2>'" + err + "' " + redirections + "; echo $? >'" + out +
+                  ".status'; } | " + pipeline + " >'" + out + "'";
     }
     const int wait_status = std::system(command.c_str());
     program_run run{file_text(out), file_text(err), -1};
@@ -72,7 +75,7 @@ program_run run_program(const std::string& input,
     } else if (WIFEXITED(wait_status)) {
         run.status = WEXITSTATUS(wait_status);
     }
-    for (const std::string& path : {in, out, err, out + ".status"}) {
+    for (const std::string &path : {in, out, err, out + ".status"}) {
         std::remove(path.c_str());
     }
     return run;
@@ -125,7 +128,7 @@ TEST(EndToEnd, EndsAndReportsAsInputDictates)
              "...\"\n",
          1},
     };
-    for (const input_case& c : cases) {
+    for (const input_case &c : cases) {
         const program_run run = run_program(c.input);
         EXPECT_EQ(run.output, c.output) << c.input.substr(0, 20);
         EXPECT_EQ(run.errors, c.errors) << c.input.substr(0, 20);
@@ -142,31 +145,109 @@ TEST(EndToEnd, OverflowingAmountsStillGiveSevenRows)
         rows += (years < 10 ? "     " : "    ") + std::to_string(years) +
                 "                 inf       The debt keeps on growing.\n";
     }
-    EXPECT_EQ(run.output, rate_prompt + amounts_prompt + "\n" + header +
-                              rows + "\n" + rate_prompt);
+    EXPECT_EQ(run.output, rate_prompt + amounts_prompt + "\n" + header + rows +
+                              "\n" + rate_prompt);
     EXPECT_EQ(run.status, 0);
 }
 
 TEST(EndToEnd, FailsLoudlyWhenStreamsAreUnusable)
 {
     struct stream_case {
-        const char* redirections;
-        const char* errors;
+        const char *redirections;
+        const char *errors;
     } const cases[] = {
         {">/dev/full", "studyloan: cannot write standard output\n"},
         {">&-", "studyloan: cannot write standard output\n"},
         {"<&-", "studyloan: cannot read standard input\n"},
     };
-    for (const stream_case& c : cases) {
+    for (const stream_case &c : cases) {
         const program_run run = run_program("10 10 20 -1\n", c.redirections);
         EXPECT_EQ(run.errors, c.errors) << c.redirections;
         EXPECT_EQ(run.status, 1) << c.redirections;
     }
 }
 
+// A reader that goes away: what it read is the start of the output, and
+// the program ends by the broken-pipe signal or, where that signal is
+// ignored, with a message and status 1. It never keeps running.
+TEST(EndToEnd, ReaderThatGoesAway)
+{
+    std::string input;
+    for (int i = 0; i < 3000; ++i) {
+        input += "10 10 20\n";
+    }
+    const std::string start =
+        (rate_prompt + amounts_prompt + "\n" + header).substr(0, 100);
+
+    struct sigpipe_case {
+        void (*disposition)(int);
+        int status;
+        const char *errors;
+    } const cases[] = {
+        {SIG_DFL, 128 + SIGPIPE, ""},
+        {SIG_IGN, 1, "studyloan: cannot write standard output\n"},
+    };
+    for (const sigpipe_case &c : cases) {
+        void (*previous)(int) = std::signal(SIGPIPE, c.disposition);
+        const program_run run = run_program(input, "", "head -c 100");
+        std::signal(SIGPIPE, previous);
+        EXPECT_EQ(run.output, start);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, c.errors);
+    }
+}
+
+const std::string two_tables_input = "10.5 1000.25 200.5\n0 0.125 1\n-1\n";
+
+// Line ends of CR LF, and a single line of many megabytes, read as usual.
+TEST(EndToEnd, UnusualLinesReadAsUsual)
+{
+    const program_run plain = run_program(two_tables_input);
+    ASSERT_EQ(plain.status, 0);
+    const std::string inputs[] = {
+        "10.5\r\n1000.25 200.5\r\n0\r\n0.125\r\n1\r\n-1\r\n",
+        std::string(30000000, ' ') + "10.5\t1000.25 200.5 " +
+            std::string(1000000, '\t') + "0 0.125 1 -1",
+    };
+    for (const std::string &input : inputs) {
+        const program_run run = run_program(input);
+        EXPECT_EQ(run.output, plain.output);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// A user's locale with a decimal comma changes nothing: the point stays the
+// decimal mark in input and output.
+TEST(EndToEnd, LocaleChangesNothing)
+{
+    const char *german = "de_DE.UTF-8";
+    if (std::setlocale(LC_ALL, german) == nullptr) {
+        GTEST_SKIP() << german << " is not installed";
+    }
+    const bool decimal_comma =
+        std::string(std::localeconv()->decimal_point) == ",";
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(decimal_comma);
+
+    const program_run plain = run_program(two_tables_input, "", "", "LC_ALL=C");
+    const program_run localised =
+        run_program(two_tables_input, "", "", std::string("LC_ALL=") + german);
+    EXPECT_NE(
+        plain.output.find(
+            "     9                1.12              2            1.12\n"),
+        std::string::npos);
+    EXPECT_EQ(localised.output, plain.output);
+    EXPECT_EQ(localised.status, 0);
+    const program_run comma =
+        run_program("10,5 1 1", "", "", std::string("LC_ALL=") + german);
+    EXPECT_EQ(comma.errors, "studyloan: not a number: \"10,5\"\n");
+    EXPECT_EQ(comma.status, 1);
+}
+
 // Reads what the program writes until `expected` has arrived in full, or
 // fails after a few seconds of silence.
-std::string read_until(int descriptor, const std::string& expected)
+std::string read_until(int descriptor, const std::string &expected)
 {
     std::string received;
     while (received.size() < expected.size()) {
@@ -199,7 +280,7 @@ TEST(EndToEnd, EachPromptIsVisibleWhileWaiting)
         dup2(from_program[1], STDOUT_FILENO);
         close(to_program[1]);
         close(from_program[0]);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     close(to_program[0]);

@@ -26,18 +26,25 @@ struct row_case {
 const row_case row_cases[] = {
     // Rate 10, loan 10, payment 20: 51.05, 4 years, 61.92; 104.36, 8 years,
     // 154.98; 175.31, 22 years, 439.03.
-    {10, 10, 20, 4, 0x1.986872b020c4ap+5, 4, 0x1.ef63e10dcc717p+5, repayment_outcome::repaid},
-    {10, 10, 20, 7, 0x1.a16f7e80389f9p+6, 8, 0x1.35f83373502c8p+7, repayment_outcome::repaid},
-    {10, 10, 20, 10, 0x1.5e9f934a52bd2p+7, 22, 0x1.b707bbe86b037p+8, repayment_outcome::repaid},
+    {10, 10, 20, 4, 0x1.986872b020c4ap+5, 4, 0x1.ef63e10dcc717p+5,
+     repayment_outcome::repaid},
+    {10, 10, 20, 7, 0x1.a16f7e80389f9p+6, 8, 0x1.35f83373502c8p+7,
+     repayment_outcome::repaid},
+    {10, 10, 20, 10, 0x1.5e9f934a52bd2p+7, 22, 0x1.b707bbe86b037p+8,
+     repayment_outcome::repaid},
     // No interest: the debt is the sum of the loans and is paid down evenly.
     {0, 10, 10, 4, 40, 4, 40, repayment_outcome::repaid},
     {0, 10, 10, 10, 100, 10, 100, repayment_outcome::repaid},
     // Rate 5, loan 100, payment 50: repaid in 13, 18, 26, 40 years, then the
     // interest outgrows the payment.
-    {5, 100, 50, 4, 0x1.c49028f5c28f6p+8, 13, 0x1.34dcf1b3e23afp+9, repayment_outcome::repaid},
-    {5, 100, 50, 5, 0x1.22187be76c8b4p+9, 18, 0x1.bcd712db84b62p+9, repayment_outcome::repaid},
-    {5, 100, 50, 6, 0x1.6519b54c985f0p+9, 26, 0x1.40f2ac0e3b6b2p+10, repayment_outcome::repaid},
-    {5, 100, 50, 7, 0x1.ab7497f6d3309p+9, 40, 0x1.eea4c11b50ea9p+10, repayment_outcome::repaid},
+    {5, 100, 50, 4, 0x1.c49028f5c28f6p+8, 13, 0x1.34dcf1b3e23afp+9,
+     repayment_outcome::repaid},
+    {5, 100, 50, 5, 0x1.22187be76c8b4p+9, 18, 0x1.bcd712db84b62p+9,
+     repayment_outcome::repaid},
+    {5, 100, 50, 6, 0x1.6519b54c985f0p+9, 26, 0x1.40f2ac0e3b6b2p+10,
+     repayment_outcome::repaid},
+    {5, 100, 50, 7, 0x1.ab7497f6d3309p+9, 40, 0x1.eea4c11b50ea9p+10,
+     repayment_outcome::repaid},
     {5, 100, 50, 8, 0x1.f55405f65dbfdp+9, 50, 2500, repayment_outcome::growing},
     // Shrinking by 1 a year from 400: 50 payments of 1, not cleared.
     {0, 100, 1, 4, 400, 50, 50, repayment_outcome::aborted},
@@ -48,7 +55,8 @@ const row_case row_cases[] = {
     {0, 0.125, 1, 9, 1.125, 2, 1.125, repayment_outcome::repaid},
     // A negative debt is settled in one year by paying the debt itself:
     // -43.09, 1 year, -44.38.
-    {3, -10, 5, 4, -0x1.58bb19f49dcc3p+5, 1, -0x1.6312a26a08ee8p+5, repayment_outcome::repaid},
+    {3, -10, 5, 4, -0x1.58bb19f49dcc3p+5, 1, -0x1.6312a26a08ee8p+5,
+     repayment_outcome::repaid},
     // Cleared in exactly the fiftieth year is repaid; 62.50 is not.
     {0, 12.5, 1, 4, 50, 50, 50, repayment_outcome::repaid},
     {0, 12.5, 1, 5, 62.5, 50, 50, repayment_outcome::aborted},
@@ -61,16 +69,21 @@ const row_case row_cases[] = {
     // doubles or a double growth factor print 765.77, 2807.81 and 13781.71;
     // an extended 0.01L or a division by 100 print 2297.29, 2807.81 and
     // 41345.15.
-    {10, 150, 150, 4, 0x1.7ee1eb851eb85p+9, 8, 0x1.19868850fc3c9p+10, repayment_outcome::repaid},
-    {10, 450, 450, 4, 0x1.1f2970a3d70a4p+11, 8, 0x1.a649cc797a5afp+11, repayment_outcome::repaid},
-    {10, 550, 550, 4, 0x1.5ef9c28f5c28fp+11, 8, 0x1.0210a79f91e22p+12, repayment_outcome::repaid},
-    {15, 2400, 2400, 4, 0x1.aeadb851eb852p+13, 15, 0x1.093b5b42ca9f5p+15, repayment_outcome::repaid},
-    {15, 7200, 7200, 4, 0x1.43024a3d70a3dp+15, 15, 0x1.8dd908e42feecp+16, repayment_outcome::repaid},
+    {10, 150, 150, 4, 0x1.7ee1eb851eb85p+9, 8, 0x1.19868850fc3c9p+10,
+     repayment_outcome::repaid},
+    {10, 450, 450, 4, 0x1.1f2970a3d70a4p+11, 8, 0x1.a649cc797a5afp+11,
+     repayment_outcome::repaid},
+    {10, 550, 550, 4, 0x1.5ef9c28f5c28fp+11, 8, 0x1.0210a79f91e22p+12,
+     repayment_outcome::repaid},
+    {15, 2400, 2400, 4, 0x1.aeadb851eb852p+13, 15, 0x1.093b5b42ca9f5p+15,
+     repayment_outcome::repaid},
+    {15, 7200, 7200, 4, 0x1.43024a3d70a3dp+15, 15, 0x1.8dd908e42feecp+16,
+     repayment_outcome::repaid},
 };
 
 TEST(RepaymentModel, RowsMatchExactComputation)
 {
-    for (const row_case& c : row_cases) {
+    for (const row_case &c : row_cases) {
         SCOPED_TRACE(testing::Message()
                      << "rate " << c.interest_rate << " loan " << c.loan_amount
                      << " payment " << c.payment_amount << " years "
@@ -112,7 +125,7 @@ TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
         {1e300, -1e307, -5, -infinity, repayment_outcome::repaid},
         {1e300, -1e307, 5, -infinity, repayment_outcome::repaid},
     };
-    for (const overflow_case& c : cases) {
+    for (const overflow_case &c : cases) {
         const double graduation_debt =
             accumulate_graduation_debt(c.interest_rate, c.loan_amount, 10);
         EXPECT_EQ(graduation_debt, c.graduation_debt);
@@ -156,25 +169,23 @@ TEST(RepaymentModel, AgreesWithClosedForms)
 
         // A payment above the first year's interest, so the debt shrinks.
         const double payment_amount =
-            std::round(r * graduation_debt *
-                       payment_margin(random) * 100) / 100;
+            std::round(r * graduation_debt * payment_margin(random) * 100) /
+            100;
         const double periods =
-            std::log(payment_amount /
-                     (payment_amount - r * graduation_debt)) /
+            std::log(payment_amount / (payment_amount - r * graduation_debt)) /
             std::log1p(r);
         if (std::fabs(periods - std::round(periods)) < 1e-6) {
             continue; // too close to a whole year to judge with logarithms
         }
-        const repayment_result result = simulate_repayment(
-            interest_rate, graduation_debt, payment_amount);
+        const repayment_result result =
+            simulate_repayment(interest_rate, graduation_debt, payment_amount);
         if (periods > max_payment_years) {
             EXPECT_EQ(result.outcome, repayment_outcome::aborted);
             EXPECT_EQ(result.payment_years, max_payment_years);
         } else {
             ASSERT_EQ(result.outcome, repayment_outcome::repaid);
             ASSERT_EQ(result.payment_years, std::ceil(periods))
-                << interest_rate << " " << loan_amount << " "
-                << payment_amount;
+                << interest_rate << " " << loan_amount << " " << payment_amount;
             ++checked_years;
         }
     }

@@ -25,7 +25,7 @@ constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
 TEST(SoftExtended, RoundsToNearestEvenAtSixtyFourBits)
 {
     struct rounding_case {
-        const char* what;
+        const char *what;
         uint128 significand; // value = significand x 2^(0 - 127)
         std::int32_t exponent;
         std::uint64_t significand_after;
@@ -38,14 +38,15 @@ TEST(SoftExtended, RoundsToNearestEvenAtSixtyFourBits)
         // All ones plus a tie carries into the next binade.
         {"carry", {~std::uint64_t{0}, top_bit}, 1, top_bit},
     };
-    for (const rounding_case& c : cases) {
+    for (const rounding_case &c : cases) {
         const soft_extended r =
             round_and_pack({false, 0, c.significand}, extended_format);
         EXPECT_EQ(r.significand, c.significand_after) << c.what;
         EXPECT_EQ(r.exponent, c.exponent) << c.what;
     }
     // An unnormalised input is normalised first: 3 x 2^-127 is 1.5 x 2^-126.
-    const soft_extended three = round_and_pack({true, 0, {0, 3}}, extended_format);
+    const soft_extended three =
+        round_and_pack({true, 0, {0, 3}}, extended_format);
     EXPECT_EQ(three.exponent, -126);
     EXPECT_EQ(three.significand, top_bit | (top_bit >> 1U));
     EXPECT_TRUE(three.negative);
@@ -55,7 +56,7 @@ TEST(SoftExtended, StoresWithOneCorrectRounding)
 {
     const double infinity = std::numeric_limits<double>::infinity();
     struct store_case {
-        const char* what;
+        const char *what;
         soft_extended value;
         double stored;
     } const cases[] = {
@@ -82,20 +83,23 @@ TEST(SoftExtended, StoresWithOneCorrectRounding)
          0x1p-1074},
         {"far below", finite(true, -3000, top_bit), -0.0},
     };
-    for (const store_case& c : cases) {
+    for (const store_case &c : cases) {
         const double stored = soft_store(c.value);
         EXPECT_EQ(stored, c.stored) << c.what;
         EXPECT_EQ(std::signbit(stored), std::signbit(c.stored)) << c.what;
     }
-    EXPECT_TRUE(std::isnan(soft_store(soft_add(soft_widen(infinity),
-                                               soft_widen(-infinity)))));
+    EXPECT_TRUE(std::isnan(
+        soft_store(soft_add(soft_widen(infinity), soft_widen(-infinity)))));
 }
 
 TEST(SoftExtended, WidensEveryKindOfDouble)
 {
-    const double values[] = {0.0, -0.0, 1.0, -2.5, 0.01, DBL_MAX, -DBL_MIN,
-                             0x1p-1074, 0x1.8p-1060,
-                             std::numeric_limits<double>::infinity()};
+    const double values[] = {
+        0.0,         -0.0,
+        1.0,         -2.5,
+        0.01,        DBL_MAX,
+        -DBL_MIN,    0x1p-1074,
+        0x1.8p-1060, std::numeric_limits<double>::infinity()};
     for (const double value : values) {
         const double back = soft_store(soft_widen(value));
         EXPECT_EQ(back, value);
