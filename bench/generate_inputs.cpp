@@ -15,17 +15,17 @@ namespace {
 
 using generator = std::mt19937_64;
 
-double uniform(generator &random, double low, double high)
+double uniform(generator& random, double low, double high)
 {
     return std::uniform_real_distribution<double>(low, high)(random);
 }
 
-long whole(generator &random, long low, long high)
+long whole(generator& random, long low, long high)
 {
     return std::uniform_int_distribution<long>(low, high)(random);
 }
 
-void write_set(generator &random, long index)
+void write_set(generator& random, long index)
 {
     switch (index % 4) {
     case 0: // ordinary figures with cents
@@ -52,7 +52,7 @@ void write_set(generator &random, long index)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: generate_inputs N [SEED]\n");

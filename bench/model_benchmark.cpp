@@ -12,7 +12,7 @@ struct table_inputs {
     double payment_amount;
 };
 
-void compute_table(benchmark::State &state, table_inputs inputs)
+void compute_table(benchmark::State& state, table_inputs inputs)
 {
     for (auto _ : state) {
         for (int study_years = 4; study_years <= 10; ++study_years) {

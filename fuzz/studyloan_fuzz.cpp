@@ -27,27 +27,27 @@ const std::string rule =
 // seven rows with the longest amounts a double can print.
 constexpr std::size_t max_output_per_word = 4000;
 
-[[noreturn]] void fail(const char *what, const std::string &output)
+[[noreturn]] void fail(const char* what, const std::string& output)
 {
     std::cerr << "invariant broken: " << what << "\noutput:\n"
               << output.substr(0, 4000) << "\n";
     std::abort();
 }
 
-void check(bool condition, const char *what, const std::string &output)
+void check(bool condition, const char* what, const std::string& output)
 {
     if (!condition) {
         fail(what, output);
     }
 }
 
-bool starts_with(const std::string &text, std::size_t at,
-                 const std::string &prefix)
+bool starts_with(const std::string& text, std::size_t at,
+                 const std::string& prefix)
 {
     return text.compare(at, prefix.size(), prefix) == 0;
 }
 
-std::size_t count_words(const std::string &input)
+std::size_t count_words(const std::string& input)
 {
     std::size_t words = 0;
     bool in_word = false;
@@ -60,7 +60,7 @@ std::size_t count_words(const std::string &input)
     return words;
 }
 
-bool is_amount(const std::string &text)
+bool is_amount(const std::string& text)
 {
     if (text == "inf" || text == "-inf") {
         return true;
@@ -78,8 +78,8 @@ bool is_amount(const std::string &text)
 // A row: the study years right-aligned in 6 columns, then the graduation
 // debt right-aligned in 20 (or written in full when longer), then either
 // the years and the total or a verdict.
-void check_row(const std::string &row, int study_years,
-               const std::string &output)
+void check_row(const std::string& row, int study_years,
+               const std::string& output)
 {
     const std::string years = std::to_string(study_years);
     check(row.size() > 26, "row too short", output);
@@ -100,9 +100,9 @@ void check_row(const std::string &row, int study_years,
           "graduation debt column", output);
 }
 
-void check_dialogue(const std::uint8_t *data, std::size_t size)
+void check_dialogue(const std::uint8_t* data, std::size_t size)
 {
-    const std::string input(reinterpret_cast<const char *>(data), size);
+    const std::string input(reinterpret_cast<const char*>(data), size);
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -147,14 +147,14 @@ void check_dialogue(const std::uint8_t *data, std::size_t size)
     check(at == output.size(), "output ends with a prompt", output);
 }
 
-double double_from(const std::uint8_t *bytes)
+double double_from(const std::uint8_t* bytes)
 {
     double value = 0.0;
     std::memcpy(&value, bytes, sizeof value);
     return value;
 }
 
-void check_model(const std::uint8_t *data, std::size_t size)
+void check_model(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3 * sizeof(double) + 1) {
         return;
@@ -185,7 +185,7 @@ void check_model(const std::uint8_t *data, std::size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size)
 {
     if (size > 0 && (data[0] & 1U) != 0) {

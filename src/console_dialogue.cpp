@@ -1,10 +1,10 @@
 #include "console_dialogue.h"
 
+#include "fixed_point_facet.h"
 #include "repayment_model.h"
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <locale>
@@ -81,7 +81,7 @@ struct number_scan {
     std::int64_t exponent = 0;
 };
 
-void scan_mantissa_digit(number_scan &scan, char c)
+void scan_mantissa_digit(number_scan& scan, char c)
 {
     scan.mantissa_digit_seen = true;
     const bool in_fraction = scan.phase == scan_phase::fraction_part;
@@ -103,7 +103,7 @@ void scan_mantissa_digit(number_scan &scan, char c)
     }
 }
 
-void scan_character(number_scan &scan, char c)
+void scan_character(number_scan& scan, char c)
 {
     switch (scan.phase) {
     case scan_phase::start:
@@ -151,7 +151,7 @@ void scan_character(number_scan &scan, char c)
     }
 }
 
-bool scan_complete(const number_scan &scan)
+bool scan_complete(const number_scan& scan)
 {
     switch (scan.phase) {
     case scan_phase::integer_part:
@@ -166,7 +166,7 @@ bool scan_complete(const number_scan &scan)
 
 // The double nearest the scanned number, or out_of_range when it lies
 // beyond the largest double. Numbers too small to represent become zero.
-number_read scanned_value(const number_scan &scan)
+number_read scanned_value(const number_scan& scan)
 {
     const double zero = scan.negative ? -0.0 : 0.0;
     if (scan.digits.empty()) {
@@ -204,7 +204,7 @@ number_read scanned_value(const number_scan &scan)
 
 // A refused word as its message quotes it: printable bytes as they are,
 // others as \xHH, cut short with "..." when long.
-std::string shown_word(const std::string &prefix, bool cut)
+std::string shown_word(const std::string& prefix, bool cut)
 {
     static const char hex_digits[] = "0123456789abcdef";
     std::string shown;
@@ -224,19 +224,12 @@ std::string shown_word(const std::string &prefix, bool cut)
     return shown;
 }
 
-// End of input on std::cin may hide a read error (a closed descriptor, an
-// I/O error); the C stream underneath it knows which.
-bool standard_input_failed(const std::istream &input)
-{
-    return input.rdbuf() == std::cin.rdbuf() && std::ferror(stdin) != 0;
-}
-
 // ---- Writing the dialogue ---------------------------------------------------
 
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-number_read read_after_flush(std::istream &input, std::ostream &output)
+number_read read_after_flush(std::istream& input, std::ostream& output)
 {
     output.flush();
     if (!output) {
@@ -245,7 +238,7 @@ number_read read_after_flush(std::istream &input, std::ostream &output)
     return read_number(input);
 }
 
-int report(std::ostream &errors, const std::string &message)
+int report(std::ostream& errors, const std::string& message)
 {
     errors << "studyloan: " << message << '\n';
     errors.flush();
@@ -253,7 +246,7 @@ int report(std::ostream &errors, const std::string &message)
 }
 
 // The message for a read that gave no number where one was due.
-int report_read_failure(std::ostream &errors, const number_read &read)
+int report_read_failure(std::ostream& errors, const number_read& read)
 {
     switch (read.status) {
     case read_status::not_a_number:
@@ -275,17 +268,19 @@ int report_read_failure(std::ostream &errors, const number_read &read)
 
 } // namespace
 
-number_read read_number(std::istream &input)
+number_read read_number(std::istream& input)
 {
-    std::streambuf &source = *input.rdbuf();
+    // Character by character through the stream, which turns a failed read
+    // (a closed descriptor, an I/O error) into its bad state rather than a
+    // plain end of input.
     using traits = std::char_traits<char>;
-
-    int c = source.sgetc();
+    int c = input.peek();
     while (c != traits::eof() && is_white_space(c)) {
-        c = source.snextc();
+        input.get();
+        c = input.peek();
     }
     if (c == traits::eof()) {
-        if (standard_input_failed(input)) {
+        if (input.bad()) {
             return {read_status::input_failed, 0.0, {}};
         }
         return {read_status::end_of_input, 0.0, {}};
@@ -302,7 +297,11 @@ number_read read_number(std::istream &input)
         } else {
             cut = true;
         }
-        c = source.snextc();
+        input.get();
+        c = input.peek();
+    }
+    if (input.bad()) {
+        return {read_status::input_failed, 0.0, {}};
     }
 
     number_read read{read_status::not_a_number, 0.0, {}};
@@ -315,14 +314,14 @@ number_read read_number(std::istream &input)
     return read;
 }
 
-void set_number_format(std::ostream &output)
+void set_number_format(std::ostream& output)
 {
-    output.imbue(std::locale::classic());
+    output.imbue(fast_fixed_point_locale());
     output << std::setprecision(2)
            << std::setiosflags(std::ios::fixed | std::ios::showpoint);
 }
 
-void write_row(std::ostream &output, int study_years, double interest_rate,
+void write_row(std::ostream& output, int study_years, double interest_rate,
                double loan_amount, double payment_amount)
 {
     const double graduation_debt =
@@ -347,7 +346,7 @@ void write_row(std::ostream &output, int study_years, double interest_rate,
     output << std::endl;
 }
 
-void write_table(std::ostream &output, double interest_rate, double loan_amount,
+void write_table(std::ostream& output, double interest_rate, double loan_amount,
                  double payment_amount)
 {
     output << std::endl;
@@ -360,8 +359,8 @@ void write_table(std::ostream &output, double interest_rate, double loan_amount,
     }
 }
 
-int run_dialogue(std::istream &input, std::ostream &output,
-                 std::ostream &errors)
+int run_dialogue(std::istream& input, std::ostream& output,
+                 std::ostream& errors)
 {
     set_number_format(output);
 
@@ -406,5 +405,10 @@ int run_dialogue(std::istream &input, std::ostream &output,
 
 int run_dialogue()
 {
+    // The standard streams keep their own buffers, and output is flushed
+    // explicitly before every read, so neither the C streams nor the tie
+    // between input and output is needed.
+    std::ios_base::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     return run_dialogue(std::cin, std::cout, std::cerr);
 }

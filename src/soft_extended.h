@@ -71,8 +71,8 @@ constexpr rounding_format extended_format{64, -16382, 16383};
 constexpr rounding_format double_format{53, -1022, 1023};
 
 // Rounds to nearest, ties to even, at the format's precision.
-STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded &value,
-                                              const rounding_format &format);
+STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded& value,
+                                              const rounding_format& format);
 
 STUDYLOAN_INLINE soft_extended soft_widen(double value);
 STUDYLOAN_INLINE soft_extended soft_add(soft_extended a, soft_extended b);
@@ -185,8 +185,8 @@ STUDYLOAN_INLINE soft_extended negated(soft_extended x)
 }
 
 // |a| < |b| for finite values.
-STUDYLOAN_INLINE bool smaller_magnitude(const soft_extended &a,
-                                        const soft_extended &b)
+STUDYLOAN_INLINE bool smaller_magnitude(const soft_extended& a,
+                                        const soft_extended& b)
 {
     return a.exponent != b.exponent ? a.exponent < b.exponent
                                     : a.significand < b.significand;
@@ -205,8 +205,8 @@ STUDYLOAN_INLINE uint128 aligned(std::uint64_t significand)
 
 // a + b or a - b of finite values, `a` the larger in magnitude and giving
 // the result's sign.
-STUDYLOAN_INLINE soft_extended add_aligned(const soft_extended &larger,
-                                           const soft_extended &smaller,
+STUDYLOAN_INLINE soft_extended add_aligned(const soft_extended& larger,
+                                           const soft_extended& smaller,
                                            bool subtract_them)
 {
     const uint128 a = aligned(larger.significand);
@@ -254,8 +254,8 @@ STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b)
 #endif
 }
 
-STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded &value,
-                                              const rounding_format &format)
+STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded& value,
+                                              const rounding_format& format)
 {
     if (soft_detail::is_zero(value.significand)) {
         return soft_detail::zero_value(value.negative);

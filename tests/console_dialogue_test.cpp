@@ -12,7 +12,7 @@ namespace {
 const std::string rate_prompt = "Enter interest rate (in %, -ve to stop): ";
 const std::string amounts_prompt = "Enter loan and payment amounts: ";
 
-number_read read_one(const std::string &text)
+number_read read_one(const std::string& text)
 {
     std::istringstream input(text);
     return read_number(input);
@@ -21,7 +21,7 @@ number_read read_one(const std::string &text)
 TEST(ReadNumber, AcceptsEveryDecimalForm)
 {
     struct accepted {
-        const char *word;
+        const char* word;
         double value;
     } const cases[] = {
         {"5", 5},
@@ -42,7 +42,7 @@ TEST(ReadNumber, AcceptsEveryDecimalForm)
         {"1e-400", 0},
         {"0.0000e99999999999999999999", 0},
     };
-    for (const accepted &c : cases) {
+    for (const accepted& c : cases) {
         const number_read read = read_one(c.word);
         EXPECT_EQ(read.status, read_status::number) << c.word;
         EXPECT_EQ(read.value, c.value) << c.word;
@@ -84,7 +84,7 @@ TEST(ReadNumber, RefusesWordsThatAreNotWholeNumbers)
         {std::string(45, 'x'), read_status::not_a_number,
          std::string(40, 'x') + "..."},
     };
-    for (const refused &c : cases) {
+    for (const refused& c : cases) {
         const number_read read = read_one(c.word + " 7");
         EXPECT_EQ(read.status, c.status) << c.word;
         EXPECT_EQ(read.word, c.shown) << c.word;
@@ -135,7 +135,7 @@ struct dialogue_run {
     int status;
 };
 
-dialogue_run run_on(const std::string &text)
+dialogue_run run_on(const std::string& text)
 {
     std::istringstream input(text);
     std::ostringstream output;
@@ -163,7 +163,7 @@ TEST(Dialogue, EndsAndReportsAsInputDictates)
     const std::string ended_early =
         "studyloan: input ended before the loan and payment amounts\n";
     struct dialogue_case {
-        const char *input;
+        const char* input;
         std::string output;
         std::string errors;
         int status;
@@ -190,7 +190,7 @@ TEST(Dialogue, EndsAndReportsAsInputDictates)
          rate_prompt + amounts_prompt + table_10_10_20 + rate_prompt,
          "studyloan: not a number: \"ten\"\n", 1},
     };
-    for (const dialogue_case &c : cases) {
+    for (const dialogue_case& c : cases) {
         const dialogue_run run = run_on(c.input);
         EXPECT_EQ(run.output, c.output) << c.input;
         EXPECT_EQ(run.errors, c.errors) << c.input;
@@ -243,7 +243,7 @@ TEST(WriteRow, KeepsTheColumnsOfEveryOutcome)
     struct row_case {
         int study_years;
         double interest_rate, loan_amount, payment_amount;
-        const char *text;
+        const char* text;
     } const cases[] = {
         {4, 10, 10, 20,
          "     4               51.05              4           61.92\n"},
@@ -265,7 +265,7 @@ TEST(WriteRow, KeepsTheColumnsOfEveryOutcome)
          "     44835703278458516698824704.00              "
          "44835703278458516698824704.00\n"},
     };
-    for (const row_case &c : cases) {
+    for (const row_case& c : cases) {
         EXPECT_EQ(row_text(c.study_years, c.interest_rate, c.loan_amount,
                            c.payment_amount),
                   c.text);

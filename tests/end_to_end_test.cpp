@@ -31,7 +31,7 @@ struct program_run {
     int status; // exit status, or 128 + signal
 };
 
-std::string file_text(const std::string &path)
+std::string file_text(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -39,7 +39,7 @@ std::string file_text(const std::string &path)
     return text.str();
 }
 
-std::string scratch_path(const std::string &name)
+std::string scratch_path(const std::string& name)
 {
     return testing::TempDir() + "studyloan_e2e_" + std::to_string(getpid()) +
            "_" + name;
@@ -49,10 +49,10 @@ std::string scratch_path(const std::string &name)
 // both outputs captured in files; `redirections` may then reroute or close
 // descriptors, `pipeline` may follow the program's output, and
 // `environment` (NAME=value ...) is set for the program.
-program_run run_program(const std::string &input,
-                        const std::string &redirections = "",
-                        const std::string &pipeline = "",
-                        const std::string &environment = "")
+program_run run_program(const std::string& input,
+                        const std::string& redirections = "",
+                        const std::string& pipeline = "",
+                        const std::string& environment = "")
 {
     const std::string in = scratch_path("in");
     const std::string out = scratch_path("out");
@@ -75,7 +75,7 @@ program_run run_program(const std::string &input,
     } else if (WIFEXITED(wait_status)) {
         run.status = WEXITSTATUS(wait_status);
     }
-    for (const std::string &path : {in, out, err, out + ".status"}) {
+    for (const std::string& path : {in, out, err, out + ".status"}) {
         std::remove(path.c_str());
     }
     return run;
@@ -128,7 +128,7 @@ TEST(EndToEnd, EndsAndReportsAsInputDictates)
              "...\"\n",
          1},
     };
-    for (const input_case &c : cases) {
+    for (const input_case& c : cases) {
         const program_run run = run_program(c.input);
         EXPECT_EQ(run.output, c.output) << c.input.substr(0, 20);
         EXPECT_EQ(run.errors, c.errors) << c.input.substr(0, 20);
@@ -153,14 +153,14 @@ TEST(EndToEnd, OverflowingAmountsStillGiveSevenRows)
 TEST(EndToEnd, FailsLoudlyWhenStreamsAreUnusable)
 {
     struct stream_case {
-        const char *redirections;
-        const char *errors;
+        const char* redirections;
+        const char* errors;
     } const cases[] = {
         {">/dev/full", "studyloan: cannot write standard output\n"},
         {">&-", "studyloan: cannot write standard output\n"},
         {"<&-", "studyloan: cannot read standard input\n"},
     };
-    for (const stream_case &c : cases) {
+    for (const stream_case& c : cases) {
         const program_run run = run_program("10 10 20 -1\n", c.redirections);
         EXPECT_EQ(run.errors, c.errors) << c.redirections;
         EXPECT_EQ(run.status, 1) << c.redirections;
@@ -182,12 +182,12 @@ TEST(EndToEnd, ReaderThatGoesAway)
     struct sigpipe_case {
         void (*disposition)(int);
         int status;
-        const char *errors;
+        const char* errors;
     } const cases[] = {
         {SIG_DFL, 128 + SIGPIPE, ""},
         {SIG_IGN, 1, "studyloan: cannot write standard output\n"},
     };
-    for (const sigpipe_case &c : cases) {
+    for (const sigpipe_case& c : cases) {
         void (*previous)(int) = std::signal(SIGPIPE, c.disposition);
         const program_run run = run_program(input, "", "head -c 100");
         std::signal(SIGPIPE, previous);
@@ -209,7 +209,7 @@ TEST(EndToEnd, UnusualLinesReadAsUsual)
         std::string(30000000, ' ') + "10.5\t1000.25 200.5 " +
             std::string(1000000, '\t') + "0 0.125 1 -1",
     };
-    for (const std::string &input : inputs) {
+    for (const std::string& input : inputs) {
         const program_run run = run_program(input);
         EXPECT_EQ(run.output, plain.output);
         EXPECT_EQ(run.errors, "");
@@ -221,7 +221,7 @@ TEST(EndToEnd, UnusualLinesReadAsUsual)
 // decimal mark in input and output.
 TEST(EndToEnd, LocaleChangesNothing)
 {
-    const char *german = "de_DE.UTF-8";
+    const char* german = "de_DE.UTF-8";
     if (std::setlocale(LC_ALL, german) == nullptr) {
         GTEST_SKIP() << german << " is not installed";
     }
@@ -247,7 +247,7 @@ TEST(EndToEnd, LocaleChangesNothing)
 
 // Reads what the program writes until `expected` has arrived in full, or
 // fails after a few seconds of silence.
-std::string read_until(int descriptor, const std::string &expected)
+std::string read_until(int descriptor, const std::string& expected)
 {
     std::string received;
     while (received.size() < expected.size()) {
@@ -280,7 +280,7 @@ TEST(EndToEnd, EachPromptIsVisibleWhileWaiting)
         dup2(from_program[1], STDOUT_FILENO);
         close(to_program[1]);
         close(from_program[0]);
-        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(to_program[0]);

@@ -83,7 +83,7 @@ const row_case row_cases[] = {
 
 TEST(RepaymentModel, RowsMatchExactComputation)
 {
-    for (const row_case &c : row_cases) {
+    for (const row_case& c : row_cases) {
         SCOPED_TRACE(testing::Message()
                      << "rate " << c.interest_rate << " loan " << c.loan_amount
                      << " payment " << c.payment_amount << " years "
@@ -125,7 +125,7 @@ TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
         {1e300, -1e307, -5, -infinity, repayment_outcome::repaid},
         {1e300, -1e307, 5, -infinity, repayment_outcome::repaid},
     };
-    for (const overflow_case &c : cases) {
+    for (const overflow_case& c : cases) {
         const double graduation_debt =
             accumulate_graduation_debt(c.interest_rate, c.loan_amount, 10);
         EXPECT_EQ(graduation_debt, c.graduation_debt);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
 
-long double to_hardware(const soft_extended &x)
+long double to_hardware(const soft_extended& x)
 {
     long double magnitude = 0.0L;
     switch (x.kind) {
@@ -38,7 +38,7 @@ long double to_hardware(const soft_extended &x)
     return x.negative ? -magnitude : magnitude;
 }
 
-bool same(const soft_extended &soft, long double hardware)
+bool same(const soft_extended& soft, long double hardware)
 {
     if (std::isnan(hardware)) {
         return soft.kind == soft_class::not_a_number;
@@ -74,19 +74,19 @@ struct operand_pair {
 
 using generator = std::mt19937_64;
 
-soft_extended random_extended(generator &random, std::int32_t exponent)
+soft_extended random_extended(generator& random, std::int32_t exponent)
 {
     return {soft_class::finite, (random() & 1U) != 0, exponent,
             random() | top_bit};
 }
 
-std::int32_t random_exponent(generator &random, int low, int high)
+std::int32_t random_exponent(generator& random, int low, int high)
 {
     return low + static_cast<std::int32_t>(
                      random() % static_cast<std::uint64_t>(high - low + 1));
 }
 
-double random_double(generator &random)
+double random_double(generator& random)
 {
     // Mostly amounts of everyday size, now and then any bit pattern.
     if (random() % 8U == 0) {
@@ -102,12 +102,12 @@ double random_double(generator &random)
 
 // Each class aims its operands at one kind of hard case.
 struct operand_class {
-    const char *name;
-    operand_pair (*make)(generator &);
+    const char* name;
+    operand_pair (*make)(generator&);
     long operations;
 };
 
-operand_pair widened_doubles(generator &random)
+operand_pair widened_doubles(generator& random)
 {
     return {soft_widen(random_double(random)),
             soft_widen(random_double(random))};
@@ -115,7 +115,7 @@ operand_pair widened_doubles(generator &random)
 
 // a plus exactly half its last place, or a product of exactly 65 bits
 // ending in one: exact ties at 64 bits.
-operand_pair ties_at_64_bits(generator &random)
+operand_pair ties_at_64_bits(generator& random)
 {
     const std::int32_t exponent = random_exponent(random, -200, 200);
     if ((random() & 1U) != 0) {
@@ -137,7 +137,7 @@ operand_pair ties_at_64_bits(generator &random)
 }
 
 // Values on or next to a midpoint between doubles: ties when stored.
-operand_pair ties_at_53_bits(generator &random)
+operand_pair ties_at_53_bits(generator& random)
 {
     const std::int32_t exponent = random_exponent(random, -60, 60);
     const std::uint64_t nudge = random() % 3U; // below, on, above the tie
@@ -150,7 +150,7 @@ operand_pair ties_at_53_bits(generator &random)
 
 // A 53-bit midpoint plus a little less than half a 64-bit step: rounding to
 // 64 bits lands exactly on the midpoint, and storing then rounds to even.
-operand_pair double_rounding(generator &random)
+operand_pair double_rounding(generator& random)
 {
     const std::int32_t exponent = random_exponent(random, -300, 300);
     soft_extended a = random_extended(random, exponent);
@@ -162,7 +162,7 @@ operand_pair double_rounding(generator &random)
 }
 
 // Nearly equal magnitudes: subtracting them cancels most bits.
-operand_pair cancellation(generator &random)
+operand_pair cancellation(generator& random)
 {
     const std::int32_t exponent = random_exponent(random, -100, 100);
     soft_extended a = random_extended(random, exponent);
@@ -173,7 +173,7 @@ operand_pair cancellation(generator &random)
     return {a, b};
 }
 
-operand_pair far_apart(generator &random)
+operand_pair far_apart(generator& random)
 {
     const std::int32_t exponent = random_exponent(random, -300, 300);
     return {
@@ -181,7 +181,7 @@ operand_pair far_apart(generator &random)
         random_extended(random, exponent - random_exponent(random, 60, 400))};
 }
 
-operand_pair signed_zeros(generator &random)
+operand_pair signed_zeros(generator& random)
 {
     const soft_extended zero{soft_class::zero, (random() & 1U) != 0, 0, 0};
     soft_extended other =
@@ -198,7 +198,7 @@ operand_pair signed_zeros(generator &random)
 }
 
 // Results beyond the largest double or in its subnormal range.
-operand_pair beyond_double_range(generator &random)
+operand_pair beyond_double_range(generator& random)
 {
     const bool large = (random() & 1U) != 0;
     const std::int32_t exponent = large ? random_exponent(random, 1015, 1030)
@@ -220,7 +220,7 @@ operand_pair beyond_double_range(generator &random)
 TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
 {
     long total_operations = 12000000;
-    if (const char *wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
+    if (const char* wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
         total_operations = std::atol(wanted);
     }
     operand_class classes[] = {
@@ -238,7 +238,7 @@ TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
     long failures = 0;
     long done = 0;
     for (long pair = 0; done < total_operations; ++pair) {
-        operand_class &c = classes[pair % (sizeof classes / sizeof classes[0])];
+        operand_class& c = classes[pair % (sizeof classes / sizeof classes[0])];
         const operand_pair operands = c.make(random);
         const long double a = to_hardware(operands.a);
         const long double b = to_hardware(operands.b);
@@ -255,7 +255,7 @@ TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
                               << std::hexfloat << a << " , " << b;
             }
         }
-        for (const soft_extended &operand : {operands.a, operands.b}) {
+        for (const soft_extended& operand : {operands.a, operands.b}) {
             if (!same_double(soft_store(operand),
                              static_cast<double>(to_hardware(operand))) &&
                 ++failures <= 10) {
@@ -267,7 +267,7 @@ TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
         done += operations_per_pair;
     }
     EXPECT_EQ(failures, 0);
-    for (const operand_class &c : classes) {
+    for (const operand_class& c : classes) {
         std::cout << "  " << c.name << ": " << c.operations << " operations\n";
     }
     std::cout << "  total: " << done << " operations\n";

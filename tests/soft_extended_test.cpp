@@ -25,7 +25,7 @@ constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
 TEST(SoftExtended, RoundsToNearestEvenAtSixtyFourBits)
 {
     struct rounding_case {
-        const char *what;
+        const char* what;
         uint128 significand; // value = significand x 2^(0 - 127)
         std::int32_t exponent;
         std::uint64_t significand_after;
@@ -38,7 +38,7 @@ TEST(SoftExtended, RoundsToNearestEvenAtSixtyFourBits)
         // All ones plus a tie carries into the next binade.
         {"carry", {~std::uint64_t{0}, top_bit}, 1, top_bit},
     };
-    for (const rounding_case &c : cases) {
+    for (const rounding_case& c : cases) {
         const soft_extended r =
             round_and_pack({false, 0, c.significand}, extended_format);
         EXPECT_EQ(r.significand, c.significand_after) << c.what;
@@ -56,7 +56,7 @@ TEST(SoftExtended, StoresWithOneCorrectRounding)
 {
     const double infinity = std::numeric_limits<double>::infinity();
     struct store_case {
-        const char *what;
+        const char* what;
         soft_extended value;
         double stored;
     } const cases[] = {
@@ -83,7 +83,7 @@ TEST(SoftExtended, StoresWithOneCorrectRounding)
          0x1p-1074},
         {"far below", finite(true, -3000, top_bit), -0.0},
     };
-    for (const store_case &c : cases) {
+    for (const store_case& c : cases) {
         const double stored = soft_store(c.value);
         EXPECT_EQ(stored, c.stored) << c.what;
         EXPECT_EQ(std::signbit(stored), std::signbit(c.stored)) << c.what;

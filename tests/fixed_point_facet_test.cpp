@@ -1,0 +1,149 @@
+// The fast fixed-point facet against the standard stream's own formatting:
+// the same text for every double, width, fill and flag.
+#include "fixed_point_facet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct format_case {
+    double value;
+    std::ios_base::fmtflags flags;
+    std::streamsize precision;
+    std::streamsize width;
+    char fill;
+};
+
+std::string formatted(std::ostringstream& stream, const format_case& c)
+{
+    stream.str("");
+    stream.flags(c.flags);
+    stream.precision(c.precision);
+    stream.fill(c.fill);
+    stream << std::setw(static_cast<int>(c.width)) << c.value << '|'
+           << c.value; // the width applies to the first value only
+    return stream.str();
+}
+
+TEST(FixedPointFacet, WritesWhatTheProgramNeeds)
+{
+    std::ostringstream stream;
+    stream.imbue(fast_fixed_point_locale());
+    stream << std::setprecision(2)
+           << std::setiosflags(std::ios::fixed | std::ios::showpoint);
+    // Exact ties go to the even hundredth; the width pads on the left.
+    stream << 0.625 << ' ' << 0.875 << ' ' << -0.001 << ' ' << std::setw(8)
+           << 51.05 << ' ' << 1e17 << ' '
+           << std::numeric_limits<double>::infinity();
+    EXPECT_EQ(stream.str(),
+              "0.62 0.88 -0.00    51.05 100000000000000000.00 inf");
+}
+
+double random_value(std::mt19937_64& random)
+{
+    switch (random() % 6U) {
+    case 0: { // any bit pattern: subnormals, NaNs, infinities, huge values
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    case 1: // whole cents
+        return static_cast<double>(
+                   static_cast<std::int64_t>(random() % 20000000U) - 10000000) /
+               100.0;
+    case 2: // exact ties at the last decimal: multiples of 1/8 and 1/32
+        return static_cast<double>(
+                   static_cast<std::int64_t>(random() % 2000000U) - 1000000) /
+               (random() % 2U == 0 ? 8.0 : 32.0);
+    case 3: // 1e17 and beyond, where every digit before the point counts
+        return std::ldexp(static_cast<double>(random() >> 11U),
+                          static_cast<int>(random() % 980U)) *
+               (random() % 2U == 0 ? 1.0 : -1.0);
+    case 4: { // specials
+        const double specials[] = {0.0,
+                                   -0.0,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   -std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::max(),
+                                   std::numeric_limits<double>::denorm_min(),
+                                   0.005,
+                                   -0.005,
+                                   0.015,
+                                   1e17,
+                                   9.995};
+        return specials[random() % (sizeof specials / sizeof specials[0])];
+    }
+    default: // everyday amounts
+        return std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
+                          static_cast<int>(random() % 60U) - 20);
+    }
+}
+
+format_case random_format(std::mt19937_64& random)
+{
+    static const std::ios_base::fmtflags floatfields[] = {
+        std::ios_base::fixed, std::ios_base::fixed, std::ios_base::fixed,
+        std::ios_base::scientific, std::ios_base::fmtflags{}};
+    static const std::ios_base::fmtflags adjustments[] = {
+        std::ios_base::fmtflags{}, std::ios_base::left, std::ios_base::right,
+        std::ios_base::internal};
+    static const char fills[] = {' ', '*', '0'};
+    std::ios_base::fmtflags flags =
+        floatfields[random() % 5U] | adjustments[random() % 4U];
+    if (random() % 2U == 0) {
+        flags |= std::ios_base::showpoint;
+    }
+    if (random() % 8U == 0) {
+        flags |= std::ios_base::showpos;
+    }
+    if (random() % 8U == 0) {
+        flags |= std::ios_base::uppercase;
+    }
+    std::streamsize precision = static_cast<std::streamsize>(random() % 8U);
+    if (random() % 32U == 0) {
+        precision = 60 + static_cast<std::streamsize>(random() % 10U);
+    }
+    return {random_value(random), flags, precision,
+            static_cast<std::streamsize>(random() % 45U), fills[random() % 3U]};
+}
+
+TEST(FixedPointFacet, MatchesTheStandardStreamForEveryDouble)
+{
+    long count = 4000000;
+    if (const char* wanted = std::getenv("STUDYLOAN_FORMAT_VALUES")) {
+        count = std::atol(wanted);
+    }
+    std::ostringstream standard;
+    standard.imbue(std::locale::classic());
+    std::ostringstream fast;
+    fast.imbue(fast_fixed_point_locale());
+
+    std::mt19937_64 random(625);
+    long failures = 0;
+    for (long i = 0; i < count; ++i) {
+        const format_case c = random_format(random);
+        const std::string expected = formatted(standard, c);
+        const std::string actual = formatted(fast, c);
+        if (actual != expected && ++failures <= 10) {
+            ADD_FAILURE() << std::hexfloat << c.value << " flags " << c.flags
+                          << " precision " << c.precision << " width "
+                          << c.width << ": \"" << actual << "\" instead of \""
+                          << expected << "\"";
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace
