@@ -1,0 +1,36 @@
+# A Debian package by `cpack -G DEB` in the build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME studyloan)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "studyloan developers <studyloan@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "study loan calculator: debt at graduation and years to repay")
+# The extended description; cpack puts the summary above it as the synopsis
+# and indents it as Debian's control format wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "studyloan asks for a yearly interest rate, the amount borrowed in each
+study year and the amount repaid in each year after graduation. For every
+length of study from 4 to 10 years it prints the debt at graduation, the
+number of years the payment needs to clear it and the total paid, or says
+that the debt keeps growing or is not cleared within 50 years.
+
+Every figure is exact to the cent and the same on every platform.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Dependencies from the libraries the program links against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+# Debian's own files, added to the staged tree before it is packed: the
+# copyright file, the changelog, and the manual page compressed as Debian
+# compresses it.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in
+               ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog @ONLY)
+set(CPACK_STUDYLOAN_COPYRIGHT ${CMAKE_CURRENT_LIST_DIR}/copyright)
+set(CPACK_STUDYLOAN_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-files.cmake)
+
+include(CPack)
