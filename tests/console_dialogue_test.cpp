@@ -1,4 +1,5 @@
 #include "console_dialogue.h"
+#include "worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 
 namespace {
 
-const std::string rate_prompt = "Enter interest rate (in %, -ve to stop): ";
-const std::string amounts_prompt = "Enter loan and payment amounts: ";
+using worked_examples::amounts_prompt;
+using worked_examples::rate_prompt;
 
 number_read read_one(const std::string& text)
 {
@@ -144,19 +145,8 @@ dialogue_run run_on(const std::string& text)
     return {output.str(), errors.str(), status};
 }
 
-// One table for rate 10, loan 10, payment 20, as the user sees it.
 const std::string table_10_10_20 =
-    "\n"
-    " Study Years   Graduation Debt  Payment Years   Total Paid\n"
-    "-----------------------------------------------------------\n"
-    "     4               51.05              4           61.92\n"
-    "     5               67.16              5           86.05\n"
-    "     6               84.87              6          116.04\n"
-    "     7              104.36              8          154.98\n"
-    "     8              125.79             11          208.28\n"
-    "     9              149.37             15          288.52\n"
-    "    10              175.31             22          439.03\n"
-    "\n";
+    worked_examples::table(worked_examples::rows_10_10_20);
 
 TEST(Dialogue, EndsAndReportsAsInputDictates)
 {

@@ -1,5 +1,7 @@
 // Runs the built program as a user or a script would: piped input, real
 // descriptors, exit statuses.
+#include "worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,11 +21,12 @@
 namespace {
 
 const std::string program = STUDYLOAN_PROGRAM;
-const std::string rate_prompt = "Enter interest rate (in %, -ve to stop): ";
-const std::string amounts_prompt = "Enter loan and payment amounts: ";
-const std::string header =
-    " Study Years   Graduation Debt  Payment Years   Total Paid\n"
-    "-----------------------------------------------------------\n";
+using worked_examples::amounts_prompt;
+using worked_examples::header;
+using worked_examples::rate_prompt;
+using worked_examples::rows_0_eighth_1;
+using worked_examples::rows_10_10_20;
+using worked_examples::table;
 
 struct program_run {
     std::string output;
@@ -84,26 +87,9 @@ program_run run_program(const std::string& input,
 TEST(EndToEnd, TwoTablesThenNegativeRate)
 {
     const program_run run = run_program("10\n10 20\n0 0.125\n1\n-1\n");
-    EXPECT_EQ(run.output,
-              rate_prompt + amounts_prompt + "\n" + header +
-                  "     4               51.05              4           61.92\n"
-                  "     5               67.16              5           86.05\n"
-                  "     6               84.87              6          116.04\n"
-                  "     7              104.36              8          154.98\n"
-                  "     8              125.79             11          208.28\n"
-                  "     9              149.37             15          288.52\n"
-                  "    10              175.31             22          439.03\n"
-                  "\n" +
-                  rate_prompt + amounts_prompt + "\n" + header +
-                  "     4                0.50              1            0.50\n"
-                  "     5                0.62              1            0.62\n"
-                  "     6                0.75              1            0.75\n"
-                  "     7                0.88              1            0.88\n"
-                  "     8                1.00              1            1.00\n"
-                  "     9                1.12              2            1.12\n"
-                  "    10                1.25              2            1.25\n"
-                  "\n" +
-                  rate_prompt);
+    EXPECT_EQ(run.output, rate_prompt + amounts_prompt + table(rows_10_10_20) +
+                              rate_prompt + amounts_prompt +
+                              table(rows_0_eighth_1) + rate_prompt);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.status, 0);
 }
@@ -297,17 +283,7 @@ TEST(EndToEnd, EachPromptIsVisibleWhileWaiting)
     pollfd quiet{prompts, POLLIN, 0};
     EXPECT_EQ(poll(&quiet, 1, 300), 0);
     ASSERT_EQ(write(answer, "20\n", 3), 3);
-    const std::string table_and_prompt =
-        "\n" + header +
-        "     4               51.05              4           61.92\n"
-        "     5               67.16              5           86.05\n"
-        "     6               84.87              6          116.04\n"
-        "     7              104.36              8          154.98\n"
-        "     8              125.79             11          208.28\n"
-        "     9              149.37             15          288.52\n"
-        "    10              175.31             22          439.03\n"
-        "\n" +
-        rate_prompt;
+    const std::string table_and_prompt = table(rows_10_10_20) + rate_prompt;
     EXPECT_EQ(read_until(prompts, table_and_prompt), table_and_prompt);
     ASSERT_EQ(write(answer, "-1\n", 3), 3);
     close(answer);
