@@ -49,26 +49,17 @@ inline double store(extended value)
 
 using extended = soft_extended;
 
-inline extended widen(double value)
-{
-    return soft_widen(value);
-}
-inline extended add(extended a, extended b)
-{
-    return soft_add(a, b);
-}
-inline extended subtract(extended a, extended b)
+STUDYLOAN_INLINE extended widen(double value) { return soft_widen(value); }
+STUDYLOAN_INLINE extended add(extended a, extended b) { return soft_add(a, b); }
+STUDYLOAN_INLINE extended subtract(extended a, extended b)
 {
     return soft_subtract(a, b);
 }
-inline extended multiply(extended a, extended b)
+STUDYLOAN_INLINE extended multiply(extended a, extended b)
 {
     return soft_multiply(a, b);
 }
-inline double store(extended value)
-{
-    return soft_store(value);
-}
+STUDYLOAN_INLINE double store(extended value) { return soft_store(value); }
 
 #endif
 
