@@ -18,8 +18,6 @@
 
 #if LDBL_MANT_DIG == 64 && !defined(STUDYLOAN_PORTABLE_EXTENDED)
 
-#define STUDYLOAN_HARDWARE_EXTENDED 1
-
 using extended = long double;
 
 inline extended widen(double value)
@@ -49,8 +47,14 @@ inline double store(extended value)
 
 using extended = soft_extended;
 
-STUDYLOAN_INLINE extended widen(double value) { return soft_widen(value); }
-STUDYLOAN_INLINE extended add(extended a, extended b) { return soft_add(a, b); }
+STUDYLOAN_INLINE extended widen(double value)
+{
+    return soft_widen(value);
+}
+STUDYLOAN_INLINE extended add(extended a, extended b)
+{
+    return soft_add(a, b);
+}
 STUDYLOAN_INLINE extended subtract(extended a, extended b)
 {
     return soft_subtract(a, b);
@@ -59,7 +63,10 @@ STUDYLOAN_INLINE extended multiply(extended a, extended b)
 {
     return soft_multiply(a, b);
 }
-STUDYLOAN_INLINE double store(extended value) { return soft_store(value); }
+STUDYLOAN_INLINE double store(extended value)
+{
+    return soft_store(value);
+}
 
 #endif
 
