@@ -365,8 +365,8 @@ STUDYLOAN_INLINE soft_extended soft_add(soft_extended a, soft_extended b)
     const bool subtract_them = a.negative != b.negative;
     if (subtract_them && a.exponent == b.exponent &&
         a.significand == b.significand) {
-        return soft_detail::zero_value(
-            false); // x - x is +0 when rounding to nearest
+        // x - x is +0 when rounding to nearest.
+        return soft_detail::zero_value(false);
     }
     return soft_detail::smaller_magnitude(a, b)
                ? soft_detail::add_aligned(b, a, subtract_them)
