@@ -3,18 +3,27 @@
 # SECONDS seconds, starting from the seeds in fuzz/corpus/ (left unchanged;
 # new inputs go to a scratch directory).
 #
-#   scripts/fuzz.sh [SECONDS]     (default 60)
+#   scripts/fuzz.sh [SECONDS] [portable]     (default 60 seconds)
+#
+# With "portable", the model runs on the integer extended arithmetic.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+build=build-fuzz
+options=()
+if [ "${2:-}" = portable ]; then
+  build=build-fuzz-portable
+  options=(-DSTUDYLOAN_PORTABLE_EXTENDED=ON)
+fi
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSTUDYLOAN_FUZZ=ON -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target studyloan_fuzz >/dev/null
+CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSTUDYLOAN_FUZZ=ON -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF \
+  "${options[@]}" >/dev/null
+cmake --build "$build" -j2 --target studyloan_fuzz >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build-fuzz/fuzz/studyloan_fuzz -max_total_time="$seconds" -max_len=4096 \
+"$build"/fuzz/studyloan_fuzz -max_total_time="$seconds" -max_len=4096 \
   -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work" fuzz/corpus 2>"$work/log" || {
   tail -n 60 "$work/log" >&2
