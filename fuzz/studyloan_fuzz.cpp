@@ -4,6 +4,7 @@
 // directly with the following bytes as raw double bit patterns instead.
 #include "console_dialogue.h"
 #include "repayment_model.h"
+#include "worked_examples.h"
 
 #include <cmath>
 #include <cstddef>
@@ -16,12 +17,10 @@
 
 namespace {
 
-const std::string rate_prompt = "Enter interest rate (in %, -ve to stop): ";
-const std::string amounts_prompt = "Enter loan and payment amounts: ";
-const std::string header =
-    " Study Years   Graduation Debt  Payment Years   Total Paid\n";
-const std::string rule =
-    "-----------------------------------------------------------\n";
+using worked_examples::amounts_prompt;
+using worked_examples::rate_prompt;
+// The header and the rule, each with its line end.
+using worked_examples::header;
 
 // The output may hold at most this much per word of input: one table of
 // seven rows with the longest amounts a double can print.
@@ -129,9 +128,8 @@ void check_dialogue(const std::uint8_t* data, std::size_t size)
         if (at == output.size()) {
             break; // ended while the amounts were due
         }
-        check(starts_with(output, at, "\n" + header + rule), "table header",
-              output);
-        at += 1 + header.size() + rule.size();
+        check(starts_with(output, at, "\n" + header), "table header", output);
+        at += 1 + header.size();
         for (int study_years = 4; study_years <= 10; ++study_years) {
             const std::size_t line_end = output.find('\n', at);
             check(line_end != std::string::npos, "row line end", output);
