@@ -14,7 +14,10 @@ length of study from 4 to 10 years it prints the debt at graduation, the
 number of years the payment needs to clear it and the total paid, or says
 that the debt keeps growing or is not cleared within 50 years.
 
-Every figure is exact to the cent and the same on every platform.")
+Every figure comes from one fixed arithmetic rule (a 64-bit significand
+for each step, one rounding to double on store), so the same input gives
+the same table on every platform; amounts are shown rounded to the nearest
+cent of their stored binary value.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -38,6 +38,12 @@ double stored_difference(double a, double b)
     return store(subtract(widen(a), widen(b)));
 }
 
+// A remainder below half a cent, which would print as 0.00, is what binary
+// fractions leave when the payments clear the debt exactly (four payments of
+// 123.45 leave about 1e-13 of 493.80). It is paid with the payment it
+// follows, so that no extra year is counted for it.
+constexpr double settled_remainder = 0.005;
+
 } // namespace
 
 double accumulate_graduation_debt(double interest_rate, double loan_amount,
@@ -66,6 +72,10 @@ repayment_result simulate_repayment(double interest_rate,
         if (debt > payment_amount) {
             total_payments = stored_sum(total_payments, payment_amount);
             debt = stored_difference(debt, payment_amount);
+            if (payment_amount > 0.0 && debt < settled_remainder) {
+                total_payments = stored_sum(total_payments, debt);
+                debt = 0.0;
+            }
         } else {
             // The last payment is what is left, not a full payment.
             total_payments = stored_sum(total_payments, debt);

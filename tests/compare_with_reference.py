@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs the program on sets of everyday figures and compares every table row
-with the independent exact model in exact_reference.py.
+"""Runs the program on sets of figures and compares every table row with the
+independent exact model in exact_reference.py: everyday figures, and the
+kinds where the rounding rule shows in the cents or the years.
 
 Usage: compare_with_reference.py PROGRAM [SETS]
 """
@@ -14,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from exact_reference import rows  # noqa: E402
 
 
-def figures(generator):
+def everyday(generator):
     """Rates, loans and payments as people type them: whole numbers and
     amounts with cents, now and then negative."""
     rate = generator.choice([generator.randint(0, 20), generator.randint(0, 2000) / 100])
@@ -23,9 +24,61 @@ def figures(generator):
     return rate, loan, payment
 
 
+def tie_bases():
+    """(rate, study years, base) where a whole loan that is an odd multiple
+    of base makes the true graduation debt end in exactly half a cent: with
+    g = 1 + rate / 100, 100 L (g + g^2 + ... + g^n) = a L / b in lowest terms
+    is an odd number of halves when L is an odd multiple of b / 2."""
+    bases = []
+    for tenths in range(1, 301):
+        growth = 1 + Fraction(tenths, 1000)
+        total = Fraction(0)
+        for years in range(1, 11):
+            total += growth ** years
+            denominator = (100 * total).denominator
+            if years >= 4 and denominator % 2 == 0 and denominator // 2 <= 10 ** 6:
+                bases.append((tenths / 10, denominator // 2))
+    return bases
+
+
+TIE_BASES = tie_bases()
+
+
+def decimal_ties(generator):
+    """Whole-number loans at rates with one decimal whose true graduation
+    debt ends in exactly half a cent, where every rounding of the rule shows
+    in the cents."""
+    rate, base = generator.choice(TIE_BASES)
+    loan = base * (2 * generator.randint(0, max(0, 10 ** 7 // base - 1) // 2) + 1)
+    payment = generator.choice([loan, generator.randint(1, 10 ** 6)])
+    return rate, loan, payment
+
+
+def large(generator):
+    """Amounts of billions and more, where a cent is near the last bits."""
+    rate = generator.choice([generator.randint(0, 20), generator.randint(0, 200) / 10])
+    loan = generator.randint(1, 10 ** 13) / 100
+    payment = generator.choice([loan, generator.randint(1, 10 ** 14) / 100])
+    return rate, loan, payment
+
+
+def interest_free(generator):
+    """No interest, amounts in cents, payments that clear the debt exactly:
+    binary fractions leave remainders that must not count as a year."""
+    loan = generator.randint(1, 10 ** 7) / 100
+    payment = generator.choice([loan, loan * generator.randint(1, 10) / generator.randint(1, 10),
+                                generator.randint(1, 10 ** 7) / 100])
+    return 0, loan, round(payment, 2)
+
+
+def figures(generator):
+    kind = generator.choice([everyday, decimal_ties, large, interest_free])
+    return kind(generator)
+
+
 def main():
     program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 150
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     generator = random.Random(20261215)
     sets = [figures(generator) for _ in range(count)]
     text = "".join("%r %r %r\n" % s for s in sets) + "-1\n"

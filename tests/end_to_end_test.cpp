@@ -94,6 +94,34 @@ TEST(EndToEnd, TwoTablesThenNegativeRate)
     EXPECT_EQ(run.status, 0);
 }
 
+// Equal payments that clear an interest-free debt take as many years as
+// there were loans, however the cents fall in binary; and a debt cleared by
+// the fiftieth payment is repaid, not aborted.
+TEST(EndToEnd, PaymentsThatClearTheDebtExactlyTakeNoExtraYear)
+{
+    const program_run run = run_program("0 123.45 123.45 0 12.35 0.988 -1");
+    const std::string aborted = "       Calcs aborted at 50 years\n";
+    EXPECT_EQ(run.output,
+              rate_prompt + amounts_prompt +
+                  table("     4              493.80              4          493.80\n"
+                        "     5              617.25              5          617.25\n"
+                        "     6              740.70              6          740.70\n"
+                        "     7              864.15              7          864.15\n"
+                        "     8              987.60              8          987.60\n"
+                        "     9             1111.05              9         1111.05\n"
+                        "    10             1234.50             10         1234.50\n") +
+                  rate_prompt + amounts_prompt +
+                  table("     4               49.40             50           49.40\n"
+                        "     5               61.75" + aborted +
+                        "     6               74.10" + aborted +
+                        "     7               86.45" + aborted +
+                        "     8               98.80" + aborted +
+                        "     9              111.15" + aborted +
+                        "    10              123.50" + aborted) +
+                  rate_prompt);
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(EndToEnd, EndsAndReportsAsInputDictates)
 {
     struct input_case {

@@ -3,8 +3,9 @@
 
 Every quantity is an exact rational. Each assignment is computed exactly from
 the stored doubles, rounded to nearest-even at a 64-bit significand for every
-operation, and rounded once more to a double (53 bits) when stored. Nothing
-here shares code with the C++ program.
+operation, and rounded once more to a double (53 bits) when stored. A
+remainder below half a cent left after a payment is paid in the same year.
+Nothing here shares code with the C++ program.
 
 Usage: exact_reference.py RATE LOAN PAYMENT   prints the seven table rows
 """
@@ -20,20 +21,23 @@ def round_to_bits(x, bits):
     if x == 0:
         return Fraction(0)
     sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    # Find e with 2^e <= x < 2^(e+1).
-    while Fraction(2) ** e > x:
+    n, d = abs(x.numerator), x.denominator
+    # e with 2^e <= n/d < 2^(e+1).
+    e = n.bit_length() - d.bit_length()
+    if (n << max(-e, 0)) < (d << max(e, 0)):
         e -= 1
-    while Fraction(2) ** (e + 1) <= x:
-        e += 1
-    scale = Fraction(2) ** (bits - 1 - e)
-    scaled = x * scale
-    q, r = divmod(scaled.numerator, scaled.denominator)
-    twice = 2 * r
-    if twice > scaled.denominator or (twice == scaled.denominator and q % 2 == 1):
+    shift = bits - 1 - e
+    if shift >= 0:
+        q, r = divmod(n << shift, d)
+        half = d
+    else:
+        q, r = divmod(n, d << -shift)
+        half = d << -shift
+    if 2 * r > half or (2 * r == half and q % 2 == 1):
         q += 1
-    return sign * Fraction(q) / scale
+    if shift >= 0:
+        return Fraction(sign * q, 1 << shift)
+    return Fraction(sign * (q << -shift))
 
 
 def ext(x):
@@ -45,6 +49,9 @@ def dbl(x):
 
 
 HUNDREDTH = Fraction(0.01)  # the double nearest 0.01, exactly
+# A remainder below this (the double nearest half a cent) after a payment is
+# paid in the same year.
+HALF_CENT = Fraction(0.005)
 
 
 def factor(rate):
@@ -65,6 +72,9 @@ def repayment(rate, debt0, payment):
         if debt > payment:
             total = dbl(ext(total + payment))
             debt = dbl(ext(debt - payment))
+            if payment > 0 and debt < HALF_CENT:
+                total = dbl(ext(total + debt))
+                debt = Fraction(0)
         else:
             total = dbl(ext(total + debt))
             debt = Fraction(0)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -81,13 +82,20 @@ const row_case row_cases[] = {
      repayment_outcome::repaid},
 };
 
+// Names a case's inputs in a failure message.
+template <typename row>
+testing::Message inputs(const row& c)
+{
+    return testing::Message() << "rate " << c.interest_rate << " loan "
+                              << c.loan_amount << " payment "
+                              << c.payment_amount << " years "
+                              << c.study_years;
+}
+
 TEST(RepaymentModel, RowsMatchExactComputation)
 {
     for (const row_case& c : row_cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "rate " << c.interest_rate << " loan " << c.loan_amount
-                     << " payment " << c.payment_amount << " years "
-                     << c.study_years);
+        SCOPED_TRACE(inputs(c));
         const double graduation_debt = accumulate_graduation_debt(
             c.interest_rate, c.loan_amount, c.study_years);
         EXPECT_EQ(graduation_debt, c.graduation_debt);
@@ -100,6 +108,104 @@ TEST(RepaymentModel, RowsMatchExactComputation)
             EXPECT_EQ(result.debt, 0.0);
         } else {
             EXPECT_NE(result.debt, 0.0);
+        }
+    }
+}
+
+struct settled_case {
+    double interest_rate;
+    double loan_amount;
+    double payment_amount;
+    int study_years;
+    long long graduation_cents;
+    int payment_years;
+    long long total_cents;
+    repayment_outcome outcome;
+};
+
+// Payments that clear the debt exactly in decimal leave a binary remainder
+// of about 1e-13 after the last one; it is paid with that payment, not in a
+// year of its own. Derived by hand: n equal loans repaid by equal payments
+// take n x loan / payment years, and at rate 4 the debt after one year's
+// interest, 22679 x 1.04 x (1.04^4 - 1) / 0.04 x 1.04, is the payment.
+const settled_case settled_cases[] = {
+    {0, 123.45, 123.45, 4, 49380, 4, 49380, repayment_outcome::repaid},
+    {0, 123.45, 123.45, 10, 123450, 10, 123450, repayment_outcome::repaid},
+    {0, 1000.10, 1000.10, 4, 400040, 4, 400040, repayment_outcome::repaid},
+    {0, 1000.10, 1000.10, 10, 1000100, 10, 1000100, repayment_outcome::repaid},
+    {0, 13539.78, 6769.89, 4, 5415912, 8, 5415912, repayment_outcome::repaid},
+    {4, 22679, 104164.0905117696, 4, 10015778, 1, 10416409,
+     repayment_outcome::repaid},
+    // Cleared in the fiftieth year: 50 payments of 0.988 are 49.40.
+    {0, 12.35, 0.988, 4, 4940, 50, 4940, repayment_outcome::repaid},
+    {0, 12.35, 0.988, 5, 6175, 50, 4940, repayment_outcome::aborted},
+    // A remainder of a whole cent or more is a year of its own: 1.00 then
+    // 0.01.
+    {0, 0.2525, 1, 4, 101, 2, 101, repayment_outcome::repaid},
+    // A negative payment settles nothing: -0.50 less -0.501 leaves 0.001,
+    // and the debt then grows by 0.501 a year.
+    {0, -0.125, -0.501, 4, -50, 50, -2505, repayment_outcome::growing},
+};
+
+long long whole_cents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
+TEST(RepaymentModel, RemainderBelowHalfACentIsPaidWithTheLastPayment)
+{
+    for (const settled_case& c : settled_cases) {
+        SCOPED_TRACE(inputs(c));
+        const double graduation_debt = accumulate_graduation_debt(
+            c.interest_rate, c.loan_amount, c.study_years);
+        EXPECT_EQ(whole_cents(graduation_debt), c.graduation_cents);
+        const repayment_result result = simulate_repayment(
+            c.interest_rate, graduation_debt, c.payment_amount);
+        EXPECT_EQ(result.payment_years, c.payment_years);
+        EXPECT_EQ(whole_cents(result.total_payments), c.total_cents);
+        EXPECT_EQ(result.outcome, c.outcome);
+    }
+}
+
+// Without interest, a debt of D cents repaid by P cents a year takes
+// ceil(D / P) years, whatever binary fractions the cents become. Counted in
+// integers, independently of the model's arithmetic.
+TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<long long> loan_in_cents(1, 100000000);
+    std::uniform_int_distribution<int> divisor(1, 60);
+    std::uniform_int_distribution<int> kind(0, 2);
+    for (int i = 0; i < 100000; ++i) {
+        const long long loan_cents = loan_in_cents(random);
+        const int study_years = 4 + i % 7;
+        const long long debt_cents = loan_cents * study_years;
+        // The payment is the loan, a simple fraction of the whole debt, or
+        // any amount in cents.
+        long long payment_cents = loan_cents;
+        if (kind(random) == 1) {
+            payment_cents = std::max(1LL, debt_cents / divisor(random));
+        } else if (kind(random) == 2) {
+            payment_cents = loan_in_cents(random);
+        }
+        const double loan_amount = static_cast<double>(loan_cents) / 100;
+        const double payment_amount = static_cast<double>(payment_cents) / 100;
+        const long long years = (debt_cents + payment_cents - 1) / payment_cents;
+
+        const double graduation_debt =
+            accumulate_graduation_debt(0, loan_amount, study_years);
+        const repayment_result result =
+            simulate_repayment(0, graduation_debt, payment_amount);
+        ASSERT_EQ(whole_cents(graduation_debt), debt_cents);
+        if (years <= max_payment_years) {
+            ASSERT_EQ(result.outcome, repayment_outcome::repaid)
+                << loan_amount << " " << payment_amount << " " << study_years;
+            ASSERT_EQ(result.payment_years, years)
+                << loan_amount << " " << payment_amount << " " << study_years;
+            ASSERT_EQ(whole_cents(result.total_payments), debt_cents);
+        } else {
+            ASSERT_EQ(result.outcome, repayment_outcome::aborted);
+            ASSERT_EQ(result.payment_years, max_payment_years);
         }
     }
 }
@@ -143,10 +249,12 @@ TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
 
 // On ordinary inputs the rounding is far below a cent, so the model must
 // agree with the closed forms: the debt at graduation is the future value
-// of an annuity due, L (1 + r) ((1 + r)^n - 1) / r, and a debt D repaid by P
-// a year, interest first, is cleared after ceil(log(P / (P - r D)) /
-// log(1 + r)) years. These catch a wrong order of operations that a few
-// worked examples could miss.
+// of an annuity due, L (1 + r) ((1 + r)^n - 1) / r; a debt D repaid by P a
+// year, interest first, reaches zero after n = log(P / (P - r D)) /
+// log(1 + r) years, and after k whole years D (1 + r)^k - P ((1 + r)^k - 1)
+// / r is left. The last payment falls in year floor(n) when what is left
+// then is below half a cent, else in the year after. These catch a wrong
+// order of operations that a few worked examples could miss.
 TEST(RepaymentModel, AgreesWithClosedForms)
 {
     std::mt19937_64 random(20261215);
@@ -174,17 +282,23 @@ TEST(RepaymentModel, AgreesWithClosedForms)
         const double periods =
             std::log(payment_amount / (payment_amount - r * graduation_debt)) /
             std::log1p(r);
-        if (std::fabs(periods - std::round(periods)) < 1e-6) {
-            continue; // too close to a whole year to judge with logarithms
+        const double whole_years = std::floor(periods);
+        const double growth_then = std::pow(1 + r, whole_years);
+        const double left = graduation_debt * growth_then -
+                            payment_amount * (growth_then - 1) / r;
+        if (std::fabs(left - 0.005) < 1e-3) {
+            continue; // too close to half a cent to judge in doubles
         }
+        const int years =
+            static_cast<int>(left < 0.005 ? whole_years : whole_years + 1);
         const repayment_result result =
             simulate_repayment(interest_rate, graduation_debt, payment_amount);
-        if (periods > max_payment_years) {
+        if (years > max_payment_years) {
             EXPECT_EQ(result.outcome, repayment_outcome::aborted);
             EXPECT_EQ(result.payment_years, max_payment_years);
         } else {
             ASSERT_EQ(result.outcome, repayment_outcome::repaid);
-            ASSERT_EQ(result.payment_years, std::ceil(periods))
+            ASSERT_EQ(result.payment_years, years)
                 << interest_rate << " " << loan_amount << " " << payment_amount;
             ++checked_years;
         }
