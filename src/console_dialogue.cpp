@@ -3,13 +3,11 @@
 #include "fixed_point_facet.h"
 #include "repayment_model.h"
 
-#include <charconv>
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <locale>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -26,221 +24,27 @@ const char aborted_verdict_end[] = " years";
 constexpr int first_study_years = 4;
 constexpr int last_study_years = 10;
 
-// ---- Reading numbers ------------------------------------------------------
-
-// A refused word is quoted in its message up to this many bytes.
-constexpr std::size_t max_word_shown = 40;
-
-// Significant digits kept of a long number. A decimal number lies on the
-// same side of every midpoint between neighbouring doubles as its first 800
-// significant digits followed by a nonzero digit (such midpoints have at
-// most 767 significant digits), so the double read is the correctly
-// rounded one however long the number is.
-constexpr std::size_t max_significant_digits = 800;
-
-// Decimal exponents beyond these bounds overflow or vanish whatever the
-// digits; they also keep the exponent arithmetic far from overflow.
-constexpr std::int64_t overflow_exponent = 310;
-constexpr std::int64_t underflow_exponent = -330;
-constexpr std::int64_t exponent_cap = 1000000000;
-
-bool is_white_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\r';
-}
-
-bool is_digit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Where the scan of a word stands; a number is complete in `integer_part`
-// or `fraction_part` (with a digit seen) and in `exponent_digits`.
-enum class scan_phase {
-    start,
-    integer_part,
-    fraction_part,
-    exponent_start,
-    exponent_sign,
-    exponent_digits,
-    refused,
-};
-
-// What is kept of a word while it streams past: its significant digits
-// (bounded), where the decimal point falls among them, and the exponent.
-// The value is 0.<digits> x 10^(point_position + exponent).
-struct number_scan {
-    scan_phase phase = scan_phase::start;
-    bool negative = false;
-    bool mantissa_digit_seen = false;
-    std::string digits;
-    bool nonzero_digit_dropped = false;
-    std::int64_t point_position = 0;
-    bool exponent_negative = false;
-    std::int64_t exponent = 0;
-};
-
-void scan_mantissa_digit(number_scan& scan, char c)
-{
-    scan.mantissa_digit_seen = true;
-    const bool in_fraction = scan.phase == scan_phase::fraction_part;
-    if (c == '0' && scan.digits.empty()) {
-        // A leading zero is not significant; after the point it moves the
-        // first significant digit one place to the right.
-        if (in_fraction) {
-            --scan.point_position;
-        }
-        return;
-    }
-    if (!in_fraction) {
-        ++scan.point_position;
-    }
-    if (scan.digits.size() < max_significant_digits) {
-        scan.digits += c;
-    } else if (c != '0') {
-        scan.nonzero_digit_dropped = true;
-    }
-}
-
-void scan_character(number_scan& scan, char c)
-{
-    switch (scan.phase) {
-    case scan_phase::start:
-        if (c == '+' || c == '-') {
-            scan.negative = c == '-';
-            scan.phase = scan_phase::integer_part;
-            return;
-        }
-        scan.phase = scan_phase::integer_part;
-        scan_character(scan, c);
-        return;
-    case scan_phase::integer_part:
-    case scan_phase::fraction_part:
-        if (is_digit(c)) {
-            scan_mantissa_digit(scan, c);
-        } else if (c == '.' && scan.phase == scan_phase::integer_part) {
-            scan.phase = scan_phase::fraction_part;
-        } else if ((c == 'e' || c == 'E') && scan.mantissa_digit_seen) {
-            scan.phase = scan_phase::exponent_start;
-        } else {
-            scan.phase = scan_phase::refused;
-        }
-        return;
-    case scan_phase::exponent_start:
-        if (c == '+' || c == '-') {
-            scan.exponent_negative = c == '-';
-            scan.phase = scan_phase::exponent_sign;
-            return;
-        }
-        [[fallthrough]];
-    case scan_phase::exponent_sign:
-    case scan_phase::exponent_digits:
-        if (is_digit(c)) {
-            scan.exponent = scan.exponent * 10 + (c - '0');
-            if (scan.exponent > exponent_cap) {
-                scan.exponent = exponent_cap;
-            }
-            scan.phase = scan_phase::exponent_digits;
-        } else {
-            scan.phase = scan_phase::refused;
-        }
-        return;
-    case scan_phase::refused:
-        return;
-    }
-}
-
-bool scan_complete(const number_scan& scan)
-{
-    switch (scan.phase) {
-    case scan_phase::integer_part:
-    case scan_phase::fraction_part:
-        return scan.mantissa_digit_seen;
-    case scan_phase::exponent_digits:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The double nearest the scanned number, or out_of_range when it lies
-// beyond the largest double. Numbers too small to represent become zero.
-number_read scanned_value(const number_scan& scan)
-{
-    const double zero = scan.negative ? -0.0 : 0.0;
-    if (scan.digits.empty()) {
-        return {read_status::number, zero, {}};
-    }
-    const std::int64_t exponent =
-        scan.point_position +
-        (scan.exponent_negative ? -scan.exponent : scan.exponent);
-    if (exponent > overflow_exponent) {
-        return {read_status::out_of_range, 0.0, {}};
-    }
-    if (exponent < underflow_exponent) {
-        return {read_status::number, zero, {}};
-    }
-
-    std::string text = "0." + scan.digits;
-    if (scan.nonzero_digit_dropped) {
-        text += '1';
-    }
-    text += 'e';
-    text += std::to_string(exponent);
-
-    double magnitude = 0.0;
-    const auto result =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
-        // from_chars gives the same answer for overflow and underflow.
-        if (exponent > 0) {
-            return {read_status::out_of_range, 0.0, {}};
-        }
-        return {read_status::number, zero, {}};
-    }
-    return {read_status::number, scan.negative ? -magnitude : magnitude, {}};
-}
-
-// A refused word as its message quotes it: printable bytes as they are,
-// others as \xHH, cut short with "..." when long.
-std::string shown_word(const std::string& prefix, bool cut)
-{
-    static const char hex_digits[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : prefix) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
-            shown += "\\x";
-            shown += hex_digits[byte >> 4U];
-            shown += hex_digits[byte & 0xfU];
-        }
-    }
-    if (cut) {
-        shown += "...";
-    }
-    return shown;
-}
-
 // ---- Writing the dialogue ---------------------------------------------------
 
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-number_read read_after_flush(std::istream& input, std::ostream& output)
+number_read read_after_flush(std::istream& input, std::ostream& output,
+                             bool at_start = false)
 {
     output.flush();
     if (!output) {
         return {read_status::output_failed, 0.0, {}};
     }
-    return read_number(input);
+    return read_number(input, at_start);
 }
 
+// Writes the message as one line in one piece, so that it cannot interleave
+// with what another process writes to the same place.
 int report(std::ostream& errors, const std::string& message)
 {
-    errors << "studyloan: " << message << '\n';
+    const std::string line = "studyloan: " + message + "\n";
+    errors.write(line.data(), static_cast<std::streamsize>(line.size()));
     errors.flush();
     return 1;
 }
@@ -267,52 +71,6 @@ int report_read_failure(std::ostream& errors, const number_read& read)
 }
 
 } // namespace
-
-number_read read_number(std::istream& input)
-{
-    // Character by character through the stream, which turns a failed read
-    // (a closed descriptor, an I/O error) into its bad state rather than a
-    // plain end of input.
-    using traits = std::char_traits<char>;
-    int c = input.peek();
-    while (c != traits::eof() && is_white_space(c)) {
-        input.get();
-        c = input.peek();
-    }
-    if (c == traits::eof()) {
-        if (input.bad()) {
-            return {read_status::input_failed, 0.0, {}};
-        }
-        return {read_status::end_of_input, 0.0, {}};
-    }
-
-    number_scan scan;
-    std::string prefix;
-    bool cut = false;
-    while (c != traits::eof() && !is_white_space(c)) {
-        const char ch = traits::to_char_type(c);
-        scan_character(scan, ch);
-        if (prefix.size() < max_word_shown) {
-            prefix += ch;
-        } else {
-            cut = true;
-        }
-        input.get();
-        c = input.peek();
-    }
-    if (input.bad()) {
-        return {read_status::input_failed, 0.0, {}};
-    }
-
-    number_read read{read_status::not_a_number, 0.0, {}};
-    if (scan_complete(scan)) {
-        read = scanned_value(scan);
-    }
-    if (read.status != read_status::number) {
-        read.word = shown_word(prefix, cut);
-    }
-    return read;
-}
 
 void set_number_format(std::ostream& output)
 {
@@ -374,7 +132,7 @@ int run_dialogue(std::istream& input, std::ostream& output,
     double payment_amount = 0.0;
 
     output << rate_prompt;
-    number_read read = read_after_flush(input, output);
+    number_read read = read_after_flush(input, output, true);
     while (read.status == read_status::number && read.value >= 0.0) {
         interest_rate = read.value;
 
@@ -410,5 +168,25 @@ int run_dialogue()
     // between input and output is needed.
     std::ios_base::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return run_dialogue(std::cin, std::cout, std::cerr);
+    const int status = run_dialogue(std::cin, std::cout, std::cerr);
+    if (status != 0) {
+        return status;
+    }
+    // Everything is flushed by now. Some failures to write (a full disk over
+    // a network file system) show only when the output is closed; lost
+    // output is lost output then too.
+    if (std::fclose(stdout) != 0) {
+        return report(std::cerr, "cannot write standard output");
+    }
+    return 0;
+}
+
+void report_out_of_memory()
+{
+    // Nothing here allocates: the C stream writes standard error unbuffered,
+    // in one piece. The program cannot go on, and the streams may be in the
+    // middle of an operation, so it ends at once.
+    // Nothing is left to do if even this fails.
+    static_cast<void>(std::fputs("studyloan: out of memory\n", stderr));
+    std::_Exit(1);
 }

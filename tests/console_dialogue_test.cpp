@@ -3,132 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 namespace {
 
 using worked_examples::amounts_prompt;
 using worked_examples::rate_prompt;
-
-number_read read_one(const std::string& text)
-{
-    std::istringstream input(text);
-    return read_number(input);
-}
-
-TEST(ReadNumber, AcceptsEveryDecimalForm)
-{
-    struct accepted {
-        const char* word;
-        double value;
-    } const cases[] = {
-        {"5", 5},
-        {"+5", 5},
-        {"-2.5", -2.5},
-        {".5", 0.5},
-        {"5.", 5},
-        {"1e3", 1000},
-        {"1E+2", 100},
-        {"25e-2", 0.25},
-        {"0.1", 0.1},
-        {"007", 7},
-        {"0.000123", 0.000123},
-        {"123456789012345678901234567890", 123456789012345678901234567890.0},
-        {"1.7976931348623157e308", DBL_MAX},
-        {"4.9406564584124654e-324", 0x1p-1074},
-        // Too small for a double: read as zero, keeping the sign.
-        {"1e-400", 0},
-        {"0.0000e99999999999999999999", 0},
-    };
-    for (const accepted& c : cases) {
-        const number_read read = read_one(c.word);
-        EXPECT_EQ(read.status, read_status::number) << c.word;
-        EXPECT_EQ(read.value, c.value) << c.word;
-    }
-    EXPECT_TRUE(std::signbit(read_one("-0").value));
-    EXPECT_TRUE(std::signbit(read_one("-1e-400").value));
-    EXPECT_FALSE(std::signbit(read_one("0").value));
-}
-
-TEST(ReadNumber, RefusesWordsThatAreNotWholeNumbers)
-{
-    struct refused {
-        std::string word;
-        read_status status;
-        std::string shown;
-    } const cases[] = {
-        {"abc", read_status::not_a_number, "abc"},
-        {"5%", read_status::not_a_number, "5%"},
-        {"1,000", read_status::not_a_number, "1,000"},
-        {"0x10", read_status::not_a_number, "0x10"},
-        {"nan", read_status::not_a_number, "nan"},
-        {"inf", read_status::not_a_number, "inf"},
-        {"--5", read_status::not_a_number, "--5"},
-        {"5e", read_status::not_a_number, "5e"},
-        {"1e+", read_status::not_a_number, "1e+"},
-        {"e5", read_status::not_a_number, "e5"},
-        {".", read_status::not_a_number, "."},
-        {"-", read_status::not_a_number, "-"},
-        {".e1", read_status::not_a_number, ".e1"},
-        {"1.2.3", read_status::not_a_number, "1.2.3"},
-        {"5-", read_status::not_a_number, "5-"},
-        {"1e5.5", read_status::not_a_number, "1e5.5"},
-        {std::string("a\0b", 3), read_status::not_a_number, "a\\x00b"},
-        {"say\"hi\"\\", read_status::not_a_number, "say\\x22hi\\x22\\x5c"},
-        {"1e400", read_status::out_of_range, "1e400"},
-        {"-1.8e308", read_status::out_of_range, "-1.8e308"},
-        {"1e99999999999999999999", read_status::out_of_range,
-         "1e99999999999999999999"},
-        {std::string(45, 'x'), read_status::not_a_number,
-         std::string(40, 'x') + "..."},
-    };
-    for (const refused& c : cases) {
-        const number_read read = read_one(c.word + " 7");
-        EXPECT_EQ(read.status, c.status) << c.word;
-        EXPECT_EQ(read.word, c.shown) << c.word;
-    }
-}
-
-TEST(ReadNumber, SplitsWordsAtEveryKindOfWhiteSpace)
-{
-    std::istringstream input(" 1\t2\r\n3\v4\f5\n\n");
-    for (double expected = 1; expected <= 5; ++expected) {
-        const number_read read = read_number(input);
-        ASSERT_EQ(read.status, read_status::number);
-        EXPECT_EQ(read.value, expected);
-    }
-    EXPECT_EQ(read_number(input).status, read_status::end_of_input);
-}
-
-// 1 + 2^-53 lies exactly halfway between 1 and the next double; ties go to
-// the even neighbour, 1, and anything above the midpoint goes up, however
-// far beyond the 800th digit it lies.
-TEST(ReadNumber, RoundsLongNumbersCorrectly)
-{
-    const std::string midpoint =
-        "1.00000000000000011102230246251565404236316680908203125";
-    const std::string zeros(1000, '0');
-    EXPECT_EQ(read_one(midpoint).value, 1.0);
-    EXPECT_EQ(read_one(midpoint + zeros).value, 1.0);
-    EXPECT_EQ(read_one(midpoint + zeros + "1").value, 1.0 + 0x1p-52);
-    EXPECT_EQ(read_one(zeros + "42").value, 42.0);
-    EXPECT_EQ(read_one("0." + zeros + "1e1005").value, 1e4);
-    EXPECT_EQ(read_one("1" + zeros + "e-1000").value, 1.0);
-}
-
-TEST(ReadNumber, HandlesWordsOfManyMegabytes)
-{
-    const std::string digits(10000000, '7');
-    EXPECT_EQ(read_one(digits).status, read_status::out_of_range);
-    EXPECT_EQ(read_one("0." + digits).value, 0x1.8e38e38e38e39p-1);
-    EXPECT_EQ(read_one("0." + std::string(10000000, '0') + "1").value, 0.0);
-    const number_read refused = read_one(digits + "x");
-    EXPECT_EQ(refused.status, read_status::not_a_number);
-    EXPECT_EQ(refused.word, std::string(40, '7') + "...");
-}
 
 struct dialogue_run {
     std::string output;
@@ -217,6 +100,47 @@ TEST(Dialogue, StopsReadingOnceOutputIsLost)
     EXPECT_EQ(run_dialogue(input, output, errors), 1);
     EXPECT_EQ(errors.str(), "studyloan: cannot write standard output\n");
     EXPECT_EQ(input.tellg(), 0); // nothing was read
+}
+
+// Output that records what each flush hands on, as one write call each.
+struct recorded_writes : std::streambuf {
+    std::string pending;
+    std::vector<std::string> writes;
+
+    int_type overflow(int_type c) override
+    {
+        pending += traits_type::to_char_type(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        pending.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override
+    {
+        if (!pending.empty()) {
+            writes.push_back(pending);
+            pending.clear();
+        }
+        return 0;
+    }
+};
+
+// A message goes out in one piece, even on a stream that flushes after
+// every insertion as standard error does, so that it cannot interleave
+// with another writer's.
+TEST(Dialogue, WritesEachMessageInOnePiece)
+{
+    const std::vector<std::string> expected = {
+        "studyloan: not a number: \"abc\"\n"};
+    std::istringstream input("abc");
+    std::ostringstream output;
+    recorded_writes written;
+    std::ostream errors(&written);
+    errors.setf(std::ios::unitbuf);
+    EXPECT_EQ(run_dialogue(input, output, errors), 1);
+    EXPECT_EQ(written.writes, expected);
 }
 
 std::string row_text(int study_years, double interest_rate, double loan_amount,

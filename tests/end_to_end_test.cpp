@@ -137,6 +137,11 @@ TEST(EndToEnd, EndsAndReportsAsInputDictates)
         {"nan", rate_prompt, "studyloan: not a number: \"nan\"\n", 1},
         {"5 -1e400 1", rate_prompt + amounts_prompt,
          "studyloan: number out of range: \"-1e400\"\n", 1},
+        // A byte-order mark at the very start is skipped, anywhere else
+        // it is a word.
+        {"\xef\xbb\xbf-1", rate_prompt, "", 0},
+        {"5 \xef\xbb\xbf" "10 20", rate_prompt + amounts_prompt,
+         "studyloan: not a number: \"\\xef\\xbb\\xbf10\"\n", 1},
         {"5" + std::string(5000000, '0') + "x", rate_prompt,
          std::string("studyloan: not a number: \"5") + std::string(39, '0') +
              "...\"\n",
@@ -179,6 +184,78 @@ TEST(EndToEnd, FailsLoudlyWhenStreamsAreUnusable)
         EXPECT_EQ(run.errors, c.errors) << c.redirections;
         EXPECT_EQ(run.status, 1) << c.redirections;
     }
+}
+
+// Endless input that is no number is refused at once, not read to its end.
+TEST(EndToEnd, EndlessWordIsRefusedAtOnce)
+{
+    std::string zeros;
+    for (int i = 0; i < 40; ++i) {
+        zeros += "\\x00";
+    }
+    const program_run run = run_program("", "</dev/zero");
+    EXPECT_EQ(run.output, rate_prompt);
+    EXPECT_EQ(run.errors, "studyloan: not a number: \"" + zeros + "...\"\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// A failure that shows only when standard output is closed still fails the
+// run; once output has failed, it is reported only once.
+TEST(EndToEnd, FailureToCloseOutputIsReported)
+{
+    // The sanitizers' runtime must otherwise come first of all libraries.
+    const std::string preload = std::string("LD_PRELOAD=") +
+                                STUDYLOAN_FCLOSE_FAILS +
+                                " ASAN_OPTIONS=verify_asan_link_order=0";
+    program_run run = run_program("10 10 20 -1", "", "", preload);
+    EXPECT_EQ(run.output, rate_prompt + amounts_prompt + table(rows_10_10_20) +
+                              rate_prompt);
+    EXPECT_EQ(run.errors, "studyloan: cannot write standard output\n");
+    EXPECT_EQ(run.status, 1);
+
+    run = run_program("10 10 20 -1", ">/dev/full", "", preload);
+    EXPECT_EQ(run.errors, "studyloan: cannot write standard output\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STUDYLOAN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STUDYLOAN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// With less and less memory the program either cannot start at all, or
+// says it ran out of memory, or runs to its end: it never aborts and never
+// blames standard output.
+TEST(EndToEnd, OutOfMemoryIsReported)
+{
+#ifdef STUDYLOAN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer needs far more address space";
+#else
+    const std::string complete =
+        rate_prompt + amounts_prompt + table(rows_10_10_20) + rate_prompt;
+    int out_of_memory = 0;
+    for (int kib = 1000; kib <= 40000; kib += 100) {
+        const program_run run = run_program(
+            "10 10 20 -1", "", "",
+            "sh -c 'ulimit -v " + std::to_string(kib) + " && exec \"$0\"'");
+        if (run.status == 0) {
+            EXPECT_EQ(run.output, complete) << kib << " KiB";
+            break;
+        }
+        if (run.errors == "studyloan: out of memory\n") {
+            EXPECT_EQ(run.status, 1) << kib << " KiB";
+            ++out_of_memory;
+            continue;
+        }
+        // The loader's own refusal, before the program runs.
+        EXPECT_EQ(run.status, 127) << kib << " KiB: " << run.errors;
+        EXPECT_EQ(run.output, "") << kib << " KiB";
+    }
+    EXPECT_GT(out_of_memory, 0);
+#endif
 }
 
 // A reader that goes away: what it read is the start of the output, and

@@ -1,0 +1,370 @@
+#include "number_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+using traits = std::char_traits<char>;
+
+// A refused word is quoted in its message up to this many bytes.
+constexpr std::size_t max_word_shown = 40;
+
+// Words up to this long are converted straight from their own bytes; the
+// first bytes of every word are kept this far, which also covers the part
+// a message quotes.
+constexpr std::size_t short_word_length = 64;
+
+// Significant digits kept of a long number. A decimal number lies on the
+// same side of every midpoint between neighbouring doubles as its first 800
+// significant digits followed by a nonzero digit (such midpoints have at
+// most 767 significant digits), so the double read is the correctly
+// rounded one however long the number is.
+constexpr std::size_t max_significant_digits = 800;
+
+// Decimal exponents beyond these bounds overflow or vanish whatever the
+// digits; the cap keeps the exponent arithmetic far from overflow however
+// many exponent digits are given.
+constexpr std::int64_t overflow_exponent = 310;
+constexpr std::int64_t underflow_exponent = -330;
+constexpr std::int64_t exponent_cap = 1000000000;
+
+// Some editors begin a file with the UTF-8 encoding of U+FEFF.
+const unsigned char byte_order_mark[] = {0xef, 0xbb, 0xbf};
+
+bool is_white_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
+
+bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// ---- The input, a character at a time -------------------------------------
+
+// Characters are taken straight from the stream's buffer. Only when the
+// buffer runs dry does the stream itself refill it (peek), which turns a
+// failed read (a closed descriptor, an I/O error) into the stream's bad
+// state rather than an exception, and keeps it apart from the end of input.
+struct buffered_input {
+    std::istream& stream;
+    std::streambuf& buffer;
+    std::streamsize buffered; // characters known to be in the buffer
+};
+
+int peek_char(buffered_input& in)
+{
+    if (in.buffered > 0) {
+        return in.buffer.sgetc();
+    }
+    const int c = in.stream.peek();
+    if (c != traits::eof()) {
+        in.buffered = in.buffer.in_avail();
+    }
+    return c;
+}
+
+void skip_char(buffered_input& in)
+{
+    if (in.buffered > 0) {
+        in.buffer.sbumpc();
+        --in.buffered;
+    } else {
+        in.stream.ignore(); // an unbuffered stream: let it do the work
+    }
+}
+
+// ---- Scanning a word --------------------------------------------------------
+
+// Where the scan of a word stands; a number is complete in `integer_part`
+// or `fraction_part` (with a digit seen) and in `exponent_digits`.
+enum class scan_phase {
+    start,
+    integer_part,
+    fraction_part,
+    exponent_start,
+    exponent_sign,
+    exponent_digits,
+    refused,
+};
+
+// What is kept of a word while it streams past: its first bytes, its
+// significant digits (bounded), where the decimal point falls among them,
+// and the exponent. The value is 0.<digits> x 10^(point_position +
+// exponent).
+struct number_scan {
+    scan_phase phase = scan_phase::start;
+    char head[short_word_length];
+    std::size_t length = 0; // of the whole word, in bytes
+    bool negative = false;
+    bool mantissa_digit_seen = false;
+    char digits[max_significant_digits];
+    std::size_t digit_count = 0;
+    bool nonzero_digit_dropped = false;
+    std::int64_t point_position = 0;
+    bool exponent_negative = false;
+    std::int64_t exponent = 0;
+};
+
+void scan_mantissa_digit(number_scan& scan, char c)
+{
+    scan.mantissa_digit_seen = true;
+    const bool in_fraction = scan.phase == scan_phase::fraction_part;
+    if (c == '0' && scan.digit_count == 0) {
+        // A leading zero is not significant; after the point it moves the
+        // first significant digit one place to the right.
+        if (in_fraction) {
+            --scan.point_position;
+        }
+        return;
+    }
+    if (!in_fraction) {
+        ++scan.point_position;
+    }
+    if (scan.digit_count < max_significant_digits) {
+        scan.digits[scan.digit_count++] = c;
+    } else if (c != '0') {
+        scan.nonzero_digit_dropped = true;
+    }
+}
+
+void scan_character(number_scan& scan, char c)
+{
+    switch (scan.phase) {
+    case scan_phase::start:
+        scan.phase = scan_phase::integer_part;
+        if (c == '+' || c == '-') {
+            scan.negative = c == '-';
+            return;
+        }
+        scan_character(scan, c);
+        return;
+    case scan_phase::integer_part:
+    case scan_phase::fraction_part:
+        if (is_digit(c)) {
+            scan_mantissa_digit(scan, c);
+        } else if (c == '.' && scan.phase == scan_phase::integer_part) {
+            scan.phase = scan_phase::fraction_part;
+        } else if ((c == 'e' || c == 'E') && scan.mantissa_digit_seen) {
+            scan.phase = scan_phase::exponent_start;
+        } else {
+            scan.phase = scan_phase::refused;
+        }
+        return;
+    case scan_phase::exponent_start:
+        if (c == '+' || c == '-') {
+            scan.exponent_negative = c == '-';
+            scan.phase = scan_phase::exponent_sign;
+            return;
+        }
+        [[fallthrough]];
+    case scan_phase::exponent_sign:
+    case scan_phase::exponent_digits:
+        if (is_digit(c)) {
+            scan.exponent = scan.exponent * 10 + (c - '0');
+            if (scan.exponent > exponent_cap) {
+                scan.exponent = exponent_cap;
+            }
+            scan.phase = scan_phase::exponent_digits;
+        } else {
+            scan.phase = scan_phase::refused;
+        }
+        return;
+    case scan_phase::refused:
+        return;
+    }
+}
+
+void take_character(number_scan& scan, char c)
+{
+    if (scan.length < short_word_length) {
+        scan.head[scan.length] = c;
+    }
+    ++scan.length;
+    scan_character(scan, c);
+}
+
+bool scan_complete(const number_scan& scan)
+{
+    switch (scan.phase) {
+    case scan_phase::integer_part:
+    case scan_phase::fraction_part:
+        return scan.mantissa_digit_seen;
+    case scan_phase::exponent_digits:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- The value ----------------------------------------------------------------
+
+// Converts text that the scan has checked; false when from_chars did not
+// take all of it.
+bool convert(const char* begin, const char* end, double& value,
+             bool& out_of_range)
+{
+    const std::from_chars_result result = std::from_chars(begin, end, value);
+    out_of_range = result.ec == std::errc::result_out_of_range;
+    return result.ptr == end && (result.ec == std::errc() || out_of_range);
+}
+
+// The double nearest the scanned number, or out_of_range when it lies
+// beyond the largest double. Numbers too small to represent become zero.
+number_read scanned_value(const number_scan& scan)
+{
+    const double zero = scan.negative ? -0.0 : 0.0;
+    if (scan.digit_count == 0) {
+        return {read_status::number, zero, {}};
+    }
+    const std::int64_t exponent =
+        scan.point_position +
+        (scan.exponent_negative ? -scan.exponent : scan.exponent);
+    if (exponent > overflow_exponent) {
+        return {read_status::out_of_range, 0.0, {}};
+    }
+    if (exponent < underflow_exponent) {
+        return {read_status::number, zero, {}};
+    }
+
+    double value = 0.0;
+    bool out_of_range = false;
+    // A short word converts from its own bytes (from_chars takes no plus
+    // sign). A longer one is rebuilt from what the scan kept as
+    // 0.<digits>[1]e<exponent>, the 1 standing for the dropped digits.
+    const char* const head = scan.head;
+    const std::size_t plus = scan.head[0] == '+' ? 1 : 0;
+    bool converted = scan.length <= short_word_length &&
+                     convert(head + plus, head + scan.length, value,
+                             out_of_range);
+    if (!converted) {
+        char text[2 + max_significant_digits + 1 + 1 + 24];
+        char* end = text;
+        if (scan.negative) {
+            *end++ = '-';
+        }
+        *end++ = '0';
+        *end++ = '.';
+        for (std::size_t i = 0; i < scan.digit_count; ++i) {
+            *end++ = scan.digits[i];
+        }
+        if (scan.nonzero_digit_dropped) {
+            *end++ = '1';
+        }
+        *end++ = 'e';
+        end = std::to_chars(end, text + sizeof text, exponent).ptr;
+        converted = convert(text, end, value, out_of_range);
+    }
+    if (!converted || out_of_range) {
+        // from_chars gives the same answer for overflow and underflow.
+        if (exponent > 0) {
+            return {read_status::out_of_range, 0.0, {}};
+        }
+        return {read_status::number, zero, {}};
+    }
+    return {read_status::number, value, {}};
+}
+
+// A refused word as its message quotes it: printable ASCII as it is, other
+// bytes (controls, DEL, anything above 0x7f) and the quote and backslash as
+// \xHH, cut short with "..." when long.
+std::string shown_word(const number_scan& scan)
+{
+    static const char hex_digits[] = "0123456789abcdef";
+    const std::size_t shown_length = std::min(scan.length, max_word_shown);
+    std::string shown;
+    for (std::size_t i = 0; i < shown_length; ++i) {
+        const char c = scan.head[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += hex_digits[byte >> 4U];
+            shown += hex_digits[byte & 0xfU];
+        }
+    }
+    if (scan.length > max_word_shown) {
+        shown += "...";
+    }
+    return shown;
+}
+
+// At the very start of the input, skips a byte-order mark. Bytes that begin
+// like one but are not one start the first word.
+void skip_byte_order_mark(buffered_input& in, number_scan& scan)
+{
+    std::size_t matched = 0;
+    while (matched < sizeof byte_order_mark &&
+           peek_char(in) == byte_order_mark[matched]) {
+        skip_char(in);
+        ++matched;
+    }
+    if (matched < sizeof byte_order_mark) {
+        for (std::size_t i = 0; i < matched; ++i) {
+            take_character(scan, static_cast<char>(byte_order_mark[i]));
+        }
+    }
+}
+
+} // namespace
+
+number_read read_number(std::istream& input, bool at_start)
+{
+    std::streambuf* const buffer = input.rdbuf();
+    if (buffer == nullptr) {
+        return {read_status::input_failed, 0.0, {}};
+    }
+    buffered_input in{input, *buffer, 0};
+    number_scan scan;
+    if (at_start) {
+        skip_byte_order_mark(in, scan);
+    }
+
+    int c = peek_char(in);
+    if (scan.length == 0) {
+        while (c != traits::eof() && is_white_space(c)) {
+            skip_char(in);
+            c = peek_char(in);
+        }
+        if (c == traits::eof()) {
+            if (input.bad()) {
+                return {read_status::input_failed, 0.0, {}};
+            }
+            return {read_status::end_of_input, 0.0, {}};
+        }
+    }
+
+    // Reads to the end of the word, or, once it can no longer be a number,
+    // only as far as its message quotes it and one byte more to tell
+    // whether it goes on.
+    while (c != traits::eof() && !is_white_space(c)) {
+        if (scan.phase == scan_phase::refused &&
+            scan.length > max_word_shown) {
+            break;
+        }
+        take_character(scan, traits::to_char_type(c));
+        skip_char(in);
+        c = peek_char(in);
+    }
+    if (input.bad()) {
+        return {read_status::input_failed, 0.0, {}};
+    }
+
+    number_read read{read_status::not_a_number, 0.0, {}};
+    if (scan_complete(scan)) {
+        read = scanned_value(scan);
+    }
+    if (read.status != read_status::number) {
+        read.word = shown_word(scan);
+    }
+    return read;
+}

@@ -1,0 +1,33 @@
+// The strict reader of decimal numbers: one white-space-separated word of
+// the input at a time, read the same way in every locale.
+#ifndef STUDYLOAN_NUMBER_READER_H
+#define STUDYLOAN_NUMBER_READER_H
+
+#include <iosfwd>
+#include <string>
+
+enum class read_status {
+    number,        // `value` holds the number read
+    end_of_input,  // nothing but white space was left
+    input_failed,  // reading the input failed
+    output_failed, // output was lost before the read, which was not made
+    not_a_number,  // `word` was not a decimal number
+    out_of_range,  // `word` was a number beyond the range of a double
+};
+
+struct number_read {
+    read_status status;
+    double value;
+    // The word refused, shortened when long, for the message that quotes it.
+    std::string word;
+};
+
+// Skips white space and reads the next word, which must be a finite decimal
+// number in the form `1`, `-2.5`, `.5`, `5.` or `1e3`. The double returned is
+// the correctly rounded one at any length; memory stays bounded however long
+// the word, and a word that can no longer be a number is refused as soon as
+// enough of it is read to quote it. With `at_start` set, a UTF-8 byte-order
+// mark at the very start of the input is skipped.
+number_read read_number(std::istream& input, bool at_start = false);
+
+#endif
