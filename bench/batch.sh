@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 sets=${1:-20000}
 rounds=${2:-6}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSTUDYLOAN_BENCH=ON >/dev/null
 cmake --build build -j2 --target studyloan generate_inputs floor_writer >/dev/null
 
 work=$(mktemp -d)

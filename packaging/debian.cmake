@@ -30,10 +30,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian's own files, added to the staged tree before it is packed: the
 # copyright file, the changelog, and the manual page compressed as Debian
 # compresses it.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in
-               ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog @ONLY)
+studyloan_write_debian_changelog(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+                                 "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_STUDYLOAN_COPYRIGHT ${CMAKE_CURRENT_LIST_DIR}/copyright)
 set(CPACK_STUDYLOAN_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-files.cmake)
+
+# The same package from every build: cpack stamps every file and archive
+# member with SOURCE_DATE_EPOCH, which is the release date unless the
+# environment sets it.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/packaging/cpack-project.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/cpack-project.cmake)
 
 include(CPack)

@@ -1,25 +1,52 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it, runs the unpacked program through a
-# whole transcript, checks the manual page and runs lintian on the package.
+# Builds the Debian package twice, from two clean build directories, and
+# checks that the two are the same bytes; then unpacks it, checks how the
+# program was hardened, runs it through a whole transcript, checks the
+# manual page and runs lintian on the package.
 #
-#   scripts/package-check.sh     (uses the Release build in build/)
+#   scripts/package-check.sh     (builds in build-package-a and -b)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j2 --target studyloan >/dev/null
-(cd build && cpack -G DEB >/dev/null)
-version=$(sed -n 's/^project(studyloan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-package=build/studyloan_${version}_$(dpkg --print-architecture).deb
-echo "package: $package"
+build_package() {
+  rm -rf "$1"
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$1" -j2 >/dev/null
+  (cd "$1" && cpack -G DEB >/dev/null)
+}
+build_package build-package-a
+sleep 2 # another time, another directory: neither may show in the package
+build_package build-package-b
+package=$(echo build-package-a/studyloan_*.deb)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package-a/CMakeCache.txt)
+[ "$package" = "build-package-a/studyloan_${version}_$(dpkg --print-architecture).deb" ] ||
+  { echo "unexpected package name: $package" >&2; exit 1; }
+cmp "$package" build-package-b/"$(basename "$package")"
+echo "package: $package, the same bytes from two builds"
 dpkg-deb --info "$package" | sed -n '/Package:/,$p'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$package" "$work/root"
+program="$work/root/usr/bin/studyloan"
+
+# Hardened as Debian builds programs. (grep reads whole texts here: with
+# pipefail, a reader cut short by grep -q would fail the pipe.)
+architecture=$(dpkg --print-architecture)
+has() { grep -q -- "$2" <<<"$1" || { echo "hardening: $3" >&2; exit 1; }; }
+has "$(readelf -hW "$program")" 'Type: *DYN' "not position independent"
+has "$(readelf -dW "$program")" 'FLAGS_1.*NOW.*PIE' "not bound at start-up"
+has "$(readelf -lW "$program")" GNU_RELRO "no read-only relocations"
+has "$(readelf -W --dyn-syms "$program")" __stack_chk_fail "no stack protector"
+hardening="PIE, full RELRO with BIND_NOW, stack protector"
+if [ "$architecture" = amd64 ]; then
+  has "$(objdump -d "$program")" endbr64 "no control-flow protection"
+  hardening+=", control-flow protection (endbr64)"
+fi
+echo "hardening: $hardening"
 
 # The unpacked program, on the worked example of the manual page.
-printf '10\n10 20\n-1\n' | "$work/root/usr/bin/studyloan" >"$work/output"
+printf '10\n10 20\n-1\n' | "$program" >"$work/output"
 {
   printf 'Enter interest rate (in %%, -ve to stop): Enter loan and payment amounts: \n'
   printf ' Study Years   Graduation Debt  Payment Years   Total Paid\n'
