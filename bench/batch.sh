@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Times the program on a batch of generated figures against the floor: a
+# Times the program on batches of generated figures against the floor: a
 # writer that emits the same bytes with the same flushes and does nothing
-# else. The two alternate, round after round, under hyperfine; the ratio of
-# the medians over all rounds is printed last.
+# else. For each mix (everyday, then wide) the program, the program built
+# with the integer extended arithmetic, and the floor alternate, round after
+# round, under hyperfine; the ratios of the medians over all rounds are
+# printed, then the peak memory for a small and a large batch.
 #
 #   bench/batch.sh [SETS] [ROUNDS]     (default 20000 sets, 6 rounds of 5 runs)
 #
-# Needs hyperfine and jq (Debian packages of those names).
+# Needs hyperfine, jq and time (Debian packages of those names). Builds in
+# build/ and build-bench-portable/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sets=${1:-20000}
@@ -14,26 +17,45 @@ rounds=${2:-6}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSTUDYLOAN_BENCH=ON >/dev/null
 cmake --build build -j2 --target studyloan generate_inputs floor_writer >/dev/null
+cmake -S . -B build-bench-portable -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DSTUDYLOAN_BENCH=OFF -DSTUDYLOAN_PORTABLE_EXTENDED=ON >/dev/null
+cmake --build build-bench-portable -j2 --target studyloan >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/bench/generate_inputs "$sets" >"$work/input"
-build/studyloan <"$work/input" >"$work/expected"
-build/bench/floor_writer "$work/expected" <"$work/input" | cmp - "$work/expected"
-
-program="build/studyloan <'$work/input' >/dev/null"
-floor="build/bench/floor_writer '$work/expected' <'$work/input' >/dev/null"
-for round in $(seq "$rounds"); do
-  hyperfine --style basic --warmup 1 --runs 5 \
-    --command-name program "$program" --command-name floor "$floor" \
-    --export-json "$work/round-$round.json" >/dev/null
-done
-
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 times() { jq -r --arg name "$1" '.results[] | select(.command == $name) | .times[]' "$work"/round-*.json; }
-program_median=$(times program | median)
-floor_median=$(times floor | median)
-echo "sets: $sets, $(wc -c <"$work/expected") bytes of output, $rounds rounds of 5 runs each"
-echo "program median: ${program_median} s"
-echo "floor median:   ${floor_median} s"
-awk -v p="$program_median" -v f="$floor_median" 'BEGIN { printf "ratio of medians: %.2f\n", p / f }'
+
+echo "$sets sets a batch, $rounds rounds of 5 runs each, output to /dev/null; median wall time"
+for mix in everyday wide; do
+  build/bench/generate_inputs "$sets" 1 "$mix" >"$work/input"
+  build/studyloan <"$work/input" >"$work/expected"
+  build-bench-portable/studyloan <"$work/input" | cmp - "$work/expected"
+  build/bench/floor_writer "$work/expected" <"$work/input" | cmp - "$work/expected"
+
+  rm -f "$work"/round-*.json
+  for round in $(seq "$rounds"); do
+    hyperfine --style none --warmup 1 --runs 5 \
+      --command-name program "build/studyloan <'$work/input' >/dev/null" \
+      --command-name portable "build-bench-portable/studyloan <'$work/input' >/dev/null" \
+      --command-name floor "build/bench/floor_writer '$work/expected' <'$work/input' >/dev/null" \
+      --export-json "$work/round-$round.json" >/dev/null
+  done
+  program=$(times program | median)
+  portable=$(times portable | median)
+  floor=$(times floor | median)
+  echo
+  echo "$mix mix: $(wc -c <"$work/expected") bytes of output, the same from both builds"
+  awk -v p="$program" -v q="$portable" -v f="$floor" 'BEGIN {
+    printf "  floor     %.4f s\n", f
+    printf "  program   %.4f s  %.2f times the floor\n", p, p / f
+    printf "  portable  %.4f s  %.2f times the floor\n", q, q / f
+  }'
+done
+
+echo
+for count in 1000 100000; do
+  build/bench/generate_inputs "$count" >"$work/input"
+  kib=$(/usr/bin/time -f %M build/studyloan <"$work/input" 2>&1 >/dev/null)
+  echo "peak resident memory, $count everyday sets: $kib KiB"
+done

@@ -1,14 +1,19 @@
 // Writes N sets of figures for the program's standard input, one set a
 // line, then a negative rate. The same seed always gives the same sets.
 //
-//   generate_inputs N [SEED]
+//   generate_inputs N [SEED [MIX]]     (seed 1, mix everyday by default)
 //
-// A mix of what people type and what scripts send: ordinary amounts with
-// cents, whole numbers, large amounts (up to the edge of the double range),
-// and negative amounts.
+// Two mixes:
+//   everyday  what people type: rates of 0 to 15 with up to two decimals
+//             (now and then exactly 0), loans and payments of 100 to 30,000,
+//             whole or with cents, now and then a negative amount;
+//   wide      what scripts send as well: ordinary amounts with cents, whole
+//             numbers, large amounts (up to the edge of the double range),
+//             and negative amounts.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -25,7 +30,34 @@ long whole(generator& random, long low, long high)
     return std::uniform_int_distribution<long>(low, high)(random);
 }
 
-void write_set(generator& random, long index)
+// An amount of 100 to 30,000, whole or with cents.
+double everyday_amount(generator& random)
+{
+    const long cents = whole(random, 10000, 3000000);
+    return whole(random, 0, 1) == 0 ? static_cast<double>(cents / 100)
+                                    : static_cast<double>(cents) / 100;
+}
+
+void write_everyday_set(generator& random)
+{
+    double rate = static_cast<double>(whole(random, 0, 1500)) / 100;
+    if (whole(random, 0, 19) == 0) {
+        rate = 0;
+    } else if (whole(random, 0, 1) == 0) {
+        rate = static_cast<double>(whole(random, 0, 15)); // a whole rate
+    }
+    double loan = everyday_amount(random);
+    double payment = everyday_amount(random);
+    if (whole(random, 0, 49) == 0) {
+        loan = -loan;
+    }
+    if (whole(random, 0, 49) == 0) {
+        payment = -payment;
+    }
+    std::printf("%.15g %.15g %.15g\n", rate, loan, payment);
+}
+
+void write_wide_set(generator& random, long index)
 {
     switch (index % 4) {
     case 0: // ordinary figures with cents
@@ -54,15 +86,21 @@ void write_set(generator& random, long index)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: generate_inputs N [SEED]\n");
+    const bool wide = argc == 4 && std::strcmp(argv[3], "wide") == 0;
+    if (argc < 2 || argc > 4 ||
+        (argc == 4 && !wide && std::strcmp(argv[3], "everyday") != 0)) {
+        std::fprintf(stderr, "usage: generate_inputs N [SEED [everyday|wide]]\n");
         return 2;
     }
     const long count = std::strtol(argv[1], nullptr, 10);
-    const auto seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const auto seed = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
     generator random(seed);
     for (long i = 0; i < count; ++i) {
-        write_set(random, i);
+        if (wide) {
+            write_wide_set(random, i);
+        } else {
+            write_everyday_set(random);
+        }
     }
     std::printf("-1\n");
     return std::ferror(stdout) != 0 || std::fflush(stdout) != 0 ? 1 : 0;

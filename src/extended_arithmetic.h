@@ -41,6 +41,25 @@ inline double store(extended value)
     return static_cast<double>(value);
 }
 
+// The model's assignments, each evaluated from the stored doubles and
+// rounded once on store.
+inline double stored_sum(double a, double b)
+{
+    return store(add(widen(a), widen(b)));
+}
+inline double stored_difference(double a, double b)
+{
+    return store(subtract(widen(a), widen(b)));
+}
+inline double stored_product(extended growth, double d)
+{
+    return store(multiply(growth, widen(d)));
+}
+inline double stored_sum_product(double a, double b, extended growth)
+{
+    return store(multiply(add(widen(a), widen(b)), growth));
+}
+
 #else
 
 #include "soft_extended.h"
@@ -66,6 +85,25 @@ STUDYLOAN_INLINE extended multiply(extended a, extended b)
 STUDYLOAN_INLINE double store(extended value)
 {
     return soft_store(value);
+}
+
+// The same assignments, each fused into one integer operation that gives
+// the same bits as its composition.
+STUDYLOAN_INLINE double stored_sum(double a, double b)
+{
+    return soft_store_sum(a, b);
+}
+STUDYLOAN_INLINE double stored_difference(double a, double b)
+{
+    return soft_store_difference(a, b);
+}
+STUDYLOAN_INLINE double stored_product(extended growth, double d)
+{
+    return soft_store_product(growth, d);
+}
+STUDYLOAN_INLINE double stored_sum_product(double a, double b, extended growth)
+{
+    return soft_store_sum_product(a, b, growth);
 }
 
 #endif

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -10,15 +13,92 @@ namespace {
 // Longest precision handled here; the longest double in fixed notation has
 // 309 digits before the point.
 constexpr std::streamsize max_precision = 64;
-constexpr std::size_t buffer_size = 1 + 309 + 1 + max_precision;
+constexpr std::size_t text_size = 1 + 309 + 1 + max_precision;
+// Widest field padded here; wider ones go to the standard facet.
+constexpr std::streamsize max_width = 128;
 
-template <typename Iterator>
-Iterator write_fill(Iterator out, char fill, std::streamsize count)
+// Amounts below this have a 53-bit significand of whole units or finer, so
+// their value in hundredths fits 64 bits: 2^53 x 100 < 2^60.
+constexpr double two_decimals_limit = 0x1p53;
+
+// "00" to "99", for writing two digits at a time.
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536"
+    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+    "7475767778798081828384858687888990919293949596979899";
+
+// Writes `value` in decimal ending just before `end`; returns where the
+// digits begin.
+char* write_decimal_backwards(char* end, std::uint64_t value)
 {
-    for (; count > 0; --count) {
-        *out++ = fill;
+    while (value >= 100) {
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * (value % 100), 2);
+        value /= 100;
     }
-    return out;
+    if (value >= 10) {
+        end -= 2;
+        std::memcpy(end, digit_pairs + 2 * value, 2);
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+// A double below 2^53 in magnitude, in whole hundredths, rounded to nearest
+// with ties to even on its exact binary value.
+std::uint64_t hundredths(double magnitude)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const auto biased = static_cast<unsigned>(bits >> 52U);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52U) - 1U);
+    // magnitude = significand x 2^-shift, shift >= 0 below 2^53.
+    const std::uint64_t significand =
+        biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52U);
+    const unsigned shift = biased == 0 ? 1074U : 1075U - biased;
+    const std::uint64_t scaled = significand * 100U; // below 2^60
+    if (shift == 0) {
+        return scaled;
+    }
+    if (shift >= 61) {
+        return 0; // below half a hundredth
+    }
+    const std::uint64_t whole = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1U);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1U);
+    return whole + ((rest > half || (rest == half && (whole & 1U) != 0)) ? 1U : 0U);
+}
+
+// Writes [begin, end) padded to the stream's width as the stream would, in
+// one piece, and resets the width: it applies to one number only.
+std::ostreambuf_iterator<char> write_field(std::ostreambuf_iterator<char> out,
+                                           std::ios_base& stream, char fill,
+                                           const char* begin, const char* end)
+{
+    const auto length = static_cast<std::streamsize>(end - begin);
+    const std::streamsize width = stream.width();
+    stream.width(0);
+    if (width <= length) {
+        return std::copy(begin, end, out);
+    }
+    const std::streamsize padding = width - length;
+    char field[max_width + text_size];
+    char* next = field;
+    const std::ios_base::fmtflags adjust =
+        stream.flags() & std::ios_base::adjustfield;
+    if (adjust == std::ios_base::left) {
+        next = std::copy(begin, end, next);
+        next = std::fill_n(next, padding, fill);
+    } else {
+        if (adjust == std::ios_base::internal && *begin == '-') {
+            // The fill goes between the sign and the digits.
+            *next++ = *begin++;
+        }
+        next = std::fill_n(next, padding, fill);
+        next = std::copy(begin, end, next);
+    }
+    return std::copy(field, next, out);
 }
 
 } // namespace
@@ -33,38 +113,61 @@ fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
         (flags & std::ios_base::floatfield) == std::ios_base::fixed &&
         (flags & (std::ios_base::showpos | std::ios_base::uppercase)) == 0 &&
         precision >= 0 && precision <= max_precision &&
-        !(precision == 0 && (flags & std::ios_base::showpoint) != 0);
+        !(precision == 0 && (flags & std::ios_base::showpoint) != 0) &&
+        stream.width() <= max_width;
     if (!handled) {
         return std::num_put<char>::do_put(out, stream, fill, value);
     }
 
-    char text[buffer_size];
-    const std::to_chars_result result =
-        std::to_chars(text, text + buffer_size, value, std::chars_format::fixed,
-                      static_cast<int>(precision));
-    if (result.ec != std::errc()) {
+    char text[text_size];
+    char* begin = text;
+    char* end = text + text_size;
+    const double magnitude = value < 0 ? -value : value;
+    if (precision == 2 && magnitude < two_decimals_limit) {
+        // The table's format, in integer arithmetic. The sign is the sign
+        // bit's, as printf writes it: -0.001 and -0.0 give -0.00.
+        const std::uint64_t cents = hundredths(magnitude);
+        std::memcpy(end - 2, digit_pairs + 2 * (cents % 100), 2);
+        end[-3] = '.';
+        begin = write_decimal_backwards(end - 3, cents / 100);
+        if (std::signbit(value)) {
+            *--begin = '-';
+        }
+    } else {
+        const std::to_chars_result result =
+            std::to_chars(text, text + text_size, value,
+                          std::chars_format::fixed, static_cast<int>(precision));
+        if (result.ec != std::errc()) {
+            return std::num_put<char>::do_put(out, stream, fill, value);
+        }
+        end = result.ptr;
+    }
+    return write_field(out, stream, fill, begin, end);
+}
+
+fixed_point_num_put::iter_type
+fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
+                            long value) const
+{
+    const std::ios_base::fmtflags flags = stream.flags();
+    const std::ios_base::fmtflags base = flags & std::ios_base::basefield;
+    const bool handled = (base == std::ios_base::dec || base == 0) &&
+                         (flags & std::ios_base::showpos) == 0 &&
+                         stream.width() <= max_width;
+    if (!handled) {
         return std::num_put<char>::do_put(out, stream, fill, value);
     }
-    const char* begin = text;
-    const char* const end = result.ptr;
-    const auto length = static_cast<std::streamsize>(end - begin);
-
-    // The width applies to this number only, then falls back to none.
-    const std::streamsize width = stream.width();
-    stream.width(0);
-    const std::streamsize padding = width > length ? width - length : 0;
-
-    const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
-    if (adjust == std::ios_base::left) {
-        out = std::copy(begin, end, out);
-        return write_fill(out, fill, padding);
+    char text[24];
+    char* const end = text + sizeof text;
+    // The magnitude as unsigned, so that the most negative long has one.
+    const std::uint64_t magnitude =
+        value < 0 ? 0U - static_cast<std::uint64_t>(value)
+                  : static_cast<std::uint64_t>(value);
+    char* begin = write_decimal_backwards(end, magnitude);
+    if (value < 0) {
+        *--begin = '-';
     }
-    if (adjust == std::ios_base::internal && *begin == '-') {
-        // The fill goes between the sign and the digits.
-        *out++ = *begin++;
-    }
-    out = write_fill(out, fill, padding);
-    return std::copy(begin, end, out);
+    return write_field(out, stream, fill, begin, end);
 }
 
 std::locale fast_fixed_point_locale()

@@ -2,13 +2,16 @@
 //
 // The stream's own formatting of a double goes through printf, which for
 // large amounts does multi-precision arithmetic and dominates the cost of a
-// batch run. This num_put facet formats fixed notation with std::to_chars,
-// which gives the same correctly rounded digits (ties to even on the exact
-// binary value, as printf does), and pads exactly as the stream would.
-// Anything it does not handle (other notations, showpos, uppercase, a
-// precision of 0 with showpoint, very long precisions) goes to the
-// standard facet unchanged. Meant for a stream in the classic "C" locale:
-// the decimal mark is a point and there is no digit grouping.
+// batch run. This num_put facet formats fixed notation itself and pads
+// exactly as the stream would, writing the padded field in one piece:
+// amounts below 2^53 with two decimals (the table's format) in 64-bit
+// integer arithmetic, anything else with std::to_chars. Both give the
+// correctly rounded digits, ties to even on the exact binary value, as
+// printf does. Decimal integers get the same treatment. Anything it does
+// not handle (other notations and bases, showpos, uppercase, a precision of
+// 0 with showpoint, very long precisions or widths) goes to the standard
+// facet unchanged. Meant for a stream in the classic "C" locale: the
+// decimal mark is a point and there is no digit grouping.
 #ifndef STUDYLOAN_FIXED_POINT_FACET_H
 #define STUDYLOAN_FIXED_POINT_FACET_H
 
@@ -21,6 +24,8 @@ class fixed_point_num_put : public std::num_put<char> {
   protected:
     iter_type do_put(iter_type out, std::ios_base& stream, char fill,
                      double value) const override;
+    iter_type do_put(iter_type out, std::ios_base& stream, char fill,
+                     long value) const override;
 };
 
 // The classic "C" locale with fixed-point doubles formatted by the facet.

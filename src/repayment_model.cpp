@@ -20,22 +20,12 @@ extended growth_factor(double interest_rate)
 
 double study_year_debt(extended growth, double debt, double loan_amount)
 {
-    return store(multiply(add(widen(debt), widen(loan_amount)), growth));
+    return stored_sum_product(debt, loan_amount, growth);
 }
 
 double debt_with_interest(extended growth, double debt)
 {
-    return store(multiply(growth, widen(debt)));
-}
-
-double stored_sum(double a, double b)
-{
-    return store(add(widen(a), widen(b)));
-}
-
-double stored_difference(double a, double b)
-{
-    return store(subtract(widen(a), widen(b)));
+    return stored_product(growth, debt);
 }
 
 // A remainder below half a cent, which would print as 0.00, is what binary

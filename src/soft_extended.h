@@ -82,6 +82,21 @@ STUDYLOAN_INLINE soft_extended soft_multiply(soft_extended a, soft_extended b);
 // overflow to infinity and signed zeros.
 STUDYLOAN_INLINE double soft_store(soft_extended value);
 
+// The model's assignments, each fused into one operation: the operands are
+// unpacked once and the exact result is rounded to 64 bits and then to a
+// double in one pass. Each gives bit for bit what its composition of the
+// operations above gives; special operands (zeros, infinities, NaNs) take
+// that composition.
+//   soft_store_sum(a, b)                 store(add(widen(a), widen(b)))
+//   soft_store_difference(a, b)          store(subtract(widen(a), widen(b)))
+//   soft_store_product(g, d)             store(multiply(g, widen(d)))
+//   soft_store_sum_product(a, b, g)      store(multiply(add(widen(a), widen(b)), g))
+STUDYLOAN_INLINE double soft_store_sum(double a, double b);
+STUDYLOAN_INLINE double soft_store_difference(double a, double b);
+STUDYLOAN_INLINE double soft_store_product(soft_extended growth, double d);
+STUDYLOAN_INLINE double soft_store_sum_product(double a, double b,
+                                               soft_extended growth);
+
 // ---- Definitions ----------------------------------------------------------
 
 namespace soft_detail {
@@ -431,6 +446,207 @@ STUDYLOAN_INLINE double soft_store(soft_extended value)
     double result = 0.0;
     std::memcpy(&result, &bits, sizeof result);
     return result;
+}
+
+// ---- Fused assignments ---------------------------------------------------------
+
+namespace soft_detail {
+
+// A finite nonzero double as significand x 2^(exponent - 52), the
+// significand below 2^53 (its leading one at bit 52 unless subnormal).
+struct unpacked_double {
+    bool negative;
+    std::int32_t exponent;
+    std::uint64_t significand;
+};
+
+// False for zeros, infinities and NaNs, which the fused operations leave to
+// the composed ones.
+STUDYLOAN_INLINE bool unpack_finite(double value, unpacked_double& out)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<std::int32_t>((bits >> 52U) & 0x7ffU);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52U) - 1U);
+    out.negative = (bits >> 63U) != 0;
+    if (biased == 0x7ff || (biased == 0 && fraction == 0)) {
+        return false;
+    }
+    out.exponent = biased == 0 ? -1022 : biased - 1023;
+    out.significand =
+        biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52U);
+    return true;
+}
+
+// A nonzero 64-bit significand with its leading one at bit 63:
+// value = significand x 2^(exponent - 63).
+struct normalised {
+    std::int32_t exponent;
+    std::uint64_t significand;
+};
+
+// Rounds a nonzero exact value, significand x 2^(exponent - 127), to 64
+// bits, nearest even. Operands that come from doubles never leave the
+// extended exponent range, so no underflow or overflow happens here.
+STUDYLOAN_INLINE normalised round_to_64_bits(std::int32_t exponent,
+                                             uint128 significand)
+{
+    // (The low bit set changes no count of a nonzero value, and keeps the
+    // shift in range for any.)
+    const int leading = leading_zeros({significand.high, significand.low | 1U});
+    const uint128 shifted = shift_left(significand, leading);
+    std::uint64_t kept = shifted.high;
+    const std::uint64_t rest = shifted.low;
+    const std::uint64_t round_bit = rest >> 63U;
+    const std::uint64_t sticky = (rest << 1U) != 0 ? 1U : 0U;
+    const std::uint64_t increment = round_bit & (sticky | (kept & 1U));
+    kept += increment;
+    std::int32_t result_exponent = exponent - leading;
+    if (kept < increment) {
+        kept = std::uint64_t{1} << 63U;
+        ++result_exponent;
+    }
+    return {result_exponent, kept};
+}
+
+// Rounds a 64-bit value to the nearest double, ties to even, with gradual
+// underflow and overflow to infinity, and returns the double.
+STUDYLOAN_INLINE double round_to_double(bool negative, normalised value)
+{
+    const std::uint64_t sign = negative ? std::uint64_t{1} << 63U : 0U;
+    std::uint64_t bits = sign;
+    // Bits of the 64 dropped: 11, more below the smallest normal binade.
+    const bool subnormal = value.exponent < double_format.min_exponent;
+    const std::int64_t dropped =
+        11 + (subnormal ? std::int64_t{double_format.min_exponent} -
+                              value.exponent
+                        : 0);
+    // Beyond 64 the value is below half the smallest subnormal: zero.
+    if (dropped <= 64) {
+        const auto below = static_cast<unsigned>(dropped - 1); // 10 to 63
+        const std::uint64_t from_round_bit = value.significand >> below;
+        std::uint64_t kept = from_round_bit >> 1U;
+        const std::uint64_t round_bit = from_round_bit & 1U;
+        const std::uint64_t sticky =
+            (value.significand & ((std::uint64_t{1} << below) - 1U)) != 0 ? 1U
+                                                                          : 0U;
+        kept += round_bit & (sticky | (kept & 1U));
+        if (subnormal) {
+            // A carry into 2^52 gives the smallest normal, as it should.
+            bits |= kept;
+        } else if (value.exponent > double_format.max_exponent) {
+            bits |= std::uint64_t{0x7ff} << 52U; // infinity
+        } else {
+            // kept is 2^52 to 2^53; added to the exponent field less one, a
+            // carry into 2^53 moves on to the next binade, and out of the
+            // largest one to the bits of infinity.
+            const std::uint64_t field =
+                static_cast<std::uint64_t>(std::int64_t{value.exponent} + 1022)
+                << 52U;
+            bits |= field + kept;
+        }
+    }
+    double result = 0.0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
+// a + b exactly, a and b finite and nonzero, as significand x
+// 2^(exponent - 127); false when the sum is zero.
+STUDYLOAN_INLINE bool exact_sum(const unpacked_double& a,
+                                const unpacked_double& b, bool& negative,
+                                std::int32_t& exponent, uint128& significand)
+{
+    const bool a_larger =
+        a.exponent != b.exponent ? a.exponent > b.exponent
+                                 : a.significand >= b.significand;
+    const unpacked_double& larger = a_larger ? a : b;
+    const unpacked_double& smaller = a_larger ? b : a;
+    // The significands at bits 116 and below, 64 bits below them for an
+    // aligned operand, whatever falls further folded into bit 0.
+    const uint128 x{larger.significand, 0};
+    const uint128 y = shift_right_jamming(
+        {smaller.significand, 0},
+        std::int64_t{larger.exponent} - smaller.exponent);
+    significand =
+        larger.negative != smaller.negative ? subtract(x, y) : add(x, y);
+    negative = larger.negative;
+    exponent = larger.exponent + 11;
+    return !is_zero(significand);
+}
+
+// The exact product of a 64-bit value and a finite nonzero double, then
+// rounded twice.
+STUDYLOAN_INLINE double stored_product(bool negative, normalised factor,
+                                       const unpacked_double& d)
+{
+    const int leading = leading_zeros_64(d.significand | 1U);
+    const uint128 product = multiply_64x64(
+        factor.significand, d.significand << static_cast<unsigned>(leading));
+    // d = (significand << leading) x 2^(d.exponent + 11 - leading - 63).
+    const std::int32_t exponent =
+        factor.exponent + d.exponent + 11 - leading + 1;
+    return round_to_double(negative, round_to_64_bits(exponent, product));
+}
+
+} // namespace soft_detail
+
+STUDYLOAN_INLINE double soft_store_sum(double a, double b)
+{
+    soft_detail::unpacked_double x{};
+    soft_detail::unpacked_double y{};
+    bool negative = false;
+    std::int32_t exponent = 0;
+    uint128 sum{};
+    if (!soft_detail::unpack_finite(a, x) || !soft_detail::unpack_finite(b, y) ||
+        !soft_detail::exact_sum(x, y, negative, exponent, sum)) {
+        return soft_store(soft_add(soft_widen(a), soft_widen(b)));
+    }
+    return soft_detail::round_to_double(
+        negative, soft_detail::round_to_64_bits(exponent, sum));
+}
+
+STUDYLOAN_INLINE double soft_store_difference(double a, double b)
+{
+    return soft_store_sum(a, -b);
+}
+
+STUDYLOAN_INLINE double soft_store_product(soft_extended growth, double d)
+{
+    soft_detail::unpacked_double y{};
+    if (growth.kind != soft_class::finite ||
+        !soft_detail::unpack_finite(d, y)) {
+        return soft_store(soft_multiply(growth, soft_widen(d)));
+    }
+    return soft_detail::stored_product(growth.negative != y.negative,
+                                       {growth.exponent, growth.significand},
+                                       y);
+}
+
+STUDYLOAN_INLINE double soft_store_sum_product(double a, double b,
+                                               soft_extended growth)
+{
+    soft_detail::unpacked_double x{};
+    soft_detail::unpacked_double y{};
+    bool negative = false;
+    std::int32_t exponent = 0;
+    uint128 sum{};
+    if (growth.kind != soft_class::finite ||
+        !soft_detail::unpack_finite(a, x) || !soft_detail::unpack_finite(b, y) ||
+        !soft_detail::exact_sum(x, y, negative, exponent, sum)) {
+        return soft_store(
+            soft_multiply(soft_add(soft_widen(a), soft_widen(b)), growth));
+    }
+    // The sum rounded to 64 bits, as a 64-bit significand times its scale,
+    // then multiplied.
+    const soft_detail::normalised rounded_sum =
+        soft_detail::round_to_64_bits(exponent, sum);
+    const uint128 product =
+        multiply_64x64(rounded_sum.significand, growth.significand);
+    return soft_detail::round_to_double(
+        negative != growth.negative,
+        soft_detail::round_to_64_bits(
+            rounded_sum.exponent + growth.exponent + 1, product));
 }
 
 #endif

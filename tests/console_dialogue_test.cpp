@@ -1,8 +1,10 @@
 #include "console_dialogue.h"
+#include "fixed_point_facet.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -141,6 +143,17 @@ TEST(Dialogue, WritesEachMessageInOnePiece)
     errors.setf(std::ios::unitbuf);
     EXPECT_EQ(run_dialogue(input, output, errors), 1);
     EXPECT_EQ(written.writes, expected);
+}
+
+// The number format carries the fast facet: without it every text would
+// still be right, only several times slower to write.
+TEST(WriteRow, NumberFormatUsesTheFastFacet)
+{
+    std::ostringstream output;
+    set_number_format(output);
+    const std::num_put<char>& facet =
+        std::use_facet<std::num_put<char>>(output.getloc());
+    EXPECT_NE(dynamic_cast<const fixed_point_num_put*>(&facet), nullptr);
 }
 
 std::string row_text(int study_years, double interest_rate, double loan_amount,

@@ -113,6 +113,19 @@ operand_pair widened_doubles(generator& random)
             soft_widen(random_double(random))};
 }
 
+// Two odd significands, of 33 and 32 bits, whose product has exactly 65
+// bits: it ends in one, an exact tie at 64 bits.
+uint128 odd_factors_of_65_bits(generator& random)
+{
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    do {
+        x = (random() >> 31U) | (std::uint64_t{1} << 32U) | 1U;
+        y = (random() >> 32U) | (std::uint64_t{1} << 31U) | 1U;
+    } while (multiply_64x64(x, y).high == 0);
+    return {x, y};
+}
+
 // a plus exactly half its last place, or a product of exactly 65 bits
 // ending in one: exact ties at 64 bits.
 operand_pair ties_at_64_bits(generator& random)
@@ -126,12 +139,9 @@ operand_pair ties_at_64_bits(generator& random)
                               exponent - 64, top_bit | (random() & 3U)};
         return {a, half};
     }
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    do {
-        x = (random() >> 31U) | (std::uint64_t{1} << 32U) | 1U;
-        y = (random() >> 32U) | (std::uint64_t{1} << 31U) | 1U;
-    } while (multiply_64x64(x, y).high == 0);
+    const uint128 factors = odd_factors_of_65_bits(random);
+    const std::uint64_t x = factors.high;
+    const std::uint64_t y = factors.low;
     return {{soft_class::finite, false, exponent, x << 30U},
             {soft_class::finite, (random() & 1U) != 0, -exponent, y << 32U}};
 }
@@ -271,6 +281,215 @@ TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
         std::cout << "  " << c.name << ": " << c.operations << " operations\n";
     }
     std::cout << "  total: " << done << " operations\n";
+}
+
+namespace {
+
+// Operands of one of the model's assignments: two stored doubles and a
+// growth factor.
+struct assignment_operands {
+    double a;
+    double b;
+    soft_extended growth;
+};
+
+soft_extended growth_from_rate(double rate)
+{
+    return soft_add(soft_widen(1.0),
+                    soft_multiply(soft_widen(rate), soft_widen(0.01)));
+}
+
+double double_with_bits(std::uint64_t significand, int exponent, bool negative)
+{
+    const double magnitude = std::ldexp(static_cast<double>(significand),
+                                        exponent);
+    return negative ? -magnitude : magnitude;
+}
+
+using assignment_maker = assignment_operands (*)(generator&);
+
+// Rates and amounts as the table sees them.
+assignment_operands everyday_assignment(generator& random)
+{
+    const double rate =
+        static_cast<double>(random() % 3001U) / (random() % 2U == 0 ? 100 : 10);
+    return {random_double(random), random_double(random),
+            growth_from_rate(rate)};
+}
+
+// A growth factor with any 64 bits.
+assignment_operands any_growth(generator& random)
+{
+    return {random_double(random), random_double(random),
+            random_extended(random, random_exponent(random, -3, 3))};
+}
+
+// b about half a last place of a, give or take a little: the exact sum
+// needs more than 64 bits and often rounds to 64 bits onto a midpoint
+// between doubles.
+assignment_operands sum_near_midpoints(generator& random)
+{
+    const double a = random_double(random);
+    int exponent = 0;
+    std::frexp(a, &exponent);
+    const std::uint64_t nudge = (std::uint64_t{1} << 14U) +
+                                (random() % 16U) - 8U; // 2^14, give or take
+    const double b = double_with_bits(
+        nudge, exponent - 54 - 14 - static_cast<int>(random() % 4U),
+        (random() & 1U) != 0);
+    return {a, b, random_extended(random, random_exponent(random, -1, 1))};
+}
+
+// Exponents far apart, with cancellation of the larger's last bits.
+assignment_operands sum_far_apart(generator& random)
+{
+    const double a = random_double(random);
+    const double b = a * std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
+                                    -static_cast<int>(random() % 140U));
+    return {a, (random() & 1U) != 0 ? b : -b,
+            random_extended(random, random_exponent(random, -1, 1))};
+}
+
+// A 33-bit and a 32-bit odd significand: their product has 65 bits and
+// ends in one, an exact tie at 64 bits.
+assignment_operands product_ties_at_64_bits(generator& random)
+{
+    const uint128 factors = odd_factors_of_65_bits(random);
+    const std::uint64_t x = factors.high;
+    const std::uint64_t y = factors.low;
+    const soft_extended growth{soft_class::finite, false,
+                               random_exponent(random, -2, 2), x << 31U};
+    return {double_with_bits(y, random_exponent(random, -60, 30),
+                             (random() & 1U) != 0),
+            random_double(random), growth};
+}
+
+// A growth factor that makes the product land within a 64-bit step of a
+// midpoint between doubles: the 64-bit rounding often lands on it.
+assignment_operands product_near_midpoints(generator& random)
+{
+    const double d = random_double(random);
+    const long double midpoint = std::ldexp(
+        static_cast<long double>((random() >> 10U) | 1U), -53); // 54 bits, odd
+    const long double growth = midpoint / static_cast<long double>(d);
+    soft_extended soft_growth{};
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(growth), &exponent);
+    soft_growth = {soft_class::finite, growth < 0, exponent - 1,
+                   static_cast<std::uint64_t>(std::ldexp(fraction, 64))};
+    if (d == 0 || !std::isfinite(growth) || growth == 0) {
+        soft_growth = growth_from_rate(5);
+    }
+    return {d, random_double(random), soft_growth};
+}
+
+// Results beyond the largest double, or among the subnormals.
+assignment_operands beyond_range(generator& random)
+{
+    const bool large = (random() & 1U) != 0;
+    const int exponent = large ? random_exponent(random, 1000, 1023)
+                               : random_exponent(random, -1074, -1000);
+    const double a = double_with_bits(random() >> 11U, exponent - 52,
+                                      (random() & 1U) != 0);
+    const double b = double_with_bits(random() >> 11U,
+                                      exponent - 52 - random_exponent(random, 0, 60),
+                                      (random() & 1U) != 0);
+    if (large && (random() & 3U) == 0) {
+        // The largest doubles and a growth just above 1: a carry out of the
+        // last binade gives infinity.
+        const double largest = std::nextafter(
+            HUGE_VAL * ((random() & 1U) != 0 ? 1 : -1), 0.0);
+        const double nudge = double_with_bits(
+            random() >> 11U, 970 - 52 + random_exponent(random, -2, 1),
+            (random() & 1U) != 0);
+        const soft_extended just_above_1{soft_class::finite, false, 0,
+                                         (std::uint64_t{1} << 63U) |
+                                             (random() >> 52U)};
+        return {largest, nudge, just_above_1};
+    }
+    return {a, b,
+            random_extended(random, large ? random_exponent(random, -2, 40)
+                                          : random_exponent(random, -40, 2))};
+}
+
+// Zeros, infinities and NaNs in any place.
+assignment_operands special_operands(generator& random)
+{
+    const double specials[] = {0.0, -0.0, HUGE_VAL, -HUGE_VAL, NAN, 1.0, -2.5};
+    const soft_extended special_growths[] = {
+        {soft_class::zero, false, 0, 0},
+        {soft_class::infinite, (random() & 1U) != 0, 0, 0},
+        growth_from_rate(10)};
+    const double a = specials[random() % 7U];
+    const double b = random() % 2U == 0 ? specials[random() % 7U] : a;
+    return {a, random() % 3U == 0 ? -b : b, special_growths[random() % 3U]};
+}
+
+} // namespace
+
+TEST(SoftExtendedDifferential, FusedAssignmentsMatchTheHardware)
+{
+    long total_sets = 2000000;
+    if (const char* wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
+        total_sets = std::atol(wanted) / 6;
+    }
+    const struct {
+        const char* name;
+        assignment_maker make;
+    } classes[] = {
+        {"everyday", everyday_assignment},
+        {"any growth", any_growth},
+        {"sums near midpoints", sum_near_midpoints},
+        {"sums far apart", sum_far_apart},
+        {"product ties at 64 bits", product_ties_at_64_bits},
+        {"products near midpoints", product_near_midpoints},
+        {"beyond double range", beyond_range},
+        {"special operands", special_operands},
+    };
+    constexpr long class_count = sizeof classes / sizeof classes[0];
+    generator random(20261216);
+    long failures = 0;
+    for (long set = 0; set < total_sets; ++set) {
+        const auto& c = classes[set % class_count];
+        const assignment_operands o = c.make(random);
+        const long double a = o.a;
+        const long double b = o.b;
+        const long double growth = to_hardware(o.growth);
+        const soft_extended wide_a = soft_widen(o.a);
+        const soft_extended wide_b = soft_widen(o.b);
+        const struct {
+            double fused;
+            double composed;
+            double hardware;
+        } results[] = {
+            {soft_store_sum(o.a, o.b), soft_store(soft_add(wide_a, wide_b)),
+             static_cast<double>(a + b)},
+            {soft_store_difference(o.a, o.b),
+             soft_store(soft_subtract(wide_a, wide_b)),
+             static_cast<double>(a - b)},
+            {soft_store_product(o.growth, o.a),
+             soft_store(soft_multiply(o.growth, wide_a)),
+             static_cast<double>(growth * a)},
+            {soft_store_sum_product(o.a, o.b, o.growth),
+             soft_store(soft_multiply(soft_add(wide_a, wide_b), o.growth)),
+             static_cast<double>((a + b) * growth)},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const bool ok =
+                same_double(results[i].fused, results[i].hardware) &&
+                same_double(results[i].composed, results[i].hardware);
+            if (!ok && ++failures <= 10) {
+                ADD_FAILURE() << c.name << " assignment " << i << ": "
+                              << std::hexfloat << o.a << " , " << o.b
+                              << " , growth " << growth << ": fused "
+                              << results[i].fused << " composed "
+                              << results[i].composed << " hardware "
+                              << results[i].hardware;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    std::cout << "  " << total_sets << " sets of operands, 4 assignments each\n";
 }
 
 #endif
