@@ -39,7 +39,8 @@ for mix in everyday wide; do
       --command-name program "build/studyloan <'$work/input' >/dev/null" \
       --command-name portable "build-bench-portable/studyloan <'$work/input' >/dev/null" \
       --command-name floor "build/bench/floor_writer '$work/expected' <'$work/input' >/dev/null" \
-      --export-json "$work/round-$round.json" >/dev/null
+      --export-json "$work/round-$round.json" >/dev/null 2>"$work/hyperfine.log" ||
+      { cat "$work/hyperfine.log" >&2; exit 1; }
   done
   program=$(times program | median)
   portable=$(times portable | median)

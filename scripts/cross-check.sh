@@ -1,32 +1,128 @@
 #!/usr/bin/env bash
-# Builds the program for 64-bit ARM (where long double has 113 bits, so the
-# integer extended arithmetic is used), runs it under qemu and compares its
-# output byte for byte with the x86-64 build on many sets of figures.
+# Builds the program for other platforms, runs each build under an emulator
+# and compares its output byte for byte with this machine's x86-64 Linux
+# build, on generated sets of figures of both mixes (everyday and wide):
 #
-#   scripts/cross-check.sh [SETS]     (default 20000; builds in build-host and build-aarch64)
+#   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
+#             extended arithmetic (qemu-aarch64)
+#   i686      32-bit x86 Linux, doubles evaluated on the x87 unit
+#             (qemu-i386)
+#   s390x     IBM Z Linux, big-endian, long double of 113 bits: the integer
+#             extended arithmetic (qemu-s390x)
+#   windows   64-bit Windows, MinGW-w64, statically linked (wine64); its
+#             CR LF line ends are taken as line ends, and its messages and
+#             exit statuses on bad input are compared too
+#
+#   scripts/cross-check.sh [SETS [PLATFORM...]]   (default 20000 sets a mix,
+#                                                  every platform)
+#
+# Builds in build-host and build-PLATFORM. Needs Debian's qemu-user,
+# g++-aarch64-linux-gnu, g++-i686-linux-gnu, g++-s390x-linux-gnu,
+# g++-mingw-w64-x86-64-posix and wine64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sets=${1:-20000}
+shift || true
+platforms=("$@")
+[ "${#platforms[@]}" -gt 0 ] || platforms=(aarch64 i686 s390x windows)
+
+work=$(mktemp -d)
+cleanup() {
+  # A wine server left running would write into the removed prefix.
+  if [ -d "$work/wine" ]; then
+    WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 cmake -S . -B build-host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DSTUDYLOAN_BENCH=ON >/dev/null
 cmake --build build-host -j2 --target studyloan generate_inputs >/dev/null
-cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DSTUDYLOAN_BENCH=OFF \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake >/dev/null
-cmake --build build-aarch64 -j2 >/dev/null
+for mix in everyday wide; do
+  build-host/bench/generate_inputs "$sets" 1 "$mix" >"$work/$mix.input"
+  build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
+done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-for seed in 1 2 3; do
-  build-host/bench/generate_inputs "$sets" "$seed" >"$work/input"
-  build-host/studyloan <"$work/input" >"$work/x86_64"
-  qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/studyloan \
-    <"$work/input" >"$work/aarch64"
-  if ! cmp "$work/x86_64" "$work/aarch64"; then
-    echo "cross-check: aarch64 output differs from x86-64 (seed $seed)" >&2
-    diff "$work/x86_64" "$work/aarch64" | head -20 >&2
-    exit 1
+# Runs the PLATFORM build on standard input; Windows line ends become line
+# ends.
+run() {
+  local platform=$1
+  case $platform in
+    aarch64) qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/studyloan ;;
+    i686) qemu-i386 -L /usr/i686-linux-gnu build-i686/studyloan ;;
+    s390x) qemu-s390x -L /usr/s390x-linux-gnu build-s390x/studyloan ;;
+    windows)
+      WINEPREFIX="$work/wine" WINEDEBUG=-all /usr/lib/wine/wine64 \
+        build-windows/studyloan.exe 2> >(tr -d '\r' >&2) | tr -d '\r' ;;
+  esac
+}
+
+toolchain_of() {
+  case $1 in
+    aarch64) echo aarch64-linux-gnu ;;
+    i686) echo i686-linux-gnu ;;
+    s390x) echo s390x-linux-gnu ;;
+    windows) echo x86_64-w64-mingw32 ;;
+  esac
+}
+
+for platform in "${platforms[@]}"; do
+  started=$SECONDS
+  toolchain=$(toolchain_of "$platform")
+  [ -n "$toolchain" ] || { echo "cross-check: unknown platform $platform" >&2; exit 2; }
+  cmake -S . -B "build-$platform" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" >/dev/null
+  cmake --build "build-$platform" -j2 >/dev/null
+  if [ "$platform" = windows ]; then
+    # The first start makes the wine prefix, which takes a few seconds and
+    # says so on standard error.
+    run windows </dev/null >/dev/null 2>&1
   fi
-  echo "cross-check: seed $seed, $sets sets, $(wc -c <"$work/x86_64") bytes identical on aarch64 and x86-64"
+
+  bytes=0
+  for mix in everyday wide; do
+    run "$platform" <"$work/$mix.input" >"$work/$mix.$platform"
+    if ! cmp "$work/$mix.expected" "$work/$mix.$platform"; then
+      echo "cross-check: $platform output differs from x86-64 ($mix mix)" >&2
+      diff "$work/$mix.expected" "$work/$mix.$platform" | head -20 >&2
+      exit 1
+    fi
+    bytes=$((bytes + $(wc -c <"$work/$mix.expected")))
+  done
+
+  checked=""
+  if [ "$platform" = windows ]; then
+    # Bad input: the same message on standard error and the same status.
+    for input in 'abc 10 20' '5' '5 10 20%' '10 10 20 -1'; do
+      set +e
+      printf '%s' "$input" | build-host/studyloan >"$work/out.host" 2>"$work/err.host"
+      host_status=$?
+      printf '%s' "$input" | run windows >"$work/out.windows" 2>"$work/err.windows"
+      windows_status=$?
+      set -e
+      if ! cmp -s "$work/out.host" "$work/out.windows" ||
+         ! cmp -s "$work/err.host" "$work/err.windows" ||
+         [ "$host_status" != "$windows_status" ]; then
+        echo "cross-check: windows answers \"$input\" differently:" >&2
+        echo "  status $windows_status, host $host_status" >&2
+        diff "$work/err.host" "$work/err.windows" >&2 || true
+        exit 1
+      fi
+    done
+    checked=", and 4 cases of bad input by message and exit status"
+
+    # The download: the program, the README, the licence, the changes and
+    # the manual page as text.
+    (cd build-windows && cpack -G ZIP >/dev/null)
+    zip=$(echo build-windows/studyloan-*-windows-x86_64.zip)
+    listing=$(cmake -E tar tf "$zip")
+    for file in studyloan.exe README.md LICENSE NEWS.md studyloan.txt; do
+      grep -q "/$file\$" <<<"$listing" ||
+        { echo "cross-check: $zip lacks $file" >&2; exit 1; }
+    done
+    checked+="; $zip holds the program, README, licence, changes and manual"
+  fi
+  echo "cross-check: $platform: $((2 * sets)) sets, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 done
