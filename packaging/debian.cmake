@@ -16,8 +16,8 @@ that the debt keeps growing or is not cleared within 50 years.
 
 Every figure comes from one fixed arithmetic rule (a 64-bit significand
 for each step, one rounding to double on store), so the same input gives
-the same table on every platform; amounts are shown rounded to the nearest
-cent of their stored binary value.")
+the same table on every platform it is checked on; amounts are shown
+rounded to the nearest cent of their stored binary value.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
