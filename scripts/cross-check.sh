@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program for other platforms, runs each build under an emulator
 # and compares its output byte for byte with this machine's x86-64 Linux
-# build, on generated sets of figures of both mixes (everyday and wide):
+# build, on generated sets of figures of both mixes (everyday and wide) and
+# on 17 sets chosen by hand:
 #
 #   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
 #             extended arithmetic (qemu-aarch64)
@@ -41,6 +42,31 @@ cmake -S . -B build-host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 cmake --build build-host -j2 --target studyloan generate_inputs >/dev/null
 for mix in everyday wide; do
   build-host/bench/generate_inputs "$sets" 1 "$mix" >"$work/$mix.input"
+done
+# And figures chosen by hand: the worked examples, payments that clear the
+# debt exactly, halfway cents, negative and overflowing amounts.
+cat >"$work/chosen.input" <<'FIGURES'
+10 10 20
+0 0.125 1
+5 100 50
+0 100 1
+3 -10 5
+0 12.5 1
+0 123.45 123.45
+0 1000.10 1000.10
+0 13539.78 6769.89
+4 22679 104164.0905117696
+0 12.35 0.988
+10 3050 3050
+10 150 150
+15 7200 7200
+1e300 1e307 1
+0 1e308 1e308
+4 100 -5
+-1
+FIGURES
+mixes=(everyday wide chosen)
+for mix in "${mixes[@]}"; do
   build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
 done
 
@@ -82,7 +108,7 @@ for platform in "${platforms[@]}"; do
   fi
 
   bytes=0
-  for mix in everyday wide; do
+  for mix in "${mixes[@]}"; do
     run "$platform" <"$work/$mix.input" >"$work/$mix.$platform"
     if ! cmp "$work/$mix.expected" "$work/$mix.$platform"; then
       echo "cross-check: $platform output differs from x86-64 ($mix mix)" >&2
@@ -124,5 +150,5 @@ for platform in "${platforms[@]}"; do
     done
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
-  echo "cross-check: $platform: $((2 * sets)) sets, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+  echo "cross-check: $platform: $((2 * sets + 17)) sets, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 done
