@@ -1,5 +1,6 @@
 #include "console_dialogue.h"
 
+#include "descriptor_output.h"
 #include "fixed_point_facet.h"
 #include "repayment_model.h"
 
@@ -20,6 +21,8 @@ const char table_rule[] =
 const char growing_verdict[] = "       The debt keeps on growing.";
 const char aborted_verdict_start[] = "       Calcs aborted at ";
 const char aborted_verdict_end[] = " years";
+
+constexpr int standard_output_descriptor = 1;
 
 constexpr int first_study_years = 4;
 constexpr int last_study_years = 10;
@@ -163,12 +166,14 @@ int run_dialogue(std::istream& input, std::ostream& output,
 
 int run_dialogue()
 {
-    // The standard streams keep their own buffers, and output is flushed
-    // explicitly before every read, so neither the C streams nor the tie
-    // between input and output is needed.
+    // Output goes through a buffer of its own on standard output's
+    // descriptor, flushed explicitly before every read, so neither the C
+    // streams nor the tie between input and output is needed.
     std::ios_base::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    const int status = run_dialogue(std::cin, std::cout, std::cerr);
+    descriptor_output buffer(standard_output_descriptor);
+    std::ostream output(&buffer);
+    const int status = run_dialogue(std::cin, output, std::cerr);
     if (status != 0) {
         return status;
     }
