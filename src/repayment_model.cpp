@@ -15,19 +15,6 @@ extended growth_factor(double interest_rate)
     return add(widen(1.0), multiply(widen(interest_rate), widen(0.01)));
 }
 
-// Each helper below is one assignment of the model: it widens the stored
-// doubles, computes at extended precision and rounds once on store.
-
-double study_year_debt(extended growth, double debt, double loan_amount)
-{
-    return stored_sum_product(debt, loan_amount, growth);
-}
-
-double debt_with_interest(extended growth, double debt)
-{
-    return stored_product(growth, debt);
-}
-
 // A remainder below half a cent, which would print as 0.00, is what binary
 // fractions leave when the payments clear the debt exactly (four payments of
 // 123.45 leave about 1e-13 of 493.80). It is paid with the payment it
@@ -42,7 +29,9 @@ double accumulate_graduation_debt(double interest_rate, double loan_amount,
     const extended growth = growth_factor(interest_rate);
     double graduation_debt = 0.0;
     for (int i = 0; i < study_years; ++i) {
-        graduation_debt = study_year_debt(growth, graduation_debt, loan_amount);
+        // The loan first, then a year's interest on it.
+        graduation_debt =
+            stored_sum_product(graduation_debt, loan_amount, growth);
     }
     return graduation_debt;
 }
@@ -58,7 +47,7 @@ repayment_result simulate_repayment(double interest_rate,
     // The zero test comes before the year limit, so a debt cleared in the
     // last allowed year counts as repaid.
     while (debt != 0.0 && payment_years < max_payment_years) {
-        debt = debt_with_interest(growth, debt);
+        debt = stored_product(growth, debt); // interest first
         if (debt > payment_amount) {
             total_payments = stored_sum(total_payments, payment_amount);
             debt = stored_difference(debt, payment_amount);

@@ -478,43 +478,37 @@ STUDYLOAN_INLINE bool unpack_finite(double value, unpacked_double& out)
     return true;
 }
 
-// A nonzero 64-bit significand with its leading one at bit 63:
-// value = significand x 2^(exponent - 63).
-struct normalised {
-    std::int32_t exponent;
-    std::uint64_t significand;
-};
-
-// Rounds a nonzero exact value, significand x 2^(exponent - 127), to 64
-// bits, nearest even. Operands that come from doubles never leave the
-// extended exponent range, so no underflow or overflow happens here.
-STUDYLOAN_INLINE normalised round_to_64_bits(std::int32_t exponent,
-                                             uint128 significand)
+// round_and_pack at 64 bits for a nonzero exact result of operands that
+// came from doubles: those never leave the extended exponent range, so the
+// range checks, and their cost on the model's path, fall away.
+STUDYLOAN_INLINE soft_extended round_to_64_bits(const unrounded& value)
 {
     // (The low bit set changes no count of a nonzero value, and keeps the
     // shift in range for any.)
-    const int leading = leading_zeros({significand.high, significand.low | 1U});
-    const uint128 shifted = shift_left(significand, leading);
+    const int leading = leading_zeros(
+        {value.significand.high, value.significand.low | 1U});
+    const uint128 shifted = shift_left(value.significand, leading);
     std::uint64_t kept = shifted.high;
     const std::uint64_t rest = shifted.low;
     const std::uint64_t round_bit = rest >> 63U;
     const std::uint64_t sticky = (rest << 1U) != 0 ? 1U : 0U;
     const std::uint64_t increment = round_bit & (sticky | (kept & 1U));
     kept += increment;
-    std::int32_t result_exponent = exponent - leading;
+    std::int32_t exponent = value.exponent - leading;
     if (kept < increment) {
         kept = std::uint64_t{1} << 63U;
-        ++result_exponent;
+        ++exponent;
     }
-    return {result_exponent, kept};
+    return {soft_class::finite, value.negative, exponent, kept};
 }
 
-// Rounds a 64-bit value to the nearest double, ties to even, with gradual
-// underflow and overflow to infinity, and returns the double.
-STUDYLOAN_INLINE double round_to_double(bool negative, normalised value)
+// soft_store for a finite value with its leading one at bit 63, as the
+// fused operations give it: the 64-bit significand rounded directly rather
+// than through round_and_pack, as these stores are the model's hottest
+// path.
+STUDYLOAN_INLINE double round_to_double(const soft_extended& value)
 {
-    const std::uint64_t sign = negative ? std::uint64_t{1} << 63U : 0U;
-    std::uint64_t bits = sign;
+    std::uint64_t bits = value.negative ? std::uint64_t{1} << 63U : 0U;
     // Bits of the 64 dropped: 11, more below the smallest normal binade.
     const bool subnormal = value.exponent < double_format.min_exponent;
     const std::int64_t dropped =
@@ -551,11 +545,10 @@ STUDYLOAN_INLINE double round_to_double(bool negative, normalised value)
     return result;
 }
 
-// a + b exactly, a and b finite and nonzero, as significand x
-// 2^(exponent - 127); false when the sum is zero.
-STUDYLOAN_INLINE bool exact_sum(const unpacked_double& a,
-                                const unpacked_double& b, bool& negative,
-                                std::int32_t& exponent, uint128& significand)
+// a + b exactly, a and b finite and nonzero; a zero significand when the
+// sum is zero.
+STUDYLOAN_INLINE unrounded exact_sum(const unpacked_double& a,
+                                     const unpacked_double& b)
 {
     const bool a_larger =
         a.exponent != b.exponent ? a.exponent > b.exponent
@@ -568,25 +561,26 @@ STUDYLOAN_INLINE bool exact_sum(const unpacked_double& a,
     const uint128 y = shift_right_jamming(
         {smaller.significand, 0},
         std::int64_t{larger.exponent} - smaller.exponent);
-    significand =
-        larger.negative != smaller.negative ? subtract(x, y) : add(x, y);
-    negative = larger.negative;
-    exponent = larger.exponent + 11;
-    return !is_zero(significand);
+    return {larger.negative, larger.exponent + 11,
+            larger.negative != smaller.negative ? subtract(x, y) : add(x, y)};
 }
 
-// The exact product of a 64-bit value and a finite nonzero double, then
-// rounded twice.
-STUDYLOAN_INLINE double stored_product(bool negative, normalised factor,
-                                       const unpacked_double& d)
+// The exact product of two finite nonzero values, rounded to 64 bits.
+STUDYLOAN_INLINE soft_extended product_at_64_bits(const soft_extended& a,
+                                                  const soft_extended& b)
+{
+    return round_to_64_bits({a.negative != b.negative,
+                             a.exponent + b.exponent + 1,
+                             multiply_64x64(a.significand, b.significand)});
+}
+
+// A finite nonzero double with its significand at 64 bits, as soft_widen
+// gives it.
+STUDYLOAN_INLINE soft_extended widened(const unpacked_double& d)
 {
     const int leading = leading_zeros_64(d.significand | 1U);
-    const uint128 product = multiply_64x64(
-        factor.significand, d.significand << static_cast<unsigned>(leading));
-    // d = (significand << leading) x 2^(d.exponent + 11 - leading - 63).
-    const std::int32_t exponent =
-        factor.exponent + d.exponent + 11 - leading + 1;
-    return round_to_double(negative, round_to_64_bits(exponent, product));
+    return {soft_class::finite, d.negative, d.exponent + 11 - leading,
+            d.significand << static_cast<unsigned>(leading)};
 }
 
 } // namespace soft_detail
@@ -595,15 +589,14 @@ STUDYLOAN_INLINE double soft_store_sum(double a, double b)
 {
     soft_detail::unpacked_double x{};
     soft_detail::unpacked_double y{};
-    bool negative = false;
-    std::int32_t exponent = 0;
-    uint128 sum{};
-    if (!soft_detail::unpack_finite(a, x) || !soft_detail::unpack_finite(b, y) ||
-        !soft_detail::exact_sum(x, y, negative, exponent, sum)) {
-        return soft_store(soft_add(soft_widen(a), soft_widen(b)));
+    if (soft_detail::unpack_finite(a, x) && soft_detail::unpack_finite(b, y)) {
+        const unrounded sum = soft_detail::exact_sum(x, y);
+        if (!soft_detail::is_zero(sum.significand)) {
+            return soft_detail::round_to_double(
+                soft_detail::round_to_64_bits(sum));
+        }
     }
-    return soft_detail::round_to_double(
-        negative, soft_detail::round_to_64_bits(exponent, sum));
+    return soft_store(soft_add(soft_widen(a), soft_widen(b)));
 }
 
 STUDYLOAN_INLINE double soft_store_difference(double a, double b)
@@ -618,9 +611,8 @@ STUDYLOAN_INLINE double soft_store_product(soft_extended growth, double d)
         !soft_detail::unpack_finite(d, y)) {
         return soft_store(soft_multiply(growth, soft_widen(d)));
     }
-    return soft_detail::stored_product(growth.negative != y.negative,
-                                       {growth.exponent, growth.significand},
-                                       y);
+    return soft_detail::round_to_double(
+        soft_detail::product_at_64_bits(growth, soft_detail::widened(y)));
 }
 
 STUDYLOAN_INLINE double soft_store_sum_product(double a, double b,
@@ -628,25 +620,15 @@ STUDYLOAN_INLINE double soft_store_sum_product(double a, double b,
 {
     soft_detail::unpacked_double x{};
     soft_detail::unpacked_double y{};
-    bool negative = false;
-    std::int32_t exponent = 0;
-    uint128 sum{};
-    if (growth.kind != soft_class::finite ||
-        !soft_detail::unpack_finite(a, x) || !soft_detail::unpack_finite(b, y) ||
-        !soft_detail::exact_sum(x, y, negative, exponent, sum)) {
-        return soft_store(
-            soft_multiply(soft_add(soft_widen(a), soft_widen(b)), growth));
+    if (growth.kind == soft_class::finite && soft_detail::unpack_finite(a, x) &&
+        soft_detail::unpack_finite(b, y)) {
+        const unrounded sum = soft_detail::exact_sum(x, y);
+        if (!soft_detail::is_zero(sum.significand)) {
+            return soft_detail::round_to_double(soft_detail::product_at_64_bits(
+                soft_detail::round_to_64_bits(sum), growth));
+        }
     }
-    // The sum rounded to 64 bits, as a 64-bit significand times its scale,
-    // then multiplied.
-    const soft_detail::normalised rounded_sum =
-        soft_detail::round_to_64_bits(exponent, sum);
-    const uint128 product =
-        multiply_64x64(rounded_sum.significand, growth.significand);
-    return soft_detail::round_to_double(
-        negative != growth.negative,
-        soft_detail::round_to_64_bits(
-            rounded_sum.exponent + growth.exponent + 1, product));
+    return soft_store(
+        soft_multiply(soft_add(soft_widen(a), soft_widen(b)), growth));
 }
-
 #endif
