@@ -1,7 +1,5 @@
 # A Debian package by `cpack -G DEB` in the build directory.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME studyloan)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "studyloan developers <studyloan@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "study loan calculator: debt at graduation and years to repay")
