@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -75,6 +80,41 @@ TEST(DescriptorOutput, FailedDescriptorMakesTheStreamBad)
     std::ostream output(&buffer);
     output << "lost" << std::flush;
     EXPECT_TRUE(output.bad());
+}
+
+// A file size limit cuts a write short; the rest of the bytes cannot be
+// written, and the stream must say so rather than drop them. The limit is
+// set in a child process, which reports through its exit status.
+TEST(DescriptorOutput, WriteCutShortMakesTheStreamBad)
+{
+    const std::string path =
+        testing::TempDir() + "descriptor_output_" + std::to_string(getpid());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(2);
+        }
+        {
+            descriptor_output buffer(file);
+            std::ostream output(&buffer);
+            output << std::string(1500, 'x') << std::flush;
+            if (!output.bad()) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 means the stream stayed good";
+    std::ifstream written(path, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(written.tellg(), 1024); // what fitted was written
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -45,8 +45,13 @@ TEST(FixedPointFacet, WritesWhatTheProgramNeeds)
     stream << 0.625 << ' ' << 0.875 << ' ' << -0.001 << ' ' << std::setw(8)
            << 51.05 << ' ' << 1e17 << ' '
            << std::numeric_limits<double>::infinity();
+    // 2^53 and its neighbours, where the two-decimal path in integers ends.
+    stream << ' ' << 9007199254740991.0 << ' ' << 9007199254740992.0 << ' '
+           << -9007199254740992.0 << ' ' << 9007199254740994.0;
     EXPECT_EQ(stream.str(),
-              "0.62 0.88 -0.00    51.05 100000000000000000.00 inf");
+              "0.62 0.88 -0.00    51.05 100000000000000000.00 inf "
+              "9007199254740991.00 9007199254740992.00 -9007199254740992.00 "
+              "9007199254740994.00");
 }
 
 double random_value(std::mt19937_64& random)

@@ -80,6 +80,20 @@ const row_case row_cases[] = {
      repayment_outcome::repaid},
     {15, 7200, 7200, 4, 0x1.43024a3d70a3dp+15, 15, 0x1.8dd908e42feecp+16,
      repayment_outcome::repaid},
+    // The settling of a remainder below half a cent. A remainder of exactly
+    // the double 0.005 is not settled: 0.01 takes two payments of 0.005.
+    {0, 0.0025, 0.005, 4, 0.01, 2, 0.01, repayment_outcome::repaid},
+    // The settled remainder (about 0.004) is part of the total: 4.007 in all,
+    // shown 4.01, not the 4.003 of the payment alone.
+    {0, 1.00175, 4.003, 4, 0x1.0072b020c49bap+2, 1, 0x1.0072b020c49bap+2,
+     repayment_outcome::repaid},
+    // A zero payment settles nothing, however small the debt.
+    {0, 0.001, 0, 4, 0x1.0624dd2f1a9fcp-8, 50, 0, repayment_outcome::growing},
+    // 2^52 - (0.25 + 2^-14) is 2^52 - 0.25 at 64 bits, a tie that the store
+    // rounds back up to 2^52: the debt never shrinks. Rounded straight to a
+    // double the difference would be 2^52 - 0.5, and the row aborted.
+    {0, 1125899906842624, 0.25006103515625, 4, 0x1p52, 50, 12.5030517578125,
+     repayment_outcome::growing},
 };
 
 // Names a case's inputs in a failure message.
