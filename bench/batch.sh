@@ -9,14 +9,15 @@
 #   bench/batch.sh [SETS] [ROUNDS]     (default 20000 sets, 6 rounds of 5 runs)
 #
 # Needs hyperfine, jq and time (Debian packages of those names). Builds in
-# build/ and build-bench-portable/.
+# build-bench/ and build-bench-portable/, and leaves build/ alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sets=${1:-20000}
 rounds=${2:-6}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSTUDYLOAN_BENCH=ON >/dev/null
-cmake --build build -j2 --target studyloan generate_inputs floor_writer >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DSTUDYLOAN_BENCH=ON >/dev/null
+cmake --build build-bench -j2 --target studyloan generate_inputs floor_writer >/dev/null
 cmake -S . -B build-bench-portable -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DSTUDYLOAN_BENCH=OFF -DSTUDYLOAN_PORTABLE_EXTENDED=ON >/dev/null
 cmake --build build-bench-portable -j2 --target studyloan >/dev/null
@@ -28,17 +29,17 @@ times() { jq -r --arg name "$1" '.results[] | select(.command == $name) | .times
 
 echo "$sets sets a batch, $rounds rounds of 5 runs each, output to /dev/null; median wall time"
 for mix in everyday wide; do
-  build/bench/generate_inputs "$sets" 1 "$mix" >"$work/input"
-  build/studyloan <"$work/input" >"$work/expected"
+  build-bench/bench/generate_inputs "$sets" 1 "$mix" >"$work/input"
+  build-bench/studyloan <"$work/input" >"$work/expected"
   build-bench-portable/studyloan <"$work/input" | cmp - "$work/expected"
-  build/bench/floor_writer "$work/expected" <"$work/input" | cmp - "$work/expected"
+  build-bench/bench/floor_writer "$work/expected" <"$work/input" | cmp - "$work/expected"
 
   rm -f "$work"/round-*.json
   for round in $(seq "$rounds"); do
     hyperfine --style none --warmup 1 --runs 5 \
-      --command-name program "build/studyloan <'$work/input' >/dev/null" \
+      --command-name program "build-bench/studyloan <'$work/input' >/dev/null" \
       --command-name portable "build-bench-portable/studyloan <'$work/input' >/dev/null" \
-      --command-name floor "build/bench/floor_writer '$work/expected' <'$work/input' >/dev/null" \
+      --command-name floor "build-bench/bench/floor_writer '$work/expected' <'$work/input' >/dev/null" \
       --export-json "$work/round-$round.json" >/dev/null 2>"$work/hyperfine.log" ||
       { cat "$work/hyperfine.log" >&2; exit 1; }
   done
@@ -56,7 +57,7 @@ done
 
 echo
 for count in 1000 100000; do
-  build/bench/generate_inputs "$count" >"$work/input"
-  kib=$(/usr/bin/time -f %M build/studyloan <"$work/input" 2>&1 >/dev/null)
+  build-bench/bench/generate_inputs "$count" >"$work/input"
+  kib=$(/usr/bin/time -f %M build-bench/studyloan <"$work/input" 2>&1 >/dev/null)
   echo "peak resident memory, $count everyday sets: $kib KiB"
 done

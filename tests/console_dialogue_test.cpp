@@ -33,7 +33,7 @@ dialogue_run run_on(const std::string& text)
 const std::string table_10_10_20 =
     worked_examples::table(worked_examples::rows_10_10_20);
 
-TEST(Dialogue, EndsAndReportsAsInputDictates)
+TEST(ConsoleDialogue, EndsAndReportsAsInputDictates)
 {
     const std::string ended_early =
         "studyloan: input ended before the loan and payment amounts\n";
@@ -73,7 +73,7 @@ TEST(Dialogue, EndsAndReportsAsInputDictates)
     }
 }
 
-TEST(Dialogue, RatesOfZeroAndNegativeZeroGoOn)
+TEST(ConsoleDialogue, RatesOfZeroAndNegativeZeroGoOn)
 {
     const std::string table_0_10_10 =
         "\n"
@@ -94,7 +94,7 @@ TEST(Dialogue, RatesOfZeroAndNegativeZeroGoOn)
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(Dialogue, StopsReadingOnceOutputIsLost)
+TEST(ConsoleDialogue, StopsReadingOnceOutputIsLost)
 {
     std::istringstream input("10 10 20 -1");
     std::ostream output(nullptr); // every write fails
@@ -132,7 +132,7 @@ struct recorded_writes : std::streambuf {
 // A message goes out in one piece, even on a stream that flushes after
 // every insertion as standard error does, so that it cannot interleave
 // with another writer's.
-TEST(Dialogue, WritesEachMessageInOnePiece)
+TEST(ConsoleDialogue, WritesEachMessageInOnePiece)
 {
     const std::vector<std::string> expected = {
         "studyloan: not a number: \"abc\"\n"};
@@ -147,7 +147,7 @@ TEST(Dialogue, WritesEachMessageInOnePiece)
 
 // The number format carries the fast facet: without it every text would
 // still be right, only several times slower to write.
-TEST(WriteRow, NumberFormatUsesTheFastFacet)
+TEST(ConsoleDialogue, NumberFormatUsesTheFastFacet)
 {
     std::ostringstream output;
     set_number_format(output);
@@ -165,7 +165,7 @@ std::string row_text(int study_years, double interest_rate, double loan_amount,
     return output.str();
 }
 
-TEST(WriteRow, KeepsTheColumnsOfEveryOutcome)
+TEST(ConsoleDialogue, KeepsTheColumnsOfEveryOutcome)
 {
     struct row_case {
         int study_years;

@@ -112,5 +112,12 @@ def rows(rate, loan, payment):
 
 
 if __name__ == "__main__":
-    rate, loan, payment = (Fraction(float(a)) for a in sys.argv[1:4])
+    try:
+        if len(sys.argv) != 4:
+            raise ValueError("three figures are needed")
+        rate, loan, payment = (Fraction(float(a)) for a in sys.argv[1:4])
+    except (ValueError, OverflowError) as error:
+        print("exact_reference.py: %s\nusage: exact_reference.py RATE LOAN PAYMENT"
+              % error, file=sys.stderr)
+        sys.exit(2)
     print("\n".join(rows(rate, loan, payment)))

@@ -132,17 +132,18 @@ void use_locales(std::ostringstream& standard, std::ostringstream& fast)
     fast.imbue(fast_fixed_point_locale());
 }
 
-// How many values each differential test checks: its own count, or
-// STUDYLOAN_FORMAT_VALUES for a longer run.
-long values_to_check(long everyday_count)
+// How many values each differential test checks: a count that keeps the
+// edit-build-test loop quick, or STUDYLOAN_FORMAT_VALUES for the long run
+// that continuous integration makes.
+long values_to_check(long quick_count)
 {
     const char* wanted = std::getenv("STUDYLOAN_FORMAT_VALUES");
-    return wanted != nullptr ? std::atol(wanted) : everyday_count;
+    return wanted != nullptr ? std::atol(wanted) : quick_count;
 }
 
 TEST(FixedPointFacet, MatchesTheStandardStreamForEveryDouble)
 {
-    const long count = values_to_check(4000000);
+    const long count = values_to_check(250000);
     std::ostringstream standard;
     std::ostringstream fast;
     use_locales(standard, fast);
@@ -188,7 +189,7 @@ double two_decimal_value(std::mt19937_64& random)
 
 TEST(FixedPointFacet, TwoDecimalsMatchTheStandardStream)
 {
-    const long count = values_to_check(4000000);
+    const long count = values_to_check(250000);
     std::ostringstream standard;
     std::ostringstream fast;
     use_locales(standard, fast);
@@ -219,7 +220,7 @@ TEST(FixedPointFacet, TwoDecimalsMatchTheStandardStream)
 // int or long, in every base, width, fill and adjustment.
 TEST(FixedPointFacet, IntegersMatchTheStandardStream)
 {
-    const long count = values_to_check(2000000);
+    const long count = values_to_check(250000);
     std::ostringstream standard;
     std::ostringstream fast;
     use_locales(standard, fast);

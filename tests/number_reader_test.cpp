@@ -19,7 +19,7 @@ number_read read_one(const std::string& text)
     return read_number(input);
 }
 
-TEST(ReadNumber, AcceptsEveryDecimalForm)
+TEST(NumberReader, AcceptsEveryDecimalForm)
 {
     struct accepted {
         const char* word;
@@ -56,7 +56,7 @@ TEST(ReadNumber, AcceptsEveryDecimalForm)
     EXPECT_FALSE(std::signbit(read_one("0").value));
 }
 
-TEST(ReadNumber, RefusesWordsThatAreNotWholeNumbers)
+TEST(NumberReader, RefusesWordsThatAreNotWholeNumbers)
 {
     struct refused {
         std::string word;
@@ -104,7 +104,7 @@ TEST(ReadNumber, RefusesWordsThatAreNotWholeNumbers)
     }
 }
 
-TEST(ReadNumber, SplitsWordsAtEveryKindOfWhiteSpace)
+TEST(NumberReader, SplitsWordsAtEveryKindOfWhiteSpace)
 {
     std::istringstream input(" 1\t2\r\n3\v4\f5\n\n");
     for (double expected = 1; expected <= 5; ++expected) {
@@ -118,7 +118,7 @@ TEST(ReadNumber, SplitsWordsAtEveryKindOfWhiteSpace)
 // 1 + 2^-53 lies exactly halfway between 1 and the next double; ties go to
 // the even neighbour, 1, and anything above the midpoint goes up, however
 // far beyond the 800th digit it lies.
-TEST(ReadNumber, RoundsLongNumbersCorrectly)
+TEST(NumberReader, RoundsLongNumbersCorrectly)
 {
     const std::string midpoint =
         "1.00000000000000011102230246251565404236316680908203125";
@@ -131,7 +131,7 @@ TEST(ReadNumber, RoundsLongNumbersCorrectly)
     EXPECT_EQ(read_one("1" + zeros + "e-1000").value, 1.0);
 }
 
-TEST(ReadNumber, HandlesWordsOfManyMegabytes)
+TEST(NumberReader, HandlesWordsOfManyMegabytes)
 {
     const std::string digits(10000000, '7');
     EXPECT_EQ(read_one(digits).status, read_status::out_of_range);
@@ -174,7 +174,7 @@ struct piecewise_input : std::streambuf {
     }
 };
 
-TEST(ReadNumber, TakesWordsAcrossRefills)
+TEST(NumberReader, TakesWordsAcrossRefills)
 {
     piecewise_input pieces;
     pieces.pieces = {"1", "2", " ", "  3.", "5e", "1", "\n"};
@@ -190,7 +190,7 @@ TEST(ReadNumber, TakesWordsAcrossRefills)
 
 // A word cut short by a failing read is a failed read, never the number
 // made of the bytes that came before; and a failure is no end of input.
-TEST(ReadNumber, ReadErrorIsNeitherANumberNorTheEnd)
+TEST(NumberReader, ReadErrorIsNeitherANumberNorTheEnd)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"12"}, {"1", "2"}, {"1", "2."}, {}, {"  "}, {"x"}};
@@ -206,7 +206,7 @@ TEST(ReadNumber, ReadErrorIsNeitherANumberNorTheEnd)
 
 // A word that can no longer be a number is read only as far as its message
 // quotes it: endless input ends at once.
-TEST(ReadNumber, RefusesAnEndlessWordWithoutReadingIt)
+TEST(NumberReader, RefusesAnEndlessWordWithoutReadingIt)
 {
     struct endless_case {
         std::string first;
@@ -237,7 +237,7 @@ TEST(ReadNumber, RefusesAnEndlessWordWithoutReadingIt)
 }
 
 // A byte-order mark is skipped at the very start of the input only.
-TEST(ReadNumber, SkipsAByteOrderMarkAtTheStart)
+TEST(NumberReader, SkipsAByteOrderMarkAtTheStart)
 {
     const std::string mark = "\xef\xbb\xbf";
     struct mark_case {
