@@ -21,6 +21,67 @@ extended growth_factor(double interest_rate)
 // follows, so that no extra year is counted for it.
 constexpr double settled_remainder = 0.005;
 
+// The debt after one study year: the loan first, then a year's interest.
+double next_study_year_debt(const extended& growth, double debt,
+                            double loan_amount)
+{
+    return stored_sum_product(debt, loan_amount, growth);
+}
+
+// Where a repayment run stands after a year.
+struct repayment_step {
+    double debt;
+    double total_payments;
+    double paid; // this year's payment
+};
+
+// One repayment year: a year's interest, then one payment, or what is left
+// when that is no more than a payment. The table's rows and the schedule
+// both take this step, so that they agree to the last bit.
+inline repayment_step next_repayment_year(const extended& growth, double debt,
+                                          double total_payments,
+                                          double payment_amount)
+{
+    debt = stored_product(growth, debt); // interest first
+    if (debt > payment_amount) {
+        total_payments = stored_sum(total_payments, payment_amount);
+        debt = stored_difference(debt, payment_amount);
+        if (payment_amount > 0.0 && debt < settled_remainder) {
+            total_payments = stored_sum(total_payments, debt);
+            return {0.0, total_payments, stored_sum(payment_amount, debt)};
+        }
+        return {debt, total_payments, payment_amount};
+    }
+    // The last payment is what is left, not a full payment.
+    return {0.0, stored_sum(total_payments, debt), debt};
+}
+
+// The zero test comes before the year limit, so a debt cleared in the last
+// allowed year counts as repaid.
+bool repayment_goes_on(double debt, int payment_years)
+{
+    return debt != 0.0 && payment_years < max_payment_years;
+}
+
+repayment_outcome outcome_of(double debt, double graduation_debt)
+{
+    if (debt == 0.0) {
+        return repayment_outcome::repaid;
+    }
+    if (debt >= graduation_debt) {
+        return repayment_outcome::growing;
+    }
+    return repayment_outcome::aborted;
+}
+
+void append_year(repayment_schedule& schedule, schedule_phase phase,
+                 double borrowed, double paid, double debt)
+{
+    const int year = schedule.year_count + 1;
+    schedule.years[schedule.year_count] = {year, phase, borrowed, paid, debt};
+    schedule.year_count = year;
+}
+
 } // namespace
 
 double accumulate_graduation_debt(double interest_rate, double loan_amount,
@@ -29,9 +90,8 @@ double accumulate_graduation_debt(double interest_rate, double loan_amount,
     const extended growth = growth_factor(interest_rate);
     double graduation_debt = 0.0;
     for (int i = 0; i < study_years; ++i) {
-        // The loan first, then a year's interest on it.
         graduation_debt =
-            stored_sum_product(graduation_debt, loan_amount, growth);
+            next_study_year_debt(growth, graduation_debt, loan_amount);
     }
     return graduation_debt;
 }
@@ -41,33 +101,48 @@ repayment_result simulate_repayment(double interest_rate,
                                     double payment_amount)
 {
     const extended growth = growth_factor(interest_rate);
-    double debt = graduation_debt;
-    double total_payments = 0.0;
+    repayment_step step{graduation_debt, 0.0, 0.0};
     int payment_years = 0;
-    // The zero test comes before the year limit, so a debt cleared in the
-    // last allowed year counts as repaid.
-    while (debt != 0.0 && payment_years < max_payment_years) {
-        debt = stored_product(growth, debt); // interest first
-        if (debt > payment_amount) {
-            total_payments = stored_sum(total_payments, payment_amount);
-            debt = stored_difference(debt, payment_amount);
-            if (payment_amount > 0.0 && debt < settled_remainder) {
-                total_payments = stored_sum(total_payments, debt);
-                debt = 0.0;
-            }
-        } else {
-            // The last payment is what is left, not a full payment.
-            total_payments = stored_sum(total_payments, debt);
-            debt = 0.0;
-        }
+    while (repayment_goes_on(step.debt, payment_years)) {
+        step = next_repayment_year(growth, step.debt, step.total_payments,
+                                   payment_amount);
         ++payment_years;
     }
+    return {payment_years, step.total_payments, step.debt,
+            outcome_of(step.debt, graduation_debt)};
+}
 
-    repayment_outcome outcome = repayment_outcome::aborted;
-    if (debt == 0.0) {
-        outcome = repayment_outcome::repaid;
-    } else if (debt >= graduation_debt) {
-        outcome = repayment_outcome::growing;
+repayment_schedule compute_schedule(double interest_rate, double loan_amount,
+                                    double payment_amount, int study_years)
+{
+    study_years = study_years < 0 ? 0 : study_years;
+    study_years = study_years > max_schedule_study_years
+                      ? max_schedule_study_years
+                      : study_years;
+    const extended growth = growth_factor(interest_rate);
+    repayment_schedule schedule{};
+    schedule.study_years = study_years;
+
+    double debt = 0.0;
+    double total_borrowed = 0.0;
+    for (int i = 0; i < study_years; ++i) {
+        debt = next_study_year_debt(growth, debt, loan_amount);
+        total_borrowed = stored_sum(total_borrowed, loan_amount);
+        append_year(schedule, schedule_phase::study, loan_amount, 0.0, debt);
     }
-    return {payment_years, total_payments, debt, outcome};
+    schedule.graduation_debt = debt;
+    schedule.total_borrowed = total_borrowed;
+
+    repayment_step step{debt, 0.0, 0.0};
+    int payment_years = 0;
+    while (repayment_goes_on(step.debt, payment_years)) {
+        step = next_repayment_year(growth, step.debt, step.total_payments,
+                                   payment_amount);
+        ++payment_years;
+        append_year(schedule, schedule_phase::repayment, 0.0, step.paid,
+                    step.debt);
+    }
+    schedule.result = {payment_years, step.total_payments, step.debt,
+                       outcome_of(step.debt, debt)};
+    return schedule;
 }

@@ -30,4 +30,35 @@ repayment_result simulate_repayment(double interest_rate,
                                     double graduation_debt,
                                     double payment_amount);
 
+// The longest study a schedule covers.
+constexpr int max_schedule_study_years = 10;
+
+enum class schedule_phase { study, repayment };
+
+// One year of a schedule, with the amounts as the model stores them.
+struct schedule_year {
+    int year; // counted from 1, the first study year
+    schedule_phase phase;
+    double borrowed; // the loan in a study year, 0 in a repayment year
+    double paid;     // the payment in a repayment year, 0 in a study year
+    double debt;     // at the end of the year
+};
+
+// Every year of one table row: the study years, then the repayment years
+// up to the year the debt is cleared or the limit. Its graduation debt and
+// its result are the very values the row shows.
+struct repayment_schedule {
+    int study_years;
+    double graduation_debt;
+    double total_borrowed;
+    repayment_result result;
+    int year_count;
+    schedule_year years[max_schedule_study_years + max_payment_years];
+};
+
+// The schedule of the row for study_years (0 to max_schedule_study_years;
+// outside, the nearest of those).
+repayment_schedule compute_schedule(double interest_rate, double loan_amount,
+                                    double payment_amount, int study_years);
+
 #endif

@@ -181,6 +181,40 @@ TEST(RepaymentModel, RemainderBelowHalfACentIsPaidWithTheLastPayment)
     }
 }
 
+// Without interest every year of the schedule is whole cents: k loans
+// after k study years, then a payment a year off the debt, the last one
+// what is left.
+void expect_interest_free_schedule(long long loan_cents, long long payment_cents,
+                                   int study_years)
+{
+    const repayment_schedule schedule = compute_schedule(
+        0, static_cast<double>(loan_cents) / 100,
+        static_cast<double>(payment_cents) / 100, study_years);
+    long long debt_cents = 0;
+    long long paid_cents = 0;
+    int year = 0;
+    for (; year < study_years; ++year) {
+        const schedule_year& y = schedule.years[year];
+        debt_cents += loan_cents;
+        ASSERT_EQ(y.phase, schedule_phase::study);
+        ASSERT_EQ(whole_cents(y.borrowed), loan_cents);
+        ASSERT_EQ(whole_cents(y.debt), debt_cents);
+    }
+    while (debt_cents > 0 && year < study_years + max_payment_years) {
+        const schedule_year& y = schedule.years[year++];
+        const long long paid = std::min(debt_cents, payment_cents);
+        debt_cents -= paid;
+        paid_cents += paid;
+        ASSERT_EQ(y.year, year);
+        ASSERT_EQ(y.phase, schedule_phase::repayment);
+        ASSERT_EQ(whole_cents(y.paid), paid);
+        ASSERT_EQ(whole_cents(y.debt), debt_cents);
+    }
+    ASSERT_EQ(schedule.year_count, year);
+    ASSERT_EQ(whole_cents(schedule.result.total_payments), paid_cents);
+    ASSERT_EQ(whole_cents(schedule.total_borrowed), loan_cents * study_years);
+}
+
 // Without interest, a debt of D cents repaid by P cents a year takes
 // ceil(D / P) years, whatever binary fractions the cents become. Counted in
 // integers, independently of the model's arithmetic.
@@ -211,6 +245,13 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
         const repayment_result result =
             simulate_repayment(0, graduation_debt, payment_amount);
         ASSERT_EQ(whole_cents(graduation_debt), debt_cents);
+        if (i % 10 == 0) {
+            SCOPED_TRACE(testing::Message() << loan_amount << " "
+                                            << payment_amount << " "
+                                            << study_years);
+            expect_interest_free_schedule(loan_cents, payment_cents,
+                                          study_years);
+        }
         if (years <= max_payment_years) {
             ASSERT_EQ(result.outcome, repayment_outcome::repaid)
                 << loan_amount << " " << payment_amount << " " << study_years;
@@ -220,6 +261,78 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
         } else {
             ASSERT_EQ(result.outcome, repayment_outcome::aborted);
             ASSERT_EQ(result.payment_years, max_payment_years);
+        }
+    }
+}
+
+// Rate 10, loan 10, payment 20, 4 study years, by hand: 10 x 1.1 = 11,
+// (11 + 10) x 1.1 = 23.1, 36.41, 51.051; then x 1.1 - 20 each year:
+// 36.1561, 19.77171, 1.748881, and 1.748881 x 1.1 = 1.9237691 paid last,
+// 61.92 in all.
+TEST(RepaymentModel, ScheduleOfTheWorkedExample)
+{
+    const repayment_schedule schedule = compute_schedule(10, 10, 20, 4);
+    const struct {
+        schedule_phase phase;
+        long long borrowed_cents, paid_cents, debt_cents;
+    } expected[] = {
+        {schedule_phase::study, 1000, 0, 1100},
+        {schedule_phase::study, 1000, 0, 2310},
+        {schedule_phase::study, 1000, 0, 3641},
+        {schedule_phase::study, 1000, 0, 5105},
+        {schedule_phase::repayment, 0, 2000, 3616},
+        {schedule_phase::repayment, 0, 2000, 1977},
+        {schedule_phase::repayment, 0, 2000, 175},
+        {schedule_phase::repayment, 0, 192, 0},
+    };
+    ASSERT_EQ(schedule.year_count, 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(schedule.years[i].year, i + 1);
+        EXPECT_EQ(schedule.years[i].phase, expected[i].phase);
+        EXPECT_EQ(whole_cents(schedule.years[i].borrowed),
+                  expected[i].borrowed_cents);
+        EXPECT_EQ(whole_cents(schedule.years[i].paid), expected[i].paid_cents);
+        EXPECT_EQ(whole_cents(schedule.years[i].debt), expected[i].debt_cents);
+    }
+    EXPECT_EQ(schedule.years[7].debt, 0.0);
+    EXPECT_EQ(whole_cents(schedule.total_borrowed), 4000);
+    EXPECT_EQ(whole_cents(schedule.result.total_payments), 6192);
+    EXPECT_EQ(schedule.result.outcome, repayment_outcome::repaid);
+}
+
+// The schedule is the row written out: on every kind of figures its
+// graduation debt and its result are the row's to the last bit, its last
+// year ends at the row's debt, and its year count is the row's.
+TEST(RepaymentModel, ScheduleAgreesWithItsRow)
+{
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> rate(0, 15);
+    std::uniform_real_distribution<double> amount(-1000, 30000);
+    for (int i = 0; i < 3000; ++i) {
+        const double interest_rate =
+            i % 5 == 0 ? 0.0 : std::round(rate(random) * 100) / 100;
+        const double loan_amount = std::round(amount(random) * 100) / 100;
+        const double payment_amount =
+            i % 7 == 0 ? loan_amount : std::round(amount(random) * 100) / 100;
+        for (int study_years = 4; study_years <= 10; ++study_years) {
+            SCOPED_TRACE(testing::Message()
+                         << interest_rate << " " << loan_amount << " "
+                         << payment_amount << " " << study_years);
+            const double graduation_debt = accumulate_graduation_debt(
+                interest_rate, loan_amount, study_years);
+            const repayment_result row = simulate_repayment(
+                interest_rate, graduation_debt, payment_amount);
+            const repayment_schedule schedule = compute_schedule(
+                interest_rate, loan_amount, payment_amount, study_years);
+            ASSERT_EQ(schedule.graduation_debt, graduation_debt);
+            ASSERT_EQ(schedule.years[study_years - 1].debt, graduation_debt);
+            ASSERT_EQ(schedule.result.payment_years, row.payment_years);
+            ASSERT_EQ(schedule.result.total_payments, row.total_payments);
+            ASSERT_EQ(schedule.result.debt, row.debt);
+            ASSERT_EQ(schedule.result.outcome, row.outcome);
+            ASSERT_EQ(schedule.year_count, study_years + row.payment_years);
+            ASSERT_EQ(schedule.years[schedule.year_count - 1].debt, row.debt);
         }
     }
 }
