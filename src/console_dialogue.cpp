@@ -1,13 +1,13 @@
 #include "console_dialogue.h"
 
-#include "descriptor_output.h"
+#include "csv_report.h"
 #include "fixed_point_facet.h"
 #include "repayment_model.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,14 +18,21 @@ const char table_header[] =
     " Study Years   Graduation Debt  Payment Years   Total Paid";
 const char table_rule[] =
     "-----------------------------------------------------------";
-const char growing_verdict[] = "       The debt keeps on growing.";
-const char aborted_verdict_start[] = "       Calcs aborted at ";
+// A verdict stands in its row after this many blanks.
+const char verdict_indent[] = "       ";
+const char growing_verdict[] = "The debt keeps on growing.";
+const char aborted_verdict_start[] = "Calcs aborted at ";
 const char aborted_verdict_end[] = " years";
 
-constexpr int standard_output_descriptor = 1;
+const char schedule_header[] = " Year  Phase             Borrowed            "
+                               "Paid                Debt";
+const char schedule_rule[] = "-----------------------------------------------"
+                             "----------------------";
+constexpr int schedule_year_width = 5;
+constexpr int schedule_borrowed_width = 17;
+constexpr int schedule_paid_width = 16;
+constexpr int schedule_debt_width = 20;
 
-constexpr int first_study_years = 4;
-constexpr int last_study_years = 10;
 
 // ---- Writing the dialogue ---------------------------------------------------
 
@@ -42,8 +49,43 @@ number_read read_after_flush(std::istream& input, std::ostream& output,
     return read_number(input, at_start);
 }
 
-// Writes the message as one line in one piece, so that it cannot interleave
-// with what another process writes to the same place.
+// The verdict of a row that was not repaid, without its indent.
+void write_verdict(std::ostream& output, repayment_outcome outcome)
+{
+    if (outcome == repayment_outcome::growing) {
+        output << growing_verdict;
+    } else {
+        output << aborted_verdict_start << max_payment_years
+               << aborted_verdict_end;
+    }
+}
+
+// Blanks for a column left empty.
+void write_blanks(std::ostream& output, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        output << ' ';
+    }
+}
+
+// Ends the line of the prompt just written when nobody's line end did:
+// when the output is a terminal, and the input either is not one (so no
+// line end was echoed) or ended at the prompt.
+void end_prompt_line(std::ostream& output, terminal_streams terminal,
+                     read_status status)
+{
+    const bool nothing_typed = status == read_status::end_of_input ||
+                               status == read_status::input_failed;
+    if (terminal.output_is_terminal && status != read_status::output_failed &&
+        (!terminal.input_is_terminal || nothing_typed)) {
+        output << '\n' << std::flush;
+    }
+}
+
+} // namespace
+
+// One piece, so that the message cannot interleave with what another
+// process writes to the same place.
 int report(std::ostream& errors, const std::string& message)
 {
     const std::string line = "studyloan: " + message + "\n";
@@ -52,7 +94,6 @@ int report(std::ostream& errors, const std::string& message)
     return 1;
 }
 
-// The message for a read that gave no number where one was due.
 int report_read_failure(std::ostream& errors, const number_read& read)
 {
     switch (read.status) {
@@ -72,8 +113,6 @@ int report_read_failure(std::ostream& errors, const number_read& read)
     }
     return 0;
 }
-
-} // namespace
 
 void set_number_format(std::ostream& output)
 {
@@ -97,11 +136,9 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
                << result.total_payments;
         break;
     case repayment_outcome::growing:
-        output << growing_verdict;
-        break;
     case repayment_outcome::aborted:
-        output << aborted_verdict_start << max_payment_years
-               << aborted_verdict_end;
+        output << verdict_indent;
+        write_verdict(output, result.outcome);
         break;
     }
     output << std::endl;
@@ -111,6 +148,12 @@ void write_table(std::ostream& output, double interest_rate, double loan_amount,
                  double payment_amount)
 {
     output << std::endl;
+    write_table_body(output, interest_rate, loan_amount, payment_amount);
+}
+
+void write_table_body(std::ostream& output, double interest_rate,
+                      double loan_amount, double payment_amount)
+{
     output << table_header << std::endl;
     output << table_rule << std::endl;
     for (int study_years = first_study_years; study_years <= last_study_years;
@@ -120,8 +163,37 @@ void write_table(std::ostream& output, double interest_rate, double loan_amount,
     }
 }
 
+void write_schedule(std::ostream& output, const repayment_schedule& schedule)
+{
+    output << schedule_header << std::endl << schedule_rule << std::endl;
+    for (int i = 0; i < schedule.year_count; ++i) {
+        const schedule_year& year = schedule.years[i];
+        output << std::setw(schedule_year_width) << year.year;
+        if (year.phase == schedule_phase::study) {
+            output << "  study    " << std::setw(schedule_borrowed_width)
+                   << year.borrowed;
+            write_blanks(output, schedule_paid_width);
+        } else {
+            output << "  repayment";
+            write_blanks(output, schedule_borrowed_width);
+            output << std::setw(schedule_paid_width) << year.paid;
+        }
+        output << std::setw(schedule_debt_width) << year.debt << std::endl;
+    }
+    const repayment_result& result = schedule.result;
+    output << "Total borrowed " << schedule.total_borrowed << ", paid "
+           << result.total_payments;
+    if (result.outcome == repayment_outcome::repaid) {
+        output << ", interest " << schedule.interest << std::endl;
+    } else {
+        output << std::endl;
+        write_verdict(output, result.outcome);
+        output << std::endl;
+    }
+}
+
 int run_dialogue(std::istream& input, std::ostream& output,
-                 std::ostream& errors)
+                 std::ostream& errors, terminal_streams terminal)
 {
     set_number_format(output);
 
@@ -142,11 +214,16 @@ int run_dialogue(std::istream& input, std::ostream& output,
         output << amounts_prompt;
         read = read_after_flush(input, output);
         if (read.status != read_status::number) {
+            end_prompt_line(output, terminal, read.status);
             return report_read_failure(errors, read);
         }
         loan_amount = read.value;
         read = read_after_flush(input, output);
         if (read.status != read_status::number) {
+            // The first amount's line end, typed or not, is the prompt's.
+            end_prompt_line(output, terminal,
+                            terminal.input_is_terminal ? read_status::number
+                                                       : read.status);
             return report_read_failure(errors, read);
         }
         payment_amount = read.value;
@@ -157,33 +234,44 @@ int run_dialogue(std::istream& input, std::ostream& output,
     }
     // A negative rate, or the end of input where a rate was due, ends the
     // dialogue normally.
+    if (read.status != read_status::number) {
+        end_prompt_line(output, terminal, read.status);
+    }
+    if (read.status == read_status::number ||
+        read.status == read_status::end_of_input) {
+        return output.flush() ? 0 : report(errors, "cannot write standard output");
+    }
+    return report_read_failure(errors, read);
+}
+
+int run_csv_batch(std::istream& input, std::ostream& output,
+                  std::ostream& errors)
+{
+    set_number_format(output);
+    write_csv_header(output);
+    // The same reads as the dialogue's, without prompts or flushes. Every
+    // row of the sets before a bad word is written before its message.
+    number_read read = read_number(input, true);
+    while (output && read.status == read_status::number && read.value >= 0.0) {
+        const double interest_rate = read.value;
+        const number_read loan = read_number(input);
+        const number_read payment =
+            loan.status == read_status::number ? read_number(input) : loan;
+        if (payment.status != read_status::number) {
+            return output.flush() ? report_read_failure(errors, payment)
+                                  : report(errors, "cannot write standard output");
+        }
+        write_csv_rows(output, interest_rate, loan.value, payment.value);
+        read = read_number(input);
+    }
+    if (!output.flush()) {
+        return report(errors, "cannot write standard output");
+    }
     if (read.status == read_status::number ||
         read.status == read_status::end_of_input) {
         return 0;
     }
     return report_read_failure(errors, read);
-}
-
-int run_dialogue()
-{
-    // Output goes through a buffer of its own on standard output's
-    // descriptor, flushed explicitly before every read, so neither the C
-    // streams nor the tie between input and output is needed.
-    std::ios_base::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    descriptor_output buffer(standard_output_descriptor);
-    std::ostream output(&buffer);
-    const int status = run_dialogue(std::cin, output, std::cerr);
-    if (status != 0) {
-        return status;
-    }
-    // Everything is flushed by now. Some failures to write (a full disk over
-    // a network file system) show only when the output is closed; lost
-    // output is lost output then too.
-    if (std::fclose(stdout) != 0) {
-        return report(std::cerr, "cannot write standard output");
-    }
-    return 0;
 }
 
 void report_out_of_memory()

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -275,14 +276,15 @@ number_read scanned_value(const number_scan& scan)
 
 // A refused word as its message quotes it: printable ASCII as it is, other
 // bytes (controls, DEL, anything above 0x7f) and the quote and backslash as
-// \xHH, cut short with "..." when long.
-std::string shown_word(const number_scan& scan)
+// \xHH, cut short with "..." when long. `length` is the whole word's, of
+// which `bytes` holds at least the part shown.
+std::string shown_word(const char* bytes, std::size_t length)
 {
     static const char hex_digits[] = "0123456789abcdef";
-    const std::size_t shown_length = std::min(scan.length, max_word_shown);
+    const std::size_t shown_length = std::min(length, max_word_shown);
     std::string shown;
     for (std::size_t i = 0; i < shown_length; ++i) {
-        const char c = scan.head[i];
+        const char c = bytes[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
             shown += c;
@@ -292,7 +294,7 @@ std::string shown_word(const number_scan& scan)
             shown += hex_digits[byte & 0xfU];
         }
     }
-    if (scan.length > max_word_shown) {
+    if (length > max_word_shown) {
         shown += "...";
     }
     return shown;
@@ -364,7 +366,31 @@ number_read read_number(std::istream& input, bool at_start)
         read = scanned_value(scan);
     }
     if (read.status != read_status::number) {
-        read.word = shown_word(scan);
+        read.word = shown_word(scan.head, scan.length);
     }
     return read;
+}
+
+number_read read_number_text(const std::string& text)
+{
+    std::istringstream input(text);
+    number_read read = read_number(input);
+    if (read.status == read_status::number ||
+        read.status == read_status::end_of_input) {
+        while (is_white_space(input.peek())) {
+            input.ignore();
+        }
+        if (read.status == read_status::end_of_input || input.peek() != traits::eof()) {
+            // Nothing, or more than one word: the text as a whole is no
+            // number.
+            read = {read_status::not_a_number, 0.0,
+                    shown_word(text.data(), text.size())};
+        }
+    }
+    return read;
+}
+
+std::string quoted_text(const std::string& text)
+{
+    return shown_word(text.data(), text.size());
 }

@@ -116,8 +116,8 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
                                     double payment_amount, int study_years)
 {
     study_years = study_years < 0 ? 0 : study_years;
-    study_years = study_years > max_schedule_study_years
-                      ? max_schedule_study_years
+    study_years = study_years > last_study_years
+                      ? last_study_years
                       : study_years;
     const extended growth = growth_factor(interest_rate);
     repayment_schedule schedule{};
@@ -144,5 +144,6 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
     }
     schedule.result = {payment_years, step.total_payments, step.debt,
                        outcome_of(step.debt, debt)};
+    schedule.interest = stored_difference(step.total_payments, total_borrowed);
     return schedule;
 }

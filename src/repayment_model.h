@@ -6,6 +6,10 @@
 // The repayment run stops after this many years even if the debt remains.
 constexpr int max_payment_years = 50;
 
+// A table has a row for each length of study from the first to the last.
+constexpr int first_study_years = 4;
+constexpr int last_study_years = 10;
+
 enum class repayment_outcome {
     repaid,  // the debt reached exactly zero
     growing, // the debt ended at or above the graduation debt
@@ -30,9 +34,6 @@ repayment_result simulate_repayment(double interest_rate,
                                     double graduation_debt,
                                     double payment_amount);
 
-// The longest study a schedule covers.
-constexpr int max_schedule_study_years = 10;
-
 enum class schedule_phase { study, repayment };
 
 // One year of a schedule, with the amounts as the model stores them.
@@ -52,12 +53,13 @@ struct repayment_schedule {
     double graduation_debt;
     double total_borrowed;
     repayment_result result;
+    double interest; // paid minus borrowed: the cost of the loan when repaid
     int year_count;
-    schedule_year years[max_schedule_study_years + max_payment_years];
+    schedule_year years[last_study_years + max_payment_years];
 };
 
-// The schedule of the row for study_years (0 to max_schedule_study_years;
-// outside, the nearest of those).
+// The schedule of the row for study_years (0 to last_study_years; outside,
+// the nearest of those).
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,
                                     double payment_amount, int study_years);
 

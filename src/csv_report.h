@@ -1,0 +1,26 @@
+// The table and the schedule as comma-separated values, for scripts: one
+// header line, then one record per row or per year. Fields are numbers and
+// single words, so none needs quoting; records end with the stream's line
+// end. Amounts have two decimals exactly as the table rounds them, written
+// by the stream's number format (set_number_format).
+#ifndef STUDYLOAN_CSV_REPORT_H
+#define STUDYLOAN_CSV_REPORT_H
+
+#include "repayment_model.h"
+
+#include <iosfwd>
+
+// rate,loan,payment,study_years,graduation_debt,payment_years,total_paid,
+// debt_left,outcome
+void write_csv_header(std::ostream& output);
+
+// One record for each length of study, 4 to 10. The figures are written in
+// their shortest form that reads back as the same double.
+void write_csv_rows(std::ostream& output, double interest_rate,
+                    double loan_amount, double payment_amount);
+
+// year,phase,borrowed,paid,debt and one record for each year.
+void write_csv_schedule(std::ostream& output,
+                        const repayment_schedule& schedule);
+
+#endif
