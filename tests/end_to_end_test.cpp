@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,8 @@ using worked_examples::rate_prompt;
 using worked_examples::rows_0_eighth_1;
 using worked_examples::rows_10_10_20;
 using worked_examples::table;
+
+const std::string version = STUDYLOAN_VERSION;
 
 struct program_run {
     std::string output;
@@ -55,7 +58,8 @@ std::string scratch_path(const std::string& name)
 program_run run_program(const std::string& input,
                         const std::string& redirections = "",
                         const std::string& pipeline = "",
-                        const std::string& environment = "")
+                        const std::string& environment = "",
+                        const std::string& arguments = "")
 {
     const std::string in = scratch_path("in");
     const std::string out = scratch_path("out");
@@ -63,11 +67,13 @@ program_run run_program(const std::string& input,
     std::ofstream(in, std::ios::binary) << input;
     std::string command;
     if (pipeline.empty()) {
-        command = "exec env " + environment + " '" + program + "' <'" + in +
+        command = "exec env " + environment + " '" + program + "' " +
+                  arguments + " <'" + in +
                   "' >'" + out + "' 2>'" + err + "' " + redirections;
     } else {
         // The program's own status, whatever the rest of the pipeline does.
-        command = "{ env " + environment + " '" + program + "' <'" + in +
+        command = "{ env " + environment + " '" + program + "' " + arguments +
+                  " <'" + in +
                   "' 2>'" + err + "' " + redirections + "; echo $? >'" + out +
                   ".status'; } | " + pipeline + " >'" + out + "'";
     }
@@ -398,6 +404,161 @@ TEST(EndToEnd, EachPromptIsVisibleWhileWaiting)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read_until(prompts, "x"), ""); // nothing after the last prompt
     close(prompts);
+}
+
+// Runs the program with the given arguments (shell words) and no input.
+program_run run_with_arguments(const std::string& arguments,
+                               const std::string& input = "")
+{
+    return run_program(input, "", "", "", arguments);
+}
+
+TEST(EndToEnd, CommandLinesAndTheirAnswers)
+{
+    const std::string try_help = "Try 'studyloan --help'.\n";
+    // Rows of rate 5, loan -100, payment 50 from the exact model: a negative
+    // debt is settled in its first repayment year.
+    const std::string rows_5_minus_100_50 =
+        "     4             -452.56              1         -475.19\n"
+        "     5             -580.19              1         -609.20\n"
+        "     6             -714.20              1         -749.91\n"
+        "     7             -854.91              1         -897.66\n"
+        "     8            -1002.66              1        -1052.79\n"
+        "     9            -1157.79              1        -1215.68\n"
+        "    10            -1320.68              1        -1386.71\n";
+    struct command_case {
+        const char* arguments;
+        std::string output;
+        std::string errors;
+        int status;
+    } const cases[] = {
+        {"--version", "studyloan " + version + "\n", "", 0},
+        {"10 10 20", header + rows_10_10_20, "", 0},
+        {"0 0.125 1", header + rows_0_eighth_1, "", 0},
+        {"-- 10 10 20", header + rows_10_10_20, "", 0},
+        {"5 -100 50", header + rows_5_minus_100_50, "", 0},
+        {"-1 10 20", "",
+         "studyloan: the interest rate cannot be negative: \"-1\"\n" + try_help,
+         2},
+        {"10 10", "",
+         "studyloan: too few figures: 2 given, 3 needed (RATE LOAN PAYMENT)\n" +
+             try_help,
+         2},
+        {"10 10 20 30", "",
+         "studyloan: too many figures: 4 given, 3 needed (RATE LOAN "
+         "PAYMENT)\n" +
+             try_help,
+         2},
+        {"--frobnicate 10 10 20", "",
+         "studyloan: unknown option \"--frobnicate\"\n" + try_help, 2},
+        {"-x", "", "studyloan: unknown option \"-x\"\n" + try_help, 2},
+        {"--schedule 3 10 10 20", "",
+         "studyloan: study years for '--schedule' must be a whole number from "
+         "4 to 10: \"3\"\n" +
+             try_help,
+         2},
+        {"--schedule=11 10 10 20", "",
+         "studyloan: study years for '--schedule' must be a whole number from "
+         "4 to 10: \"11\"\n" +
+             try_help,
+         2},
+        {"--schedule", "",
+         "studyloan: option '--schedule' needs the number of study years\n" +
+             try_help,
+         2},
+        {"--schedule 4", "",
+         "studyloan: option '--schedule' needs the figures RATE LOAN "
+         "PAYMENT\n" +
+             try_help,
+         2},
+        {"10 5% 20", "", "studyloan: not a number: \"5%\"\n", 1},
+        {"10 10 1e400", "", "studyloan: number out of range: \"1e400\"\n", 1},
+        {"'10 10' 20 30", "", "studyloan: not a number: \"10 10\"\n", 1},
+        // The worked example's schedule, by hand: 11, 23.10, 36.41, 51.05
+        // while studying, then 20 a year off 51.05 x 1.1 and so on.
+        {"--schedule 4 10 10 20",
+         " Year  Phase             Borrowed            Paid                Debt\n"
+         "---------------------------------------------------------------------\n"
+         "    1  study                10.00                               11.00\n"
+         "    2  study                10.00                               23.10\n"
+         "    3  study                10.00                               36.41\n"
+         "    4  study                10.00                               51.05\n"
+         "    5  repayment                            20.00               36.16\n"
+         "    6  repayment                            20.00               19.77\n"
+         "    7  repayment                            20.00                1.75\n"
+         "    8  repayment                             1.92                0.00\n"
+         "Total borrowed 40.00, paid 61.92, interest 21.92\n",
+         "", 0},
+        {"--csv --schedule 4 10 10 20",
+         "year,phase,borrowed,paid,debt\n"
+         "1,study,10.00,0.00,11.00\n"
+         "2,study,10.00,0.00,23.10\n"
+         "3,study,10.00,0.00,36.41\n"
+         "4,study,10.00,0.00,51.05\n"
+         "5,repayment,0.00,20.00,36.16\n"
+         "6,repayment,0.00,20.00,19.77\n"
+         "7,repayment,0.00,20.00,1.75\n"
+         "8,repayment,0.00,1.92,0.00\n",
+         "", 0},
+    };
+    for (const command_case& c : cases) {
+        const program_run run = run_with_arguments(c.arguments);
+        EXPECT_EQ(run.output, c.output) << c.arguments;
+        EXPECT_EQ(run.errors, c.errors) << c.arguments;
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+    }
+
+    // Rate 0, loan 100, payment 1: 400 less 1 a year for 50 years; what is
+    // left and paid shows for a row that is not repaid.
+    const program_run csv = run_with_arguments("--csv 0 100 1");
+    EXPECT_EQ(csv.output.substr(0, 130),
+              "rate,loan,payment,study_years,graduation_debt,payment_years,"
+              "total_paid,debt_left,outcome\n"
+              "0,100,1,4,400.00,50,50.00,350.00,aborted\n");
+
+    // Help, short or long: every form of the command line, status 0.
+    for (const char* help : {"--help", "-h", "10 --help"}) {
+        const program_run run = run_with_arguments(help);
+        for (const char* form :
+             {"Usage: studyloan\n", "studyloan RATE LOAN PAYMENT\n",
+              "studyloan --schedule YEARS RATE LOAN PAYMENT\n",
+              "studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n",
+              "studyloan --csv < FIGURES\n", "man studyloan"}) {
+            EXPECT_NE(run.output.find(form), std::string::npos) << help << form;
+        }
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// The figures as arguments write the very table the dialogue writes for
+// them, on figures of every kind.
+TEST(EndToEnd, ArgumentsGiveTheDialoguesTable)
+{
+    std::mt19937_64 random(1215);
+    const char* const kinds[] = {"%.2f", "%.0f", "%.6g", "%.17g"};
+    for (int i = 0; i < 60; ++i) {
+        std::string figures;
+        for (int f = 0; f < 3; ++f) {
+            const double magnitude = f == 0 ? 20.0 : (i % 10 == 0 ? 1e12 : 30000.0);
+            double value = static_cast<double>(random() % 1000001U) / 1e6 *
+                           magnitude;
+            if (f > 0 && random() % 8U == 0) {
+                value = -value;
+            }
+            char text[64];
+            std::snprintf(text, sizeof text, kinds[random() % 4U], value);
+            figures += std::string(f > 0 ? " " : "") + text;
+        }
+        const program_run dialogue = run_program(figures + " -1");
+        const program_run arguments = run_with_arguments(figures);
+        const std::string expected = dialogue.output.substr(
+            rate_prompt.size() + amounts_prompt.size() + 1,
+            dialogue.output.size() - rate_prompt.size() -
+                amounts_prompt.size() - 2 - rate_prompt.size());
+        EXPECT_EQ(arguments.output, expected) << figures;
+        EXPECT_EQ(arguments.status, 0) << figures;
+    }
 }
 
 } // namespace

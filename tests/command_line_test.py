@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The command line end to end: CSV read back by Python's csv module and
+compared with the dialogue's table, the schedule against its row, and the
+line ends on a terminal under a pseudo-terminal.
+
+Usage: command_line_test.py PROGRAM
+"""
+import csv
+import io
+import os
+import pty
+import random
+import re
+import select
+import subprocess
+import sys
+import unittest
+
+PROGRAM = None
+RATE_PROMPT = b"Enter interest rate (in %, -ve to stop): "
+CSV_HEADER = ["rate", "loan", "payment", "study_years", "graduation_debt",
+              "payment_years", "total_paid", "debt_left", "outcome"]
+ROW = re.compile(r"^ *(\d+) +(\S+)(?: +(\d+) +(\S+)|       (.*))$")
+
+
+def run(arguments, text=""):
+    return subprocess.run([PROGRAM] + arguments, input=text.encode(),
+                          capture_output=True, check=False)
+
+
+def generated_sets(count, seed):
+    """Everyday figures, with now and then a zero rate, whole amounts,
+    negative amounts and amounts in the billions."""
+    rng = random.Random(seed)
+    sets = []
+    for i in range(count):
+        rate = 0 if i % 9 == 0 else round(rng.uniform(0, 15), rng.choice([0, 2]))
+        scale = 1e9 if i % 13 == 0 else 30000
+        loan = round(rng.uniform(100, scale), rng.choice([0, 2]))
+        payment = loan if i % 7 == 0 else round(rng.uniform(100, scale), 2)
+        if i % 11 == 0:
+            payment = -payment
+        sets.append((repr(rate), repr(loan), repr(payment)))
+    return sets
+
+
+def table_rows(output):
+    """The dialogue's rows as (study years, debt, years, total, verdict)."""
+    rows = []
+    for line in output.decode().splitlines():
+        match = ROW.match(line)
+        if match:
+            rows.append(match.groups())
+    return rows
+
+
+class CommandLine(unittest.TestCase):
+    def test_csv_batch_is_the_dialogues_table(self):
+        sets = generated_sets(300, 15)
+        text = "".join(" ".join(s) + "\n" for s in sets) + "-1\n"
+        batch = run(["--csv"], text)
+        dialogue = run([], text)
+        self.assertEqual((batch.returncode, batch.stderr), (0, b""))
+        records = list(csv.reader(io.StringIO(batch.stdout.decode())))
+        self.assertEqual(records[0], CSV_HEADER)
+        rows = table_rows(dialogue.stdout)
+        self.assertEqual(len(records) - 1, 7 * len(sets))
+        self.assertEqual(len(rows), 7 * len(sets))
+        verdicts = {"The debt keeps on growing.": "growing",
+                    "Calcs aborted at 50 years": "aborted"}
+        for index, (record, row) in enumerate(zip(records[1:], rows)):
+            figures = sets[index // 7]
+            years, debt, payment_years, total, verdict = row
+            self.assertEqual([float(x) for x in record[:3]],
+                             [float(x) for x in figures])
+            self.assertEqual(record[3:5], [years, debt])
+            if verdict is None:
+                self.assertEqual(record[5:7], [payment_years, total])
+                self.assertEqual(record[7:], ["0.00", "repaid"])
+            else:
+                self.assertEqual(record[8], verdicts[verdict])
+                self.assertEqual(record[5], "50")
+
+    def test_csv_batch_stops_as_the_dialogue_does(self):
+        header = ",".join(CSV_HEADER) + "\n"
+        cases = [
+            ("", header, "", 0),
+            ("10 10 20\n-1 5 5\n", None, "", 0),
+            ("10 10 20 abc", None, 'studyloan: not a number: "abc"\n', 1),
+            ("10 10 20 5 5",
+             None, "studyloan: input ended before the loan and payment amounts\n", 1),
+        ]
+        for text, output, errors, status in cases:
+            result = run(["--csv"], text)
+            with self.subTest(text=text):
+                self.assertEqual(result.returncode, status)
+                self.assertEqual(result.stderr.decode(), errors)
+                lines = result.stdout.decode().splitlines(keepends=True)
+                if output is not None:
+                    self.assertEqual(result.stdout.decode(), output)
+                else:
+                    # The table of the first set was written in full.
+                    self.assertEqual(lines[0], header)
+                    self.assertEqual(len(lines), 8)
+                    self.assertEqual(lines[7], "10,10,20,10,175.31,22,439.03,0.00,repaid\n")
+
+    def test_schedule_ends_where_its_row_ends(self):
+        for rate, loan, payment in generated_sets(20, 16):
+            rows = list(csv.DictReader(io.StringIO(
+                run(["--csv", rate, loan, payment]).stdout.decode())))
+            for row in rows:
+                years = int(row["study_years"])
+                with self.subTest(figures=(rate, loan, payment), years=years):
+                    schedule = list(csv.DictReader(io.StringIO(run(
+                        ["--csv", "--schedule", str(years), rate, loan, payment]
+                    ).stdout.decode())))
+                    study = [y for y in schedule if y["phase"] == "study"]
+                    repayment = [y for y in schedule if y["phase"] == "repayment"]
+                    self.assertEqual(len(study), years)
+                    self.assertEqual(study[-1]["debt"], row["graduation_debt"])
+                    self.assertEqual(len(repayment), int(row["payment_years"]))
+                    if repayment:
+                        self.assertEqual(repayment[-1]["debt"], row["debt_left"])
+                    text = run(["--schedule", str(years), rate, loan, payment])
+                    lines = text.stdout.decode().splitlines()
+                    total = "Total borrowed "
+                    closing = [line for line in lines if line.startswith(total)]
+                    self.assertEqual(len(closing), 1)
+                    self.assertIn(", paid %s" % row["total_paid"], closing[0])
+                    if row["outcome"] != "repaid":
+                        self.assertEqual(lines[-1], {
+                            "growing": "The debt keeps on growing.",
+                            "aborted": "Calcs aborted at 50 years"}[row["outcome"]])
+
+
+def on_terminal(input_text=None, typed=None):
+    """Runs the dialogue with standard output on a pseudo-terminal, and
+    standard input on it too (typing `typed` once the rate prompt shows) or
+    on a pipe holding `input_text`. Returns what the terminal showed, the
+    messages and the exit status."""
+    master, slave = pty.openpty()
+    stdin = slave if input_text is None else subprocess.PIPE
+    process = subprocess.Popen([PROGRAM], stdin=stdin, stdout=slave,
+                               stderr=subprocess.PIPE)
+    os.close(slave)
+    if input_text is not None:
+        process.stdin.write(input_text.encode())
+        process.stdin.close()
+    shown = b""
+    while True:
+        ready, _, _ = select.select([master], [], [], 5)
+        if not ready:
+            break
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # the program ended and the terminal closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+        if typed is not None and shown.endswith(RATE_PROMPT):
+            os.write(master, typed)
+            typed = None
+    errors = process.stderr.read().decode()
+    process.stderr.close()
+    status = process.wait(5)
+    os.close(master)
+    return shown, errors, status
+
+
+class Terminal(unittest.TestCase):
+    def test_prompts_line_is_ended_where_nobody_typed_a_line_end(self):
+        # Ctrl-D at the prompt: the shell's prompt comes on a line of its own.
+        self.assertEqual(on_terminal(typed=b"\x04"), (RATE_PROMPT + b"\r\n", "", 0))
+        # Input from elsewhere: neither the end nor a message follows the
+        # prompt on its line.
+        self.assertEqual(on_terminal(input_text=""), (RATE_PROMPT + b"\r\n", "", 0))
+        self.assertEqual(on_terminal(input_text="abc"),
+                         (RATE_PROMPT + b"\r\n", 'studyloan: not a number: "abc"\n', 1))
+        # A word typed with its line end: the echo ended the line already.
+        self.assertEqual(on_terminal(typed=b"abc\n"),
+                         (RATE_PROMPT + b"abc\r\n", 'studyloan: not a number: "abc"\n', 1))
+
+    def test_pipes_are_unchanged(self):
+        result = run([], "")
+        self.assertEqual(result.stdout, RATE_PROMPT)
+        result = run([], "abc")
+        self.assertEqual(result.stdout, RATE_PROMPT)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print("usage: command_line_test.py PROGRAM", file=sys.stderr)
+        sys.exit(2)
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=1)
