@@ -4,7 +4,9 @@
 # else. For each mix (everyday, then wide) the program, the program built
 # with the integer extended arithmetic, and the floor alternate, round after
 # round, under hyperfine; the ratios of the medians over all rounds are
-# printed, then the peak memory for a small and a large batch.
+# printed, then the peak memory for a small and a large batch. Last, the
+# CSV form (studyloan --csv) against the dialogue on 100,000 everyday sets,
+# with its peak memory from 1,000 to 1,000,000 sets.
 #
 #   bench/batch.sh [SETS] [ROUNDS]     (default 20000 sets, 6 rounds of 5 runs)
 #
@@ -60,4 +62,30 @@ for count in 1000 100000; do
   build-bench/bench/generate_inputs "$count" >"$work/input"
   kib=$(/usr/bin/time -f %M build-bench/studyloan <"$work/input" 2>&1 >/dev/null)
   echo "peak resident memory, $count everyday sets: $kib KiB"
+done
+
+echo
+csv_sets=100000
+build-bench/bench/generate_inputs "$csv_sets" 1 >"$work/input"
+build-bench/studyloan --csv <"$work/input" >"$work/csv"
+[ "$(wc -l <"$work/csv")" -eq $((7 * csv_sets + 1)) ]
+rm -f "$work"/round-*.json
+for round in $(seq "$rounds"); do
+  hyperfine --style none --warmup 1 --runs 5 \
+    --command-name dialogue "build-bench/studyloan <'$work/input' >/dev/null" \
+    --command-name csv "build-bench/studyloan --csv <'$work/input' >/dev/null" \
+    --export-json "$work/round-$round.json" >/dev/null 2>"$work/hyperfine.log" ||
+    { cat "$work/hyperfine.log" >&2; exit 1; }
+done
+dialogue=$(times dialogue | median)
+csv=$(times csv | median)
+echo "CSV, $csv_sets everyday sets, output to /dev/null; median wall time"
+awk -v d="$dialogue" -v c="$csv" -v n="$csv_sets" 'BEGIN {
+  printf "  dialogue  %.4f s  %.0f sets/s\n", d, n / d
+  printf "  --csv     %.4f s  %.0f sets/s, %.2f times as fast\n", c, n / c, d / c
+}'
+for count in 1000 1000000; do
+  build-bench/bench/generate_inputs "$count" >"$work/input"
+  kib=$(/usr/bin/time -f %M build-bench/studyloan --csv <"$work/input" 2>&1 >/dev/null)
+  echo "peak resident memory, --csv, $count everyday sets: $kib KiB"
 done

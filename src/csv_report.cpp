@@ -1,9 +1,16 @@
 #include "csv_report.h"
 
+#include "fixed_point_facet.h"
+
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <ostream>
 
 namespace {
+
+// The longest shortest form of a double, as in -2.2250738585072014e-308.
+constexpr int shortest_length = 32;
 
 const char rows_header[] = "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome\n";
@@ -23,12 +30,16 @@ const char* outcome_name(repayment_outcome outcome)
 }
 
 // The shortest decimal that reads back as the same double.
-void write_shortest(std::ostream& output, double value)
+char* put_shortest(char* out, double value)
 {
-    char text[32];
-    const std::to_chars_result result =
-        std::to_chars(text, text + sizeof text, value);
-    output.write(text, result.ptr - text);
+    return std::to_chars(out, out + shortest_length, value).ptr;
+}
+
+char* put_text(char* out, const char* text)
+{
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
 }
 
 } // namespace
@@ -41,20 +52,36 @@ void write_csv_header(std::ostream& output)
 void write_csv_rows(std::ostream& output, double interest_rate,
                     double loan_amount, double payment_amount)
 {
+    // Each record is put together in a buffer and written in one piece; the
+    // figures that begin every record are formatted once.
+    char record[3 * shortest_length + 3 * max_two_decimals_length + 64];
+    char* const figures = record;
+    char* next = put_shortest(figures, interest_rate);
+    *next++ = ',';
+    next = put_shortest(next, loan_amount);
+    *next++ = ',';
+    next = put_shortest(next, payment_amount);
+    *next++ = ',';
+    char* const row = next;
     for (int study_years = first_study_years; study_years <= last_study_years;
          ++study_years) {
         const double graduation_debt =
             accumulate_graduation_debt(interest_rate, loan_amount, study_years);
         const repayment_result result =
             simulate_repayment(interest_rate, graduation_debt, payment_amount);
-        write_shortest(output, interest_rate);
-        output << ',';
-        write_shortest(output, loan_amount);
-        output << ',';
-        write_shortest(output, payment_amount);
-        output << ',' << study_years << ',' << graduation_debt << ','
-               << result.payment_years << ',' << result.total_payments << ','
-               << result.debt << ',' << outcome_name(result.outcome) << '\n';
+        next = put_whole_number(row, study_years);
+        *next++ = ',';
+        next = put_two_decimals(next, graduation_debt);
+        *next++ = ',';
+        next = put_whole_number(next, result.payment_years);
+        *next++ = ',';
+        next = put_two_decimals(next, result.total_payments);
+        *next++ = ',';
+        next = put_two_decimals(next, result.debt);
+        *next++ = ',';
+        next = put_text(next, outcome_name(result.outcome));
+        *next++ = '\n';
+        output.write(record, next - record);
     }
 }
 

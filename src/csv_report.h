@@ -1,8 +1,9 @@
 // The table and the schedule as comma-separated values, for scripts: one
 // header line, then one record per row or per year. Fields are numbers and
 // single words, so none needs quoting; records end with the stream's line
-// end. Amounts have two decimals exactly as the table rounds them, written
-// by the stream's number format (set_number_format).
+// end. Amounts have two decimals exactly as the table rounds them: the
+// schedule's through the stream's number format (set_number_format), the
+// rows' by the same code directly.
 #ifndef STUDYLOAN_CSV_REPORT_H
 #define STUDYLOAN_CSV_REPORT_H
 

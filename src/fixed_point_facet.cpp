@@ -120,19 +120,10 @@ fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
     }
 
     char text[text_size];
-    char* begin = text;
-    char* end = text + text_size;
-    const double magnitude = value < 0 ? -value : value;
-    if (precision == 2 && magnitude < two_decimals_limit) {
-        // The table's format, in integer arithmetic. The sign is the sign
-        // bit's, as printf writes it: -0.001 and -0.0 give -0.00.
-        const std::uint64_t cents = hundredths(magnitude);
-        std::memcpy(end - 2, digit_pairs + 2 * (cents % 100), 2);
-        end[-3] = '.';
-        begin = write_decimal_backwards(end - 3, cents / 100);
-        if (std::signbit(value)) {
-            *--begin = '-';
-        }
+    char* const begin = text;
+    char* end = nullptr;
+    if (precision == 2) {
+        end = put_two_decimals(text, value);
     } else {
         const std::to_chars_result result =
             std::to_chars(text, text + text_size, value,
@@ -158,7 +149,44 @@ fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
         return std::num_put<char>::do_put(out, stream, fill, value);
     }
     char text[24];
-    char* const end = text + sizeof text;
+    char* const end = put_whole_number(text, value);
+    return write_field(out, stream, fill, text, end);
+}
+
+std::locale fast_fixed_point_locale()
+{
+    // The locale owns the facet and deletes it with its last copy.
+    return std::locale(std::locale::classic(), new fixed_point_num_put);
+}
+
+char* put_two_decimals(char* out, double value)
+{
+    const double magnitude = value < 0 ? -value : value;
+    if (!(magnitude < two_decimals_limit)) {
+        // Large amounts and infinities, correctly rounded as printf would;
+        // the buffer is large enough for every double.
+        return std::to_chars(out, out + max_two_decimals_length, value,
+                             std::chars_format::fixed, 2)
+            .ptr;
+    }
+    // The table's format, in integer arithmetic. The sign is the sign bit's,
+    // as printf writes it: -0.001 and -0.0 give -0.00.
+    const std::uint64_t cents = hundredths(magnitude);
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    std::memcpy(end - 2, digit_pairs + 2 * (cents % 100), 2);
+    end[-3] = '.';
+    char* begin = write_decimal_backwards(end - 3, cents / 100);
+    if (std::signbit(value)) {
+        *--begin = '-';
+    }
+    return std::copy(begin, end, out);
+}
+
+char* put_whole_number(char* out, long value)
+{
+    char digits[24];
+    char* const end = digits + sizeof digits;
     // The magnitude as unsigned, so that the most negative long has one.
     const std::uint64_t magnitude =
         value < 0 ? 0U - static_cast<std::uint64_t>(value)
@@ -167,11 +195,5 @@ fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
     if (value < 0) {
         *--begin = '-';
     }
-    return write_field(out, stream, fill, begin, end);
-}
-
-std::locale fast_fixed_point_locale()
-{
-    // The locale owns the facet and deletes it with its last copy.
-    return std::locale(std::locale::classic(), new fixed_point_num_put);
+    return std::copy(begin, end, out);
 }
