@@ -1,6 +1,7 @@
 #include "repayment_model.h"
 
 #include "extended_arithmetic.h"
+#include "force_inline.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ extended growth_factor(double interest_rate)
 constexpr double settled_remainder = 0.005;
 
 // The debt after one study year: the loan first, then a year's interest.
-double next_study_year_debt(const extended& growth, double debt,
+STUDYLOAN_INLINE double next_study_year_debt(const extended& growth,
+                                             double debt,
                             double loan_amount)
 {
     return stored_sum_product(debt, loan_amount, growth);
@@ -32,28 +34,30 @@ double next_study_year_debt(const extended& growth, double debt,
 struct repayment_step {
     double debt;
     double total_payments;
-    double paid; // this year's payment
+    double payment;   // this year's payment, or what was left when less
+    double remainder; // below half a cent, paid with the payment: or 0
 };
 
 // One repayment year: a year's interest, then one payment, or what is left
 // when that is no more than a payment. The table's rows and the schedule
 // both take this step, so that they agree to the last bit.
-inline repayment_step next_repayment_year(const extended& growth, double debt,
-                                          double total_payments,
-                                          double payment_amount)
+STUDYLOAN_INLINE repayment_step next_repayment_year(const extended& growth,
+                                                    double debt,
+                                                    double total_payments,
+                                                    double payment_amount)
 {
     debt = stored_product(growth, debt); // interest first
     if (debt > payment_amount) {
         total_payments = stored_sum(total_payments, payment_amount);
         debt = stored_difference(debt, payment_amount);
         if (payment_amount > 0.0 && debt < settled_remainder) {
-            total_payments = stored_sum(total_payments, debt);
-            return {0.0, total_payments, stored_sum(payment_amount, debt)};
+            return {0.0, stored_sum(total_payments, debt), payment_amount,
+                    debt};
         }
-        return {debt, total_payments, payment_amount};
+        return {debt, total_payments, payment_amount, 0.0};
     }
     // The last payment is what is left, not a full payment.
-    return {0.0, stored_sum(total_payments, debt), debt};
+    return {0.0, stored_sum(total_payments, debt), debt, 0.0};
 }
 
 // The zero test comes before the year limit, so a debt cleared in the last
@@ -101,7 +105,7 @@ repayment_result simulate_repayment(double interest_rate,
                                     double payment_amount)
 {
     const extended growth = growth_factor(interest_rate);
-    repayment_step step{graduation_debt, 0.0, 0.0};
+    repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
     int payment_years = 0;
     while (repayment_goes_on(step.debt, payment_years)) {
         step = next_repayment_year(growth, step.debt, step.total_payments,
@@ -133,14 +137,16 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
     schedule.graduation_debt = debt;
     schedule.total_borrowed = total_borrowed;
 
-    repayment_step step{debt, 0.0, 0.0};
+    repayment_step step{debt, 0.0, 0.0, 0.0};
     int payment_years = 0;
     while (repayment_goes_on(step.debt, payment_years)) {
         step = next_repayment_year(growth, step.debt, step.total_payments,
                                    payment_amount);
         ++payment_years;
-        append_year(schedule, schedule_phase::repayment, 0.0, step.paid,
-                    step.debt);
+        const double paid = step.remainder == 0.0
+                                ? step.payment
+                                : stored_sum(step.payment, step.remainder);
+        append_year(schedule, schedule_phase::repayment, 0.0, paid, step.debt);
     }
     schedule.result = {payment_years, step.total_payments, step.debt,
                        outcome_of(step.debt, debt)};

@@ -10,19 +10,10 @@
 #ifndef STUDYLOAN_SOFT_EXTENDED_H
 #define STUDYLOAN_SOFT_EXTENDED_H
 
+#include "force_inline.h"
+
 #include <cstdint>
 #include <cstring>
-
-// The operations are small and sit on the model's critical path; inlining
-// them into it makes the integer arithmetic a few times slower than the
-// hardware type instead of many times.
-#if defined(__GNUC__)
-#define STUDYLOAN_INLINE __attribute__((always_inline)) inline
-#elif defined(_MSC_VER)
-#define STUDYLOAN_INLINE __forceinline
-#else
-#define STUDYLOAN_INLINE inline
-#endif
 
 enum class soft_class : std::uint8_t { zero, finite, infinite, not_a_number };
 

@@ -1,0 +1,17 @@
+// STUDYLOAN_INLINE: inline, and insisted on where the compiler allows. For
+// the small steps on the model's critical path, which the integer extended
+// arithmetic makes too large for the compiler to inline by itself; inlined,
+// that arithmetic is a few times slower than the hardware type instead of
+// many times.
+#ifndef STUDYLOAN_FORCE_INLINE_H
+#define STUDYLOAN_FORCE_INLINE_H
+
+#if defined(__GNUC__)
+#define STUDYLOAN_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define STUDYLOAN_INLINE __forceinline
+#else
+#define STUDYLOAN_INLINE inline
+#endif
+
+#endif
