@@ -2,7 +2,8 @@
 # Builds the program for other platforms, runs each build under an emulator
 # and compares its output byte for byte with this machine's x86-64 Linux
 # build, on generated sets of figures of both mixes (everyday and wide) and
-# on 17 sets chosen by hand:
+# on 17 sets chosen by hand (the dialogue and --csv on all of them, the
+# figures as arguments and --schedule on those chosen by hand):
 #
 #   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
 #             extended arithmetic (qemu-aarch64)
@@ -68,20 +69,37 @@ FIGURES
 mixes=(everyday wide chosen)
 for mix in "${mixes[@]}"; do
   build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
+  build-host/studyloan --csv <"$work/$mix.input" >"$work/$mix.csv.expected"
 done
+command_lines host >"$work/command-lines.expected"
 
 # Runs the PLATFORM build on standard input; Windows line ends become line
 # ends.
 run() {
   local platform=$1
+  shift
   case $platform in
-    aarch64) qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/studyloan ;;
-    i686) qemu-i386 -L /usr/i686-linux-gnu build-i686/studyloan ;;
-    s390x) qemu-s390x -L /usr/s390x-linux-gnu build-s390x/studyloan ;;
+    aarch64) qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/studyloan "$@" ;;
+    i686) qemu-i386 -L /usr/i686-linux-gnu build-i686/studyloan "$@" ;;
+    s390x) qemu-s390x -L /usr/s390x-linux-gnu build-s390x/studyloan "$@" ;;
+    host) build-host/studyloan "$@" ;;
     windows)
       WINEPREFIX="$work/wine" WINEDEBUG=-all /usr/lib/wine/wine64 \
-        build-windows/studyloan.exe 2> >(tr -d '\r' >&2) | tr -d '\r' ;;
+        build-windows/studyloan.exe "$@" 2> >(tr -d '\r' >&2) | tr -d '\r' ;;
   esac
+}
+
+# The command-line forms on the figures chosen by hand: each set as
+# arguments, its schedules for 4 and 10 study years, and one as CSV.
+command_lines() {
+  local platform=$1 rate loan payment
+  while read -r rate loan payment; do
+    [ -n "$payment" ] || continue
+    run "$platform" "$rate" "$loan" "$payment"
+    run "$platform" --schedule 4 "$rate" "$loan" "$payment"
+    run "$platform" --schedule 10 "$rate" "$loan" "$payment"
+    run "$platform" --csv --schedule 7 "$rate" "$loan" "$payment"
+  done <"$work/chosen.input"
 }
 
 toolchain_of() {
@@ -115,8 +133,21 @@ for platform in "${platforms[@]}"; do
       diff "$work/$mix.expected" "$work/$mix.$platform" | head -20 >&2
       exit 1
     fi
-    bytes=$((bytes + $(wc -c <"$work/$mix.expected")))
+    run "$platform" --csv <"$work/$mix.input" >"$work/$mix.csv.$platform"
+    if ! cmp "$work/$mix.csv.expected" "$work/$mix.csv.$platform"; then
+      echo "cross-check: $platform CSV differs from x86-64 ($mix mix)" >&2
+      diff "$work/$mix.csv.expected" "$work/$mix.csv.$platform" | head -20 >&2
+      exit 1
+    fi
+    bytes=$((bytes + $(wc -c <"$work/$mix.expected") + $(wc -c <"$work/$mix.csv.expected")))
   done
+  command_lines "$platform" >"$work/command-lines.$platform"
+  if ! cmp "$work/command-lines.expected" "$work/command-lines.$platform"; then
+    echo "cross-check: $platform command-line forms differ from x86-64" >&2
+    diff "$work/command-lines.expected" "$work/command-lines.$platform" | head -20 >&2
+    exit 1
+  fi
+  bytes=$((bytes + $(wc -c <"$work/command-lines.expected")))
 
   checked=""
   if [ "$platform" = windows ]; then
@@ -150,5 +181,5 @@ for platform in "${platforms[@]}"; do
     done
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
-  echo "cross-check: $platform: $((2 * sets + 17)) sets, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+  echo "cross-check: $platform: $((2 * sets + 17)) sets in the dialogue and as CSV, 17 as arguments and schedules, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 done
