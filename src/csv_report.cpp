@@ -1,16 +1,14 @@
 #include "csv_report.h"
 
+#include "decimal_conversion.h"
 #include "fixed_point_facet.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <ostream>
 
 namespace {
 
-// The longest shortest form of a double, as in -2.2250738585072014e-308.
-constexpr int shortest_length = 32;
 
 const char rows_header[] = "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome\n";
@@ -27,12 +25,6 @@ const char* outcome_name(repayment_outcome outcome)
         break;
     }
     return "aborted";
-}
-
-// The shortest decimal that reads back as the same double.
-char* put_shortest(char* out, double value)
-{
-    return std::to_chars(out, out + shortest_length, value).ptr;
 }
 
 char* put_text(char* out, const char* text)
@@ -54,7 +46,7 @@ void write_csv_rows(std::ostream& output, double interest_rate,
 {
     // Each record is put together in a buffer and written in one piece; the
     // figures that begin every record are formatted once.
-    char record[3 * shortest_length + 3 * max_two_decimals_length + 64];
+    char record[3 * max_shortest_length + 3 * max_two_decimals_length + 64];
     char* const figures = record;
     char* next = put_shortest(figures, interest_rate);
     *next++ = ',';

@@ -1,19 +1,18 @@
 #include "fixed_point_facet.h"
 
+#include "decimal_conversion.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 
 namespace {
 
-// Longest precision handled here; the longest double in fixed notation has
-// 309 digits before the point.
-constexpr std::streamsize max_precision = 64;
-constexpr std::size_t text_size = 1 + 309 + 1 + max_precision;
+// Longest precision handled here.
+constexpr std::streamsize max_precision = max_fixed_precision;
+constexpr std::size_t text_size = max_fixed_length;
 // Widest field padded here; wider ones go to the standard facet.
 constexpr std::streamsize max_width = 128;
 
@@ -125,13 +124,7 @@ fixed_point_num_put::do_put(iter_type out, std::ios_base& stream, char fill,
     if (precision == 2) {
         end = put_two_decimals(text, value);
     } else {
-        const std::to_chars_result result =
-            std::to_chars(text, text + text_size, value,
-                          std::chars_format::fixed, static_cast<int>(precision));
-        if (result.ec != std::errc()) {
-            return std::num_put<char>::do_put(out, stream, fill, value);
-        }
-        end = result.ptr;
+        end = put_fixed(text, value, static_cast<int>(precision));
     }
     return write_field(out, stream, fill, begin, end);
 }
@@ -165,9 +158,7 @@ char* put_two_decimals(char* out, double value)
     if (!(magnitude < two_decimals_limit)) {
         // Large amounts and infinities, correctly rounded as printf would;
         // the buffer is large enough for every double.
-        return std::to_chars(out, out + max_two_decimals_length, value,
-                             std::chars_format::fixed, 2)
-            .ptr;
+        return put_fixed(out, value, 2);
     }
     // The table's format, in integer arithmetic. The sign is the sign bit's,
     // as printf writes it: -0.001 and -0.0 give -0.00.

@@ -1,5 +1,7 @@
 #include "number_reader.h"
 
+#include "decimal_conversion.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -7,7 +9,6 @@
 #include <istream>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -208,14 +209,14 @@ bool scan_complete(const number_scan& scan)
 
 // ---- The value ----------------------------------------------------------------
 
-// Converts text that the scan has checked; false when from_chars did not
-// take all of it.
+// Converts text that the scan has checked; false when not all of it was
+// taken.
 bool convert(const char* begin, const char* end, double& value,
              bool& out_of_range)
 {
-    const std::from_chars_result result = std::from_chars(begin, end, value);
-    out_of_range = result.ec == std::errc::result_out_of_range;
-    return result.ptr == end && (result.ec == std::errc() || out_of_range);
+    const decimal_parse result = parse_decimal(begin, end, value);
+    out_of_range = result == decimal_parse::out_of_range;
+    return result != decimal_parse::refused;
 }
 
 // The double nearest the scanned number, or out_of_range when it lies
@@ -238,8 +239,8 @@ number_read scanned_value(const number_scan& scan)
 
     double value = 0.0;
     bool out_of_range = false;
-    // A short word converts from its own bytes (from_chars takes no plus
-    // sign). A longer one is rebuilt from what the scan kept as
+    // A short word converts from its own bytes (without a plus sign, which
+    // the conversion does not take). A longer one is rebuilt from what the scan kept as
     // 0.<digits>[1]e<exponent>, the 1 standing for the dropped digits.
     const char* const head = scan.head;
     const std::size_t plus = scan.head[0] == '+' ? 1 : 0;
@@ -265,7 +266,7 @@ number_read scanned_value(const number_scan& scan)
         converted = convert(text, end, value, out_of_range);
     }
     if (!converted || out_of_range) {
-        // from_chars gives the same answer for overflow and underflow.
+        // The conversion gives the same answer for overflow and underflow.
         if (exponent > 0) {
             return {read_status::out_of_range, 0.0, {}};
         }
