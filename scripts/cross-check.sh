@@ -2,7 +2,7 @@
 # Builds the program for other platforms, runs each build under an emulator
 # and compares its output byte for byte with this machine's x86-64 Linux
 # build, on generated sets of figures of both mixes (everyday and wide) and
-# on 17 sets chosen by hand (the dialogue and --csv on all of them, the
+# on 20 sets chosen by hand (the dialogue and --csv on all of them, the
 # figures as arguments and --schedule on those chosen by hand):
 #
 #   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
@@ -14,19 +14,24 @@
 #   windows   64-bit Windows, MinGW-w64, statically linked (wine64); its
 #             CR LF line ends are taken as line ends, and its messages and
 #             exit statuses on bad input are compared too
+#   wasm      WebAssembly (wasm32-wasi), clang with wasi-libc and libc++,
+#             the integer extended arithmetic and the C library's decimal
+#             conversions (Node's WASI, output to a file)
 #
 #   scripts/cross-check.sh [SETS [PLATFORM...]]   (default 20000 sets a mix,
 #                                                  every platform)
 #
 # Builds in build-host and build-PLATFORM. Needs Debian's qemu-user,
 # g++-aarch64-linux-gnu, g++-i686-linux-gnu, g++-s390x-linux-gnu,
-# g++-mingw-w64-x86-64-posix and wine64.
+# g++-mingw-w64-x86-64-posix and wine64; for wasm, clang, lld, wasi-libc,
+# libc++-14-dev-wasm32, libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32
+# and nodejs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sets=${1:-20000}
 shift || true
 platforms=("$@")
-[ "${#platforms[@]}" -gt 0 ] || platforms=(aarch64 i686 s390x windows)
+[ "${#platforms[@]}" -gt 0 ] || platforms=(aarch64 i686 s390x windows wasm)
 
 work=$(mktemp -d)
 cleanup() {
@@ -64,14 +69,20 @@ cat >"$work/chosen.input" <<'FIGURES'
 1e300 1e307 1
 0 1e308 1e308
 4 100 -5
+0 9007199254740993 4.9406564584124654e-324
+1.00000000000000011102230246251565404236316680908203125 2.2250738585072011e-308 123456789012345678901234567890
+0.500000000000000166533453693773481063544750213623046875 1e22 1e23
 -1
 FIGURES
+# Sets chosen by hand; the last three are words whose nearest double takes
+# a correctly rounded reading (halfway cases, subnormals, 30 digits), which
+# the CSV's shortest form of each figure shows.
+chosen_sets=$(($(wc -l <"$work/chosen.input") - 1))
 mixes=(everyday wide chosen)
 for mix in "${mixes[@]}"; do
   build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
   build-host/studyloan --csv <"$work/$mix.input" >"$work/$mix.csv.expected"
 done
-command_lines host >"$work/command-lines.expected"
 
 # Runs the PLATFORM build on standard input; Windows line ends become line
 # ends.
@@ -83,6 +94,7 @@ run() {
     i686) qemu-i386 -L /usr/i686-linux-gnu build-i686/studyloan "$@" ;;
     s390x) qemu-s390x -L /usr/s390x-linux-gnu build-s390x/studyloan "$@" ;;
     host) build-host/studyloan "$@" ;;
+    wasm) node --no-warnings scripts/run-wasi.mjs build-wasm/studyloan.wasm "$@" ;;
     windows)
       WINEPREFIX="$work/wine" WINEDEBUG=-all /usr/lib/wine/wine64 \
         build-windows/studyloan.exe "$@" 2> >(tr -d '\r' >&2) | tr -d '\r' ;;
@@ -102,12 +114,15 @@ command_lines() {
   done <"$work/chosen.input"
 }
 
+command_lines host >"$work/command-lines.expected"
+
 toolchain_of() {
   case $1 in
     aarch64) echo aarch64-linux-gnu ;;
     i686) echo i686-linux-gnu ;;
     s390x) echo s390x-linux-gnu ;;
     windows) echo x86_64-w64-mingw32 ;;
+    wasm) echo wasm32-wasi ;;
   esac
 }
 
@@ -181,5 +196,5 @@ for platform in "${platforms[@]}"; do
     done
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
-  echo "cross-check: $platform: $((2 * sets + 17)) sets in the dialogue and as CSV, 17 as arguments and schedules, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+  echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue and as CSV, $chosen_sets as arguments and schedules, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 done

@@ -115,11 +115,7 @@ int run_figures(const command_request& request, std::ostream& output,
         figures[i] = read.value;
     }
     if (figures[0] < 0.0) {
-        // In the dialogue a negative rate only ends it; as a figure it means
-        // nothing.
-        return report_misuse(errors,
-                             "the interest rate cannot be negative: \"" +
-                                 quoted_text(request.figures[0]) + "\"");
+        return report_misuse(errors, negative_rate_problem(request.figures[0]));
     }
 
     set_number_format(output);
@@ -142,6 +138,12 @@ int run_figures(const command_request& request, std::ostream& output,
 }
 
 } // namespace
+
+std::string negative_rate_problem(const std::string& figure)
+{
+    return "the interest rate cannot be negative: \"" + quoted_text(figure) +
+           "\"";
+}
 
 command_request parse_command_line(int argc, const char* const argv[])
 {

@@ -49,17 +49,6 @@ number_read read_after_flush(std::istream& input, std::ostream& output,
     return read_number(input, at_start);
 }
 
-// The verdict of a row that was not repaid, without its indent.
-void write_verdict(std::ostream& output, repayment_outcome outcome)
-{
-    if (outcome == repayment_outcome::growing) {
-        output << growing_verdict;
-    } else {
-        output << aborted_verdict_start << max_payment_years
-               << aborted_verdict_end;
-    }
-}
-
 // Blanks for a column left empty.
 void write_blanks(std::ostream& output, int count)
 {
@@ -94,24 +83,38 @@ int report(std::ostream& errors, const std::string& message)
     return 1;
 }
 
-int report_read_failure(std::ostream& errors, const number_read& read)
+std::string read_failure_message(const number_read& read)
 {
     switch (read.status) {
     case read_status::not_a_number:
-        return report(errors, "not a number: \"" + read.word + "\"");
+        return "not a number: \"" + read.word + "\"";
     case read_status::out_of_range:
-        return report(errors, "number out of range: \"" + read.word + "\"");
+        return "number out of range: \"" + read.word + "\"";
     case read_status::input_failed:
-        return report(errors, "cannot read standard input");
+        return "cannot read standard input";
     case read_status::output_failed:
-        return report(errors, "cannot write standard output");
+        return "cannot write standard output";
     case read_status::end_of_input:
-        return report(errors,
-                      "input ended before the loan and payment amounts");
+        return "input ended before the loan and payment amounts";
     case read_status::number:
         break;
     }
-    return 0;
+    return {};
+}
+
+int report_read_failure(std::ostream& errors, const number_read& read)
+{
+    return report(errors, read_failure_message(read));
+}
+
+void write_verdict(std::ostream& output, repayment_outcome outcome)
+{
+    if (outcome == repayment_outcome::growing) {
+        output << growing_verdict;
+    } else {
+        output << aborted_verdict_start << max_payment_years
+               << aborted_verdict_end;
+    }
 }
 
 void set_number_format(std::ostream& output)

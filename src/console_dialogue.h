@@ -42,6 +42,13 @@ int report(std::ostream& errors, const std::string& message);
 // The message for a read that gave no number where one was due; returns 1.
 int report_read_failure(std::ostream& errors, const number_read& read);
 
+// That message alone, without the program's name before it.
+std::string read_failure_message(const number_read& read);
+
+// The verdict of a row that was not repaid, as its row shows it after the
+// indent: "The debt keeps on growing." or "Calcs aborted at 50 years".
+void write_verdict(std::ostream& output, repayment_outcome outcome);
+
 // Sets the fixed two-decimal number format once, before the first prompt.
 void set_number_format(std::ostream& output);
 

@@ -1,0 +1,28 @@
+// What the web page shows, computed and formatted by the program's own code
+// and handed to the page's script as lines of tab-separated fields. The
+// script only places the texts; it formats no number itself.
+//
+//   error   FIELD MESSAGE        a field (rate, loan, payment) that is no
+//                                good, with the console's message
+//   row     YEARS DEBT PAYMENT_YEARS TOTAL
+//   row     YEARS DEBT VERDICT   a row that was not repaid
+//   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE
+//                                a year of the schedule; BORROWED or PAID
+//                                empty where none, DEBT_VALUE the debt's
+//                                shortest decimal form, for the chart
+//   total   BORROWED PAID INTEREST
+//                                the schedule's totals; INTEREST empty
+//                                when the debt was not repaid
+//   verdict TEXT                 the schedule's verdict, when not repaid
+//
+// The rows come only when all three fields are good; the schedule only
+// when schedule_years is one of the table's lengths of study.
+#ifndef STUDYLOAN_WEB_INTERFACE_H
+#define STUDYLOAN_WEB_INTERFACE_H
+
+#include <string>
+
+std::string page_text(const std::string& rate, const std::string& loan,
+                      const std::string& payment, int schedule_years);
+
+#endif
