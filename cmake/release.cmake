@@ -47,6 +47,9 @@ endforeach()
 if(NOT STUDYLOAN_VERSION)
   message(FATAL_ERROR "NEWS.md has no entry `## VERSION (YYYY-MM-DD HH:MM)`")
 endif()
+# For scripts that stamp what they pack with the release time.
+set(STUDYLOAN_RELEASE_EPOCH "${STUDYLOAN_SOURCE_DATE_EPOCH}" CACHE INTERNAL
+    "The release time of the newest entry of NEWS.md, in seconds since 1970")
 
 # Writes the history as a Debian changelog to `output`, each entry signed
 # by `maintainer` at its release time.

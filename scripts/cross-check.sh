@@ -49,34 +49,12 @@ cmake --build build-host -j2 --target studyloan generate_inputs >/dev/null
 for mix in everyday wide; do
   build-host/bench/generate_inputs "$sets" 1 "$mix" >"$work/$mix.input"
 done
-# And figures chosen by hand: the worked examples, payments that clear the
-# debt exactly, halfway cents, negative and overflowing amounts.
-cat >"$work/chosen.input" <<'FIGURES'
-10 10 20
-0 0.125 1
-5 100 50
-0 100 1
-3 -10 5
-0 12.5 1
-0 123.45 123.45
-0 1000.10 1000.10
-0 13539.78 6769.89
-4 22679 104164.0905117696
-0 12.35 0.988
-10 3050 3050
-10 150 150
-15 7200 7200
-1e300 1e307 1
-0 1e308 1e308
-4 100 -5
-0 9007199254740993 4.9406564584124654e-324
-1.00000000000000011102230246251565404236316680908203125 2.2250738585072011e-308 123456789012345678901234567890
-0.500000000000000166533453693773481063544750213623046875 1e22 1e23
--1
-FIGURES
-# Sets chosen by hand; the last three are words whose nearest double takes
-# a correctly rounded reading (halfway cases, subnormals, 30 digits), which
-# the CSV's shortest form of each figure shows.
+# And figures chosen by hand (tests/chosen_sets.txt): the worked examples,
+# payments that clear the debt exactly, halfway cents, negative and
+# overflowing amounts, and words whose nearest double takes a correctly
+# rounded reading (halfway cases, subnormals, 30 digits), which the CSV's
+# shortest form of each figure shows.
+{ cat tests/chosen_sets.txt; echo -1; } >"$work/chosen.input"
 chosen_sets=$(($(wc -l <"$work/chosen.input") - 1))
 mixes=(everyday wide chosen)
 for mix in "${mixes[@]}"; do

@@ -376,17 +376,20 @@ number_read read_number_text(const std::string& text)
 {
     std::istringstream input(text);
     number_read read = read_number(input);
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
-        while (is_white_space(input.peek())) {
-            input.ignore();
-        }
-        if (read.status == read_status::end_of_input || input.peek() != traits::eof()) {
-            // Nothing, or more than one word: the text as a whole is no
-            // number.
-            read = {read_status::not_a_number, 0.0,
-                    shown_word(text.data(), text.size())};
-        }
+    if (read.status == read_status::input_failed) {
+        return read;
+    }
+    // The reader stops after the first word, or early in a long refused
+    // one; whatever follows it but white space makes the text no number.
+    while (is_white_space(input.peek())) {
+        input.ignore();
+    }
+    if (read.status == read_status::end_of_input ||
+        input.peek() != traits::eof()) {
+        // Nothing, or more than one word: the text as a whole is no number,
+        // and its message quotes it whole.
+        read = {read_status::not_a_number, 0.0,
+                shown_word(text.data(), text.size())};
     }
     return read;
 }

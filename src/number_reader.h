@@ -30,10 +30,10 @@ struct number_read {
 // mark at the very start of the input is skipped.
 number_read read_number(std::istream& input, bool at_start = false);
 
-// Reads a whole text, such as a command-line argument, as one number in
-// the same form; white space around it is allowed. A text that is empty or
-// holds more than one word is not a number, and its message quotes it
-// whole.
+// Reads a whole text, such as a command-line argument or a field of the
+// web page, as one number in the same form; white space around it is
+// allowed. A text that is empty or holds more than one word is not a
+// number, and its message quotes it whole.
 number_read read_number_text(const std::string& text);
 
 // A text as the messages quote a refused word: printable ASCII as it is,

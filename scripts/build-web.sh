@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the web page: the program's model, arithmetic, number reader and
+# number format compiled to WebAssembly, behind a static page.
+#
+#   scripts/build-web.sh OUTDIR [ZIP]
+#
+# Leaves in OUTDIR index.html, studyloan.js, style.css and studyloan.wasm:
+# a static site that needs nothing else at run time and works offline once
+# loaded (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
+# the site into that zip, the same bytes from every build (entries in a
+# fixed order, stamped with the release time). Builds in OUTDIR.build/.
+#
+# Needs Debian's clang, lld, wasi-libc, libc++-14-dev-wasm32,
+# libc++abi-14-dev-wasm32 and libclang-rt-14-dev-wasm32; python3 for the zip.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+[ $# -ge 1 ] || { echo "usage: scripts/build-web.sh OUTDIR [ZIP]" >&2; exit 2; }
+out=$1
+zip=${2:-}
+build="$out.build"
+
+# Configured once; the build reconfigures by itself when the build files
+# change.
+[ -e "$build/CMakeCache.txt" ] ||
+  cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
+cmake --build "$build" --target studyloan_web >/dev/null
+
+files=(index.html studyloan.js style.css favicon.svg studyloan.wasm)
+mkdir -p "$out"
+cp "$source_dir"/web/index.html "$source_dir"/web/studyloan.js "$source_dir"/web/style.css "$source_dir"/web/favicon.svg "$out"/
+cp "$build"/studyloan_web.wasm "$out"/studyloan.wasm
+
+if [ -n "$zip" ]; then
+  epoch=${SOURCE_DATE_EPOCH:-$(sed -n 's/^STUDYLOAN_RELEASE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")}
+  python3 "$source_dir/scripts/pack-zip.py" "$epoch" "$zip" "$out" "${files[@]}"
+fi
