@@ -2,7 +2,9 @@
 # Builds the Debian package twice, from two clean build directories, and
 # checks that the two are the same bytes; then unpacks it, checks how the
 # program was hardened, runs it through a whole transcript, checks the
-# manual page and runs lintian on the package.
+# manual page and runs lintian on the package. Then builds the Windows zip
+# and the web page's zip twice each and checks that they too are the same
+# bytes, and that the Windows zip's text files have Windows line ends.
 #
 #   scripts/package-check.sh     (builds in build-package-a and -b)
 set -euo pipefail
@@ -74,3 +76,41 @@ echo "manual page: renders cleanly, version $version"
 
 lintian --fail-on error,warning "$package"
 echo "lintian: no errors or warnings"
+
+# The Windows zip: cross-built twice (needs g++-mingw-w64-x86-64-posix).
+build_windows_zip() {
+  rm -rf "$1"
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake >/dev/null
+  cmake --build "$1" -j2 >/dev/null
+  (cd "$1" && cpack -G ZIP >/dev/null)
+}
+build_windows_zip build-package-windows-a
+sleep 2
+build_windows_zip build-package-windows-b
+zip_name="studyloan-${version}-windows-x86_64.zip"
+cmp "build-package-windows-a/$zip_name" "build-package-windows-b/$zip_name"
+python3 - "build-package-windows-a/$zip_name" <<'PYTHON'
+import sys
+import zipfile
+archive = zipfile.ZipFile(sys.argv[1])
+for entry in archive.namelist():
+    if entry.endswith((".md", ".txt", "/LICENSE")):
+        text = archive.read(entry)
+        if text.count(b"\n") != text.count(b"\r\n"):
+            sys.exit("%s in the Windows zip has line ends other than CR LF" % entry)
+PYTHON
+echo "Windows zip: $zip_name, the same bytes from two builds, text files with CR LF"
+
+# The web page's zip (needs the WebAssembly toolchain: clang, lld,
+# wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32).
+rm -rf build-package-web-a build-package-web-a.build build-package-web-b build-package-web-b.build
+web_zip="studyloan-${version}-web.zip"
+scripts/build-web.sh build-package-web-a "build-package-web-a.build/$web_zip"
+sleep 2
+scripts/build-web.sh build-package-web-b "build-package-web-b.build/$web_zip"
+cmp "build-package-web-a.build/$web_zip" "build-package-web-b.build/$web_zip"
+wasm_gzipped=$(gzip -9n <build-package-web-a/studyloan.wasm | wc -c)
+[ "$wasm_gzipped" -le 153600 ] ||
+  { echo "studyloan.wasm is $wasm_gzipped bytes gzipped, more than 150 KB" >&2; exit 1; }
+echo "web zip: $web_zip, the same bytes from two builds; studyloan.wasm $(wc -c <build-package-web-a/studyloan.wasm) bytes, $wasm_gzipped gzipped"

@@ -283,6 +283,9 @@ function start(program) {
         chosenYears = years;
         update({ byUser: true, focusSchedule: true });
       });
+      if (performance.getEntriesByName('studyloan-first-table').length === 0) {
+        performance.mark('studyloan-first-table'); // for bench/web.mjs
+      }
     }
     scheduleSection.hidden = rows.length === 0 || chosenYears === 0;
     if (!scheduleSection.hidden) {
