@@ -24,7 +24,8 @@ build="$out.build"
 [ -e "$build/CMakeCache.txt" ] ||
   cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
-cmake --build "$build" --target studyloan_web >/dev/null
+# (Its own make, not a job of the build that may have called this.)
+env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
 files=(index.html studyloan.js style.css favicon.svg studyloan.wasm)
 mkdir -p "$out"

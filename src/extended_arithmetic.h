@@ -62,48 +62,40 @@ inline double stored_sum_product(double a, double b, extended growth)
 
 #else
 
-#include "soft_extended.h"
+#include "soft_extended_fused.h"
 
-using extended = soft_extended;
+using extended = soft_float::soft_extended;
 
 STUDYLOAN_INLINE extended widen(double value)
 {
-    return soft_widen(value);
+    return soft_float::soft_widen(value);
 }
 STUDYLOAN_INLINE extended add(extended a, extended b)
 {
-    return soft_add(a, b);
-}
-STUDYLOAN_INLINE extended subtract(extended a, extended b)
-{
-    return soft_subtract(a, b);
+    return soft_float::soft_add(a, b);
 }
 STUDYLOAN_INLINE extended multiply(extended a, extended b)
 {
-    return soft_multiply(a, b);
-}
-STUDYLOAN_INLINE double store(extended value)
-{
-    return soft_store(value);
+    return soft_float::soft_multiply(a, b);
 }
 
 // The same assignments, each fused into one integer operation that gives
 // the same bits as its composition.
 STUDYLOAN_INLINE double stored_sum(double a, double b)
 {
-    return soft_store_sum(a, b);
+    return soft_float::soft_store_sum(a, b);
 }
 STUDYLOAN_INLINE double stored_difference(double a, double b)
 {
-    return soft_store_difference(a, b);
+    return soft_float::soft_store_difference(a, b);
 }
 STUDYLOAN_INLINE double stored_product(extended growth, double d)
 {
-    return soft_store_product(growth, d);
+    return soft_float::soft_store_product(growth, d);
 }
 STUDYLOAN_INLINE double stored_sum_product(double a, double b, extended growth)
 {
-    return soft_store_sum_product(a, b, growth);
+    return soft_float::soft_store_sum_product(a, b, growth);
 }
 
 #endif

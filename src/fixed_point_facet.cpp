@@ -1,6 +1,7 @@
 #include "fixed_point_facet.h"
 
 #include "decimal_conversion.h"
+#include "soft_float_primitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,14 +49,17 @@ char* write_decimal_backwards(char* end, std::uint64_t value)
 // with ties to even on its exact binary value.
 std::uint64_t hundredths(double magnitude)
 {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const auto biased = static_cast<unsigned>(bits >> 52U);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52U) - 1U);
+    const soft_float::double_fields fields = soft_float::unpack_double(magnitude);
     // magnitude = significand x 2^-shift, shift >= 0 below 2^53.
     const std::uint64_t significand =
-        biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52U);
-    const unsigned shift = biased == 0 ? 1074U : 1075U - biased;
+        fields.biased_exponent == 0
+            ? fields.fraction
+            : fields.fraction |
+                  (std::uint64_t{1} << soft_float::double_fraction_bits);
+    const unsigned shift =
+        fields.biased_exponent == 0
+            ? 1074U
+            : static_cast<unsigned>(1075 - fields.biased_exponent);
     const std::uint64_t scaled = significand * 100U; // below 2^60
     if (shift == 0) {
         return scaled;
@@ -64,9 +68,10 @@ std::uint64_t hundredths(double magnitude)
         return 0; // below half a hundredth
     }
     const std::uint64_t whole = scaled >> shift;
-    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1U);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1U);
-    return whole + ((rest > half || (rest == half && (whole & 1U) != 0)) ? 1U : 0U);
+    const std::uint64_t round_bit = (scaled >> (shift - 1U)) & 1U;
+    const std::uint64_t sticky =
+        (scaled & ((std::uint64_t{1} << (shift - 1U)) - 1U)) != 0 ? 1U : 0U;
+    return whole + soft_float::nearest_even_increment(whole, round_bit, sticky);
 }
 
 // Writes [begin, end) padded to the stream's width as the stream would, in

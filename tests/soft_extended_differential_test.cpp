@@ -1,6 +1,6 @@
 // The integer extended arithmetic against the x87 extended type, operation
 // by operation, on operands aimed at the cases where rounding goes wrong.
-#include "soft_extended.h"
+#include "soft_extended_fused.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <iostream>
 #include <random>
 #include <string>
+
+using namespace soft_float;
 
 #if LDBL_MANT_DIG == 64
 

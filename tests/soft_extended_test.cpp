@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+using namespace soft_float;
+
 namespace {
 
 soft_extended finite(bool negative, std::int32_t exponent,
