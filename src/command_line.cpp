@@ -108,7 +108,7 @@ int run_figures(const command_request& request, std::ostream& output,
 {
     double figures[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < 3; ++i) {
-        const number_read read = read_number_text(request.figures[i]);
+        const read_result read = read_number_text(request.figures[i]);
         if (read.status != read_status::number) {
             return report_read_failure(errors, read);
         }

@@ -39,7 +39,7 @@ constexpr int schedule_debt_width = 20;
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-number_read read_after_flush(std::istream& input, std::ostream& output,
+read_result read_after_flush(std::istream& input, std::ostream& output,
                              bool at_start = false)
 {
     output.flush();
@@ -83,7 +83,7 @@ int report(std::ostream& errors, const std::string& message)
     return 1;
 }
 
-std::string read_failure_message(const number_read& read)
+std::string read_failure_message(const read_result& read)
 {
     switch (read.status) {
     case read_status::not_a_number:
@@ -102,7 +102,7 @@ std::string read_failure_message(const number_read& read)
     return {};
 }
 
-int report_read_failure(std::ostream& errors, const number_read& read)
+int report_read_failure(std::ostream& errors, const read_result& read)
 {
     return report(errors, read_failure_message(read));
 }
@@ -210,7 +210,7 @@ int run_dialogue(std::istream& input, std::ostream& output,
     double payment_amount = 0.0;
 
     output << rate_prompt;
-    number_read read = read_after_flush(input, output, true);
+    read_result read = read_after_flush(input, output, true);
     while (read.status == read_status::number && read.value >= 0.0) {
         interest_rate = read.value;
 
@@ -254,11 +254,11 @@ int run_csv_batch(std::istream& input, std::ostream& output,
     write_csv_header(output);
     // The same reads as the dialogue's, without prompts or flushes. Every
     // row of the sets before a bad word is written before its message.
-    number_read read = read_number(input, true);
+    read_result read = read_number(input, true);
     while (output && read.status == read_status::number && read.value >= 0.0) {
         const double interest_rate = read.value;
-        const number_read loan = read_number(input);
-        const number_read payment =
+        const read_result loan = read_number(input);
+        const read_result payment =
             loan.status == read_status::number ? read_number(input) : loan;
         if (payment.status != read_status::number) {
             return output.flush() ? report_read_failure(errors, payment)

@@ -40,10 +40,10 @@ int run_csv_batch(std::istream& input, std::ostream& output,
 int report(std::ostream& errors, const std::string& message);
 
 // The message for a read that gave no number where one was due; returns 1.
-int report_read_failure(std::ostream& errors, const number_read& read);
+int report_read_failure(std::ostream& errors, const read_result& read);
 
 // That message alone, without the program's name before it.
-std::string read_failure_message(const number_read& read);
+std::string read_failure_message(const read_result& read);
 
 // The verdict of a row that was not repaid, as its row shows it after the
 // indent: "The debt keeps on growing." or "Calcs aborted at 50 years".

@@ -35,6 +35,9 @@ constexpr std::size_t max_significant_digits = 800;
 constexpr std::int64_t overflow_exponent = 310;
 constexpr std::int64_t underflow_exponent = -330;
 constexpr std::int64_t exponent_cap = 1000000000;
+// Room for any exponent the value is rebuilt with: a sign and the digits of
+// the largest 64-bit integer.
+constexpr std::size_t exponent_digits_length = 1 + 19;
 
 // Some editors begin a file with the UTF-8 encoding of U+FEFF.
 const unsigned char byte_order_mark[] = {0xef, 0xbb, 0xbf};
@@ -85,17 +88,29 @@ void skip_char(buffered_input& in)
 }
 
 // ---- Scanning a word --------------------------------------------------------
+//
+// A word is what stands between white space (or the ends of the input). It
+// is a number when the whole of it follows this grammar:
+//
+//   number    = [sign] mantissa [exponent]
+//   mantissa  = digits ["." [digits]] | "." digits
+//   exponent  = ("e" | "E") [sign] digits
+//   sign      = "+" | "-"
+//   digits    = one or more of "0" to "9"
+//
+// The scan takes the word a byte at a time, phase by phase. A byte that
+// cannot continue a number refuses the word; the reader then reads on only
+// as far as the message quotes a word (40 bytes) and one byte more, to
+// know whether it goes on, so that an endless word such as /dev/zero is
+// refused at once.
 
-// Where the scan of a word stands; a number is complete in `integer_part`
-// or `fraction_part` (with a digit seen) and in `exponent_digits`.
 enum class scan_phase {
-    start,
-    integer_part,
-    fraction_part,
-    exponent_start,
-    exponent_sign,
-    exponent_digits,
-    refused,
+    word_start,         // a sign or the mantissa may come
+    mantissa_integer,   // digits before the point
+    mantissa_fraction,  // digits after the point
+    exponent_start,     // after the "e": a sign or the exponent's digits
+    exponent_digits,    // the exponent's digits
+    refused,            // no number
 };
 
 // What is kept of a word while it streams past: its first bytes, its
@@ -103,7 +118,7 @@ enum class scan_phase {
 // and the exponent. The value is 0.<digits> x 10^(point_position +
 // exponent).
 struct number_scan {
-    scan_phase phase = scan_phase::start;
+    scan_phase phase = scan_phase::word_start;
     char head[short_word_length];
     std::size_t length = 0; // of the whole word, in bytes
     bool negative = false;
@@ -113,13 +128,14 @@ struct number_scan {
     bool nonzero_digit_dropped = false;
     std::int64_t point_position = 0;
     bool exponent_negative = false;
+    bool exponent_digit_seen = false;
     std::int64_t exponent = 0;
 };
 
 void scan_mantissa_digit(number_scan& scan, char c)
 {
     scan.mantissa_digit_seen = true;
-    const bool in_fraction = scan.phase == scan_phase::fraction_part;
+    const bool in_fraction = scan.phase == scan_phase::mantissa_fraction;
     if (c == '0' && scan.digit_count == 0) {
         // A leading zero is not significant; after the point it moves the
         // first significant digit one place to the right.
@@ -138,48 +154,56 @@ void scan_mantissa_digit(number_scan& scan, char c)
     }
 }
 
+void scan_exponent_digit(number_scan& scan, char c)
+{
+    scan.exponent_digit_seen = true;
+    scan.exponent = scan.exponent * 10 + (c - '0');
+    if (scan.exponent > exponent_cap) {
+        scan.exponent = exponent_cap;
+    }
+}
+
 void scan_character(number_scan& scan, char c)
 {
-    switch (scan.phase) {
-    case scan_phase::start:
-        scan.phase = scan_phase::integer_part;
-        if (c == '+' || c == '-') {
+    const bool sign = c == '+' || c == '-';
+    // Where a sign may stand, it is taken; any other byte begins what
+    // follows it.
+    if (scan.phase == scan_phase::word_start) {
+        scan.phase = scan_phase::mantissa_integer;
+        if (sign) {
             scan.negative = c == '-';
             return;
         }
-        scan_character(scan, c);
-        return;
-    case scan_phase::integer_part:
-    case scan_phase::fraction_part:
+    } else if (scan.phase == scan_phase::exponent_start) {
+        scan.phase = scan_phase::exponent_digits;
+        if (sign) {
+            scan.exponent_negative = c == '-';
+            return;
+        }
+    }
+
+    switch (scan.phase) {
+    case scan_phase::mantissa_integer:
+    case scan_phase::mantissa_fraction:
         if (is_digit(c)) {
             scan_mantissa_digit(scan, c);
-        } else if (c == '.' && scan.phase == scan_phase::integer_part) {
-            scan.phase = scan_phase::fraction_part;
+        } else if (c == '.' && scan.phase == scan_phase::mantissa_integer) {
+            scan.phase = scan_phase::mantissa_fraction;
         } else if ((c == 'e' || c == 'E') && scan.mantissa_digit_seen) {
             scan.phase = scan_phase::exponent_start;
         } else {
             scan.phase = scan_phase::refused;
         }
         return;
-    case scan_phase::exponent_start:
-        if (c == '+' || c == '-') {
-            scan.exponent_negative = c == '-';
-            scan.phase = scan_phase::exponent_sign;
-            return;
-        }
-        [[fallthrough]];
-    case scan_phase::exponent_sign:
     case scan_phase::exponent_digits:
         if (is_digit(c)) {
-            scan.exponent = scan.exponent * 10 + (c - '0');
-            if (scan.exponent > exponent_cap) {
-                scan.exponent = exponent_cap;
-            }
-            scan.phase = scan_phase::exponent_digits;
+            scan_exponent_digit(scan, c);
         } else {
             scan.phase = scan_phase::refused;
         }
         return;
+    case scan_phase::word_start:
+    case scan_phase::exponent_start:
     case scan_phase::refused:
         return;
     }
@@ -194,14 +218,15 @@ void take_character(number_scan& scan, char c)
     scan_character(scan, c);
 }
 
+// Whether the word scanned so far is a whole number of the grammar.
 bool scan_complete(const number_scan& scan)
 {
     switch (scan.phase) {
-    case scan_phase::integer_part:
-    case scan_phase::fraction_part:
+    case scan_phase::mantissa_integer:
+    case scan_phase::mantissa_fraction:
         return scan.mantissa_digit_seen;
     case scan_phase::exponent_digits:
-        return true;
+        return scan.exponent_digit_seen;
     default:
         return false;
     }
@@ -221,7 +246,7 @@ bool convert(const char* begin, const char* end, double& value,
 
 // The double nearest the scanned number, or out_of_range when it lies
 // beyond the largest double. Numbers too small to represent become zero.
-number_read scanned_value(const number_scan& scan)
+read_result scanned_value(const number_scan& scan)
 {
     const double zero = scan.negative ? -0.0 : 0.0;
     if (scan.digit_count == 0) {
@@ -248,7 +273,12 @@ number_read scanned_value(const number_scan& scan)
                      convert(head + plus, head + scan.length, value,
                              out_of_range);
     if (!converted) {
-        char text[2 + max_significant_digits + 1 + 1 + 24];
+        // "-0.", the digits, a "1" for those dropped, "e" and the
+        // exponent.
+        constexpr std::size_t rebuilt_length =
+            (sizeof "-0." - 1) + max_significant_digits + (sizeof "1" - 1) +
+            (sizeof "e" - 1) + exponent_digits_length;
+        char text[rebuilt_length];
         char* end = text;
         if (scan.negative) {
             *end++ = '-';
@@ -320,7 +350,7 @@ void skip_byte_order_mark(buffered_input& in, number_scan& scan)
 
 } // namespace
 
-number_read read_number(std::istream& input, bool at_start)
+read_result read_number(std::istream& input, bool at_start)
 {
     std::streambuf* const buffer = input.rdbuf();
     if (buffer == nullptr) {
@@ -362,7 +392,7 @@ number_read read_number(std::istream& input, bool at_start)
         return {read_status::input_failed, 0.0, {}};
     }
 
-    number_read read{read_status::not_a_number, 0.0, {}};
+    read_result read{read_status::not_a_number, 0.0, {}};
     if (scan_complete(scan)) {
         read = scanned_value(scan);
     }
@@ -372,10 +402,10 @@ number_read read_number(std::istream& input, bool at_start)
     return read;
 }
 
-number_read read_number_text(const std::string& text)
+read_result read_number_text(const std::string& text)
 {
     std::istringstream input(text);
-    number_read read = read_number(input);
+    read_result read = read_number(input);
     if (read.status == read_status::input_failed) {
         return read;
     }

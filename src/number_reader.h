@@ -15,7 +15,7 @@ enum class read_status {
     out_of_range,  // `word` was a number beyond the range of a double
 };
 
-struct number_read {
+struct read_result {
     read_status status;
     double value;
     // The word refused, shortened when long, for the message that quotes it.
@@ -28,13 +28,13 @@ struct number_read {
 // the word, and a word that can no longer be a number is refused as soon as
 // enough of it is read to quote it. With `at_start` set, a UTF-8 byte-order
 // mark at the very start of the input is skipped.
-number_read read_number(std::istream& input, bool at_start = false);
+read_result read_number(std::istream& input, bool at_start = false);
 
 // Reads a whole text, such as a command-line argument or a field of the
 // web page, as one number in the same form; white space around it is
 // allowed. A text that is empty or holds more than one word is not a
 // number, and its message quotes it whole.
-number_read read_number_text(const std::string& text);
+read_result read_number_text(const std::string& text);
 
 // A text as the messages quote a refused word: printable ASCII as it is,
 // other bytes as \xHH, cut short with "..." after 40 bytes.

@@ -36,7 +36,7 @@ std::string verdict(repayment_outcome outcome)
 bool read_field(const char* name, const std::string& text, double& value,
                 std::string& lines)
 {
-    const number_read read = read_number_text(text);
+    const read_result read = read_number_text(text);
     if (read.status != read_status::number) {
         lines += std::string("error\t") + name + "\t" +
                  read_failure_message(read) + "\n";

@@ -13,7 +13,7 @@
 
 namespace {
 
-number_read read_one(const std::string& text)
+read_result read_one(const std::string& text)
 {
     std::istringstream input(text);
     return read_number(input);
@@ -47,7 +47,7 @@ TEST(NumberReader, AcceptsEveryDecimalForm)
         {"5e-36893488147419103233", 0},
     };
     for (const accepted& c : cases) {
-        const number_read read = read_one(c.word);
+        const read_result read = read_one(c.word);
         EXPECT_EQ(read.status, read_status::number) << c.word;
         EXPECT_EQ(read.value, c.value) << c.word;
     }
@@ -98,7 +98,7 @@ TEST(NumberReader, RefusesWordsThatAreNotWholeNumbers)
          std::string(40, 'x') + "..."},
     };
     for (const refused& c : cases) {
-        const number_read read = read_one(c.word + " 7");
+        const read_result read = read_one(c.word + " 7");
         EXPECT_EQ(read.status, c.status) << c.word;
         EXPECT_EQ(read.word, c.shown) << c.word;
     }
@@ -108,7 +108,7 @@ TEST(NumberReader, SplitsWordsAtEveryKindOfWhiteSpace)
 {
     std::istringstream input(" 1\t2\r\n3\v4\f5\n\n");
     for (double expected = 1; expected <= 5; ++expected) {
-        const number_read read = read_number(input);
+        const read_result read = read_number(input);
         ASSERT_EQ(read.status, read_status::number);
         EXPECT_EQ(read.value, expected);
     }
@@ -137,7 +137,7 @@ TEST(NumberReader, HandlesWordsOfManyMegabytes)
     EXPECT_EQ(read_one(digits).status, read_status::out_of_range);
     EXPECT_EQ(read_one("0." + digits).value, 0x1.8e38e38e38e39p-1);
     EXPECT_EQ(read_one("0." + std::string(10000000, '0') + "1").value, 0.0);
-    const number_read refused = read_one(digits + "x");
+    const read_result refused = read_one(digits + "x");
     EXPECT_EQ(refused.status, read_status::not_a_number);
     EXPECT_EQ(refused.word, std::string(40, '7') + "...");
 }
@@ -179,7 +179,7 @@ TEST(NumberReader, TakesWordsAcrossRefills)
     piecewise_input pieces;
     pieces.pieces = {"1", "2", " ", "  3.", "5e", "1", "\n"};
     std::istream input(&pieces);
-    number_read read = read_number(input);
+    read_result read = read_number(input);
     ASSERT_EQ(read.status, read_status::number);
     EXPECT_EQ(read.value, 12);
     read = read_number(input);
@@ -230,7 +230,7 @@ TEST(NumberReader, RefusesAnEndlessWordWithoutReadingIt)
         pieces.endless = c.endless;
         pieces.limit = 1000000;
         std::istream input(&pieces);
-        const number_read read = read_number(input);
+        const read_result read = read_number(input);
         EXPECT_EQ(read.status, read_status::not_a_number) << c.shown;
         EXPECT_EQ(read.word, c.shown);
     }
@@ -260,7 +260,7 @@ TEST(NumberReader, SkipsAByteOrderMarkAtTheStart)
     };
     for (const mark_case& c : cases) {
         std::istringstream input(c.input);
-        const number_read read = read_number(input, c.at_start);
+        const read_result read = read_number(input, c.at_start);
         EXPECT_EQ(read.status, c.status) << c.shown;
         if (c.status == read_status::number) {
             EXPECT_EQ(read.value, 5);
