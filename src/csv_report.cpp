@@ -3,6 +3,7 @@
 #include "decimal_conversion.h"
 #include "fixed_point_facet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <ostream>
@@ -29,9 +30,7 @@ const char* outcome_name(repayment_outcome outcome)
 
 char* put_text(char* out, const char* text)
 {
-    const std::size_t length = std::strlen(text);
-    std::memcpy(out, text, length);
-    return out + length;
+    return std::copy(text, text + std::strlen(text), out);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "decimal_conversion.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +30,7 @@ bool reads_back(const char* text, double value)
 // %.*e with `digits` significant digits, into `text`.
 void print_scientific(char* text, std::size_t size, double value, int digits)
 {
-    std::snprintf(text, size, "%.*e", digits - 1, value);
+    static_cast<void>(std::snprintf(text, size, "%.*e", digits - 1, value));
 }
 
 // Adds one unit in the last significant digit of the mantissa of "d.ddde..."
@@ -134,9 +135,7 @@ char* put_shortest_by_printf(char* out, double value)
         const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
                            : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
                            : (std::signbit(value) ? "-0" : "0");
-        const std::size_t length = std::strlen(text);
-        std::memcpy(out, text, length);
-        return out + length;
+        return std::copy(text, text + std::strlen(text), out);
     }
     // The fewest significant digits that read back, nearest the value first;
     // next to a power of two the nearest may fall outside while the one
@@ -171,7 +170,7 @@ char* put_shortest_by_printf(char* out, double value)
     while (significand.size() > 1 && significand.back() == '0') {
         significand.pop_back(); // a carry may have left a trailing zero
     }
-    const int exponent = std::atoi(next + 1);
+    const auto exponent = static_cast<int>(std::strtol(next + 1, nullptr, 10));
     const int count = static_cast<int>(significand.size());
 
     // Scientific: d[.ddd]e±XX, at least two exponent digits.
@@ -182,8 +181,9 @@ char* put_shortest_by_printf(char* out, double value)
         scientific += significand.substr(1);
     }
     char exponent_text[16];
-    std::snprintf(exponent_text, sizeof exponent_text, "e%c%02d",
-                  exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    static_cast<void>(std::snprintf(exponent_text, sizeof exponent_text,
+                                    "e%c%02d", exponent < 0 ? '-' : '+',
+                                    exponent < 0 ? -exponent : exponent));
     scientific += exponent_text;
 
     // Fixed: the same digits with the point moved, zeros filled in.
@@ -198,13 +198,13 @@ char* put_shortest_by_printf(char* out, double value)
         char whole[max_fixed_length];
         fixed.assign(whole, put_fixed_by_printf(whole, value, 0));
     } else {
-        fixed += significand.substr(0, static_cast<std::size_t>(exponent + 1));
+        const auto point = static_cast<std::size_t>(exponent) + 1;
+        fixed += significand.substr(0, point);
         fixed += '.';
-        fixed += significand.substr(static_cast<std::size_t>(exponent + 1));
+        fixed += significand.substr(point);
     }
 
     const std::string& shortest =
         fixed.size() <= scientific.size() ? fixed : scientific;
-    std::memcpy(out, shortest.data(), shortest.size());
-    return out + shortest.size();
+    return std::copy(shortest.begin(), shortest.end(), out);
 }

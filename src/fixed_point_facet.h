@@ -15,6 +15,7 @@
 #ifndef STUDYLOAN_FIXED_POINT_FACET_H
 #define STUDYLOAN_FIXED_POINT_FACET_H
 
+#include <cstddef>
 #include <ios>
 #include <locale>
 
@@ -33,7 +34,7 @@ std::locale fast_fixed_point_locale();
 
 // The longest text of a double with two decimals: a sign, 309 digits, the
 // point and two decimals.
-constexpr int max_two_decimals_length = 1 + 309 + 1 + 2;
+constexpr std::size_t max_two_decimals_length = 1 + 309 + 1 + 2;
 
 // Writes `value` with two decimals at `out`, exactly as the facet writes it
 // at precision 2 with no width; returns the end. Room for

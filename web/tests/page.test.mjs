@@ -109,11 +109,6 @@ function consoleRow(line) {
   return [years, debt, rest.slice(0, 15).trim(), rest.slice(15).trim()];
 }
 
-function consoleRows(rate, loan, payment) {
-  const output = execFileSync(program, [rate, loan, payment]).toString();
-  return output.split('\n').slice(2, 9).map(consoleRow);
-}
-
 // The console dialogue's tables for all the sets, from one run.
 function consoleTables(sets) {
   const input = `${sets.map((set) => set.join(' ')).join('\n')}\n-1\n`;
