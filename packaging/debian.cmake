@@ -10,7 +10,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 study year and the amount repaid in each year after graduation. For every
 length of study from 4 to 10 years it prints the debt at graduation, the
 number of years the payment needs to clear it and the total paid, or says
-that the debt keeps growing or is not cleared within 50 years.
+that the debt keeps growing or is not cleared within 50 years. Given the
+three figures as arguments it writes their table alone, the year-by-year
+schedule of one row (--schedule), or comma-separated values for scripts
+(--csv).
 
 Every figure comes from one fixed arithmetic rule (a 64-bit significand
 for each step, one rounding to double on store), so the same input gives
