@@ -56,13 +56,12 @@ void write_csv_rows(std::ostream& output, double interest_rate,
     char* const row = next;
     for (int study_years = first_study_years; study_years <= last_study_years;
          ++study_years) {
-        const double graduation_debt =
-            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-        const repayment_result result =
-            simulate_repayment(interest_rate, graduation_debt, payment_amount);
+        const table_row computed = compute_row(interest_rate, loan_amount,
+                                               payment_amount, study_years);
+        const repayment_result& result = computed.result;
         next = put_whole_number(row, study_years);
         *next++ = ',';
-        next = put_two_decimals(next, graduation_debt);
+        next = put_two_decimals(next, computed.graduation_debt);
         *next++ = ',';
         next = put_whole_number(next, result.payment_years);
         *next++ = ',';

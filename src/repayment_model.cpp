@@ -116,6 +116,15 @@ repayment_result simulate_repayment(double interest_rate,
             outcome_of(step.debt, graduation_debt)};
 }
 
+table_row compute_row(double interest_rate, double loan_amount,
+                      double payment_amount, int study_years)
+{
+    const double graduation_debt =
+        accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+    return {graduation_debt,
+            simulate_repayment(interest_rate, graduation_debt, payment_amount)};
+}
+
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,
                                     double payment_amount, int study_years)
 {

@@ -36,6 +36,17 @@ repayment_result simulate_repayment(double interest_rate,
 
 enum class schedule_phase { study, repayment };
 
+// One row of a table: the debt at graduation after study_years, and its
+// repayment run.
+struct table_row {
+    double graduation_debt;
+    repayment_result result;
+};
+
+// accumulate_graduation_debt, then simulate_repayment on its result.
+table_row compute_row(double interest_rate, double loan_amount,
+                      double payment_amount, int study_years);
+
 // One year of a schedule, with the amounts as the model stores them.
 struct schedule_year {
     int year; // counted from 1, the first study year

@@ -51,12 +51,11 @@ void add_rows(std::string& lines, double interest_rate, double loan_amount,
 {
     for (int study_years = first_study_years; study_years <= last_study_years;
          ++study_years) {
-        const double graduation_debt =
-            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-        const repayment_result result =
-            simulate_repayment(interest_rate, graduation_debt, payment_amount);
+        const table_row computed = compute_row(interest_rate, loan_amount,
+                                               payment_amount, study_years);
+        const repayment_result& result = computed.result;
         lines += "row\t" + std::to_string(study_years) + "\t" +
-                 two_decimals(graduation_debt) + "\t";
+                 two_decimals(computed.graduation_debt) + "\t";
         if (result.outcome == repayment_outcome::repaid) {
             lines += std::to_string(result.payment_years) + "\t" +
                      two_decimals(result.total_payments) + "\n";
