@@ -216,11 +216,11 @@ function showChart(years, studyYears, paymentYears, verdict) {
   // The end of study, and the limit of 50 repayment years.
   const graduation = (x(studyYears - 1) + x(studyYears)) / 2;
   svg.append(svgElement('line', { x1: graduation, y1: top, x2: graduation, y2: height - bottom, class: 'marker' }),
-    svgElement('text', { x: graduation + 4, y: top + 10, class: 'note' }, 'graduation'));
+    svgElement('text', { x: graduation + 4, y: height - bottom - 6, class: 'note' }, 'graduation'));
   if (verdict) {
     const limit = x(years.length - 1);
     svg.append(svgElement('line', { x1: limit, y1: top, x2: limit, y2: height - bottom, class: 'limit' }),
-      svgElement('text', { x: limit - 4, y: top + 10, class: 'note end' }, '50-year limit'));
+      svgElement('text', { x: limit - 4, y: height - bottom - 6, class: 'note end' }, '50-year limit'));
   }
 
   svg.append(svgElement('polyline', {
@@ -277,7 +277,10 @@ function start(program) {
     const results = document.getElementById('results');
     const scheduleSection = document.getElementById('schedule-section');
     results.hidden = rows.length === 0;
-    status.textContent = rows.length === 0 ? 'Enter the three figures to see the table.' : '';
+    const complete = texts.every((text) => text.trim() !== '');
+    status.textContent = rows.length > 0 ? ''
+      : complete ? 'The table shows once all three figures are good.'
+        : 'Enter the three figures to see the table.';
     if (rows.length > 0) {
       showTable(rows, chosenYears, (years) => {
         chosenYears = years;
