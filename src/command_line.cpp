@@ -37,9 +37,11 @@ const char usage_text[] =
     "until a negative rate or the end of input. With the three figures,\n"
     "writes their table alone.\n"
     "\n"
-    "  --schedule YEARS  the year-by-year schedule for YEARS (4 to 10) of study\n"
+    "  --schedule YEARS  the year-by-year schedule for YEARS (4 to 10) of "
+    "study\n"
     "  --csv             comma-separated values with a header line; with no\n"
-    "                    figures, reads sets of RATE LOAN PAYMENT from standard\n"
+    "                    figures, reads sets of RATE LOAN PAYMENT from "
+    "standard\n"
     "                    input, without prompts\n"
     "  -h, --help        show this help and exit\n"
     "      --version     show the version and exit\n"
@@ -120,9 +122,8 @@ int run_figures(const command_request& request, std::ostream& output,
 
     set_number_format(output);
     if (request.schedule_years != 0) {
-        const repayment_schedule schedule =
-            compute_schedule(figures[0], figures[1], figures[2],
-                             request.schedule_years);
+        const repayment_schedule schedule = compute_schedule(
+            figures[0], figures[1], figures[2], request.schedule_years);
         if (request.csv) {
             write_csv_schedule(output, schedule);
         } else {
@@ -187,7 +188,8 @@ command_request parse_command_line(int argc, const char* const argv[])
 
     const std::size_t given = request.figures.size();
     if (given == 0 && request.schedule_years != 0) {
-        return misuse("option '--schedule' needs the figures RATE LOAN PAYMENT");
+        return misuse(
+            "option '--schedule' needs the figures RATE LOAN PAYMENT");
     }
     if (given == 0) {
         request.action =
@@ -238,8 +240,8 @@ int run_command_line(int argc, const char* const argv[])
     std::ostream output(&buffer);
     const terminal_streams terminal{is_terminal(standard_input_descriptor),
                                     is_terminal(standard_output_descriptor)};
-    const int status = run_request(request, std::cin, output, std::cerr,
-                                   terminal);
+    const int status =
+        run_request(request, std::cin, output, std::cerr, terminal);
     if (status != 0) {
         return status;
     }

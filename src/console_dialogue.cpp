@@ -33,7 +33,6 @@ constexpr int schedule_borrowed_width = 17;
 constexpr int schedule_paid_width = 16;
 constexpr int schedule_debt_width = 20;
 
-
 // ---- Writing the dialogue ---------------------------------------------------
 
 // Flushes everything written so far, so that a prompt is visible while the
@@ -223,7 +222,9 @@ int run_dialogue(std::istream& input, std::ostream& output,
         loan_amount = read.value;
         read = read_after_flush(input, output);
         if (read.status != read_status::number) {
-            // The first amount's line end, typed or not, is the prompt's.
+            // On a terminal the user has typed the first amount after the
+            // prompt, and the line is theirs to end, even at the end of
+            // input; from elsewhere the prompt's line is still open.
             end_prompt_line(output, terminal,
                             terminal.input_is_terminal ? read_status::number
                                                        : read.status);
@@ -242,7 +243,8 @@ int run_dialogue(std::istream& input, std::ostream& output,
     }
     if (read.status == read_status::number ||
         read.status == read_status::end_of_input) {
-        return output.flush() ? 0 : report(errors, "cannot write standard output");
+        return output.flush() ? 0
+                              : report(errors, "cannot write standard output");
     }
     return report_read_failure(errors, read);
 }
@@ -261,8 +263,9 @@ int run_csv_batch(std::istream& input, std::ostream& output,
         const read_result payment =
             loan.status == read_status::number ? read_number(input) : loan;
         if (payment.status != read_status::number) {
-            return output.flush() ? report_read_failure(errors, payment)
-                                  : report(errors, "cannot write standard output");
+            return output.flush()
+                       ? report_read_failure(errors, payment)
+                       : report(errors, "cannot write standard output");
         }
         write_csv_rows(output, interest_rate, loan.value, payment.value);
         read = read_number(input);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 const char rows_header[] = "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome\n";
 const char schedule_header[] = "year,phase,borrowed,paid,debt\n";

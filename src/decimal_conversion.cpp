@@ -132,9 +132,10 @@ char* put_shortest_by_printf(char* out, double value)
 {
     if (std::isnan(value) || std::isinf(value) || value == 0.0) {
         // As to_chars writes them.
-        const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
-                           : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
-                           : (std::signbit(value) ? "-0" : "0");
+        const char* text =
+            std::isnan(value)   ? (std::signbit(value) ? "-nan" : "nan")
+            : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
+                                : (std::signbit(value) ? "-0" : "0");
         return std::copy(text, text + std::strlen(text), out);
     }
     // The fewest significant digits that read back, nearest the value first;

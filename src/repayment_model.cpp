@@ -24,8 +24,7 @@ constexpr double settled_remainder = 0.005;
 
 // The debt after one study year: the loan first, then a year's interest.
 STUDYLOAN_INLINE double next_study_year_debt(const extended& growth,
-                                             double debt,
-                            double loan_amount)
+                                             double debt, double loan_amount)
 {
     return stored_sum_product(debt, loan_amount, growth);
 }
@@ -129,9 +128,8 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
                                     double payment_amount, int study_years)
 {
     study_years = study_years < 0 ? 0 : study_years;
-    study_years = study_years > last_study_years
-                      ? last_study_years
-                      : study_years;
+    study_years =
+        study_years > last_study_years ? last_study_years : study_years;
     const extended growth = growth_factor(interest_rate);
     repayment_schedule schedule{};
     schedule.study_years = study_years;

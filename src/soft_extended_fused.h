@@ -4,7 +4,8 @@
 //   soft_store_sum(a, b)               store(add(widen(a), widen(b)))
 //   soft_store_difference(a, b)        store(subtract(widen(a), widen(b)))
 //   soft_store_product(g, d)           store(multiply(g, widen(d)))
-//   soft_store_sum_product(a, b, g)    store(multiply(add(widen(a), widen(b)), g))
+//   soft_store_sum_product(a, b, g)    store(multiply(add(widen(a), widen(b)),
+//   g))
 //
 // Why they exist: composed, each assignment unpacks its doubles into
 // extended values, normalises and rounds every intermediate result through
@@ -89,9 +90,9 @@ STUDYLOAN_INLINE double round_to_double(const soft_extended& value)
     // Bits of the 64 dropped: 11, more below the smallest normal binade.
     const bool subnormal = value.exponent < double_format.min_exponent;
     const std::int64_t dropped =
-        11 + (subnormal ? std::int64_t{double_format.min_exponent} -
-                              value.exponent
-                        : 0);
+        11 + (subnormal
+                  ? std::int64_t{double_format.min_exponent} - value.exponent
+                  : 0);
     // Beyond 64 the value is below half the smallest subnormal: zero.
     if (dropped <= 64) {
         const auto below = static_cast<unsigned>(dropped - 1); // 10 to 63
@@ -126,17 +127,17 @@ STUDYLOAN_INLINE double round_to_double(const soft_extended& value)
 STUDYLOAN_INLINE unrounded exact_sum(const unpacked_double& a,
                                      const unpacked_double& b)
 {
-    const bool a_larger =
-        a.exponent != b.exponent ? a.exponent > b.exponent
-                                 : a.significand >= b.significand;
+    const bool a_larger = a.exponent != b.exponent
+                              ? a.exponent > b.exponent
+                              : a.significand >= b.significand;
     const unpacked_double& larger = a_larger ? a : b;
     const unpacked_double& smaller = a_larger ? b : a;
     // The significands at bits 116 and below, 64 bits below them for an
     // aligned operand, whatever falls further folded into bit 0.
     const uint128 x{larger.significand, 0};
-    const uint128 y = shift_right_jamming(
-        {smaller.significand, 0},
-        std::int64_t{larger.exponent} - smaller.exponent);
+    const uint128 y =
+        shift_right_jamming({smaller.significand, 0},
+                            std::int64_t{larger.exponent} - smaller.exponent);
     return {larger.negative, larger.exponent + 11,
             larger.negative != smaller.negative ? subtract(x, y) : add(x, y)};
 }

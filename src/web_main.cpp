@@ -13,7 +13,8 @@
 
 #define STUDYLOAN_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
-STUDYLOAN_EXPORT("studyloan_allocate") char* studyloan_allocate(unsigned long size)
+STUDYLOAN_EXPORT("studyloan_allocate")
+char* studyloan_allocate(unsigned long size)
 {
     return static_cast<char*>(std::malloc(size));
 }

@@ -40,8 +40,9 @@ double any_double(std::mt19937_64& random)
         return std::ldexp(random() % 2U == 0 ? 1.0 : -1.0,
                           static_cast<int>(random() % 2098U) - 1074);
     case 2:
-        return static_cast<double>(static_cast<std::int64_t>(random() % 200000000U) -
-                                   100000000) /
+        return static_cast<double>(
+                   static_cast<std::int64_t>(random() % 200000000U) -
+                   100000000) /
                100.0;
     case 3:
         return static_cast<double>(random() >> (random() % 64U));
@@ -156,8 +157,8 @@ TEST(DecimalConversion, StrtodReadsWhatFromCharsReads)
         const double above = std::nextafter(below, 2 * below + 1);
         char text[1100];
         // The midpoint exactly, or nudged by a digit far down.
-        int length = std::snprintf(text, sizeof text, "%.800e",
-                                   below / 2 + above / 2);
+        int length =
+            std::snprintf(text, sizeof text, "%.800e", below / 2 + above / 2);
         const long nudge = static_cast<long>(random() % 3U);
         if (nudge != 0) {
             char* const last = std::strchr(text, 'e') - 1;

@@ -12,14 +12,13 @@ namespace {
 
 TEST(WebInterface, RowsAreTheConsolesFigures)
 {
-    EXPECT_EQ(page_text("10", "10", "20", 0),
-              "row\t4\t51.05\t4\t61.92\n"
-              "row\t5\t67.16\t5\t86.05\n"
-              "row\t6\t84.87\t6\t116.04\n"
-              "row\t7\t104.36\t8\t154.98\n"
-              "row\t8\t125.79\t11\t208.28\n"
-              "row\t9\t149.37\t15\t288.52\n"
-              "row\t10\t175.31\t22\t439.03\n");
+    EXPECT_EQ(page_text("10", "10", "20", 0), "row\t4\t51.05\t4\t61.92\n"
+                                              "row\t5\t67.16\t5\t86.05\n"
+                                              "row\t6\t84.87\t6\t116.04\n"
+                                              "row\t7\t104.36\t8\t154.98\n"
+                                              "row\t8\t125.79\t11\t208.28\n"
+                                              "row\t9\t149.37\t15\t288.52\n"
+                                              "row\t10\t175.31\t22\t439.03\n");
     // Rate 0, loan 100, payment 1: 400 less 1 a year, not cleared.
     const std::string aborted = page_text("0", "100", "1", 0);
     EXPECT_EQ(aborted.substr(0, aborted.find('\n') + 1),
@@ -38,9 +37,9 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
         {"5", "", "1e400",
          "error\tloan\tnot a number: \"\"\n"
          "error\tpayment\tnumber out of range: \"1e400\"\n"},
-        {"<b>x</b> 1", "10", "20", "error\trate\tnot a number: \"<b>x</b> 1\"\n"},
-        {"\t7", "1\n", "a\tb",
-         "error\tpayment\tnot a number: \"a\\x09b\"\n"},
+        {"<b>x</b> 1", "10", "20",
+         "error\trate\tnot a number: \"<b>x</b> 1\"\n"},
+        {"\t7", "1\n", "a\tb", "error\tpayment\tnot a number: \"a\\x09b\"\n"},
         {"-1", "10", "20",
          "error\trate\tthe interest rate cannot be negative: \"-1\"\n"},
     };
@@ -75,8 +74,8 @@ TEST(WebInterface, ScheduleFollowsTheRows)
         ASSERT_TRUE(std::getline(lines, line));
         const std::size_t last_tab = line.rfind('\t');
         EXPECT_EQ(line.substr(0, last_tab), year.shown);
-        EXPECT_NEAR(std::strtod(line.c_str() + last_tab + 1, nullptr), year.debt,
-                    1e-12);
+        EXPECT_NEAR(std::strtod(line.c_str() + last_tab + 1, nullptr),
+                    year.debt, 1e-12);
     }
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, "total\t40.00\t61.92\t21.92");
