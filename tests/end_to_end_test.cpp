@@ -426,6 +426,15 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
         "     8            -1002.66              1        -1052.79\n"
         "     9            -1157.79              1        -1215.68\n"
         "    10            -1320.68              1        -1386.71\n";
+    // Rate 5, loan -0.5, payment 20, from the exact model.
+    const std::string rows_5_minus_half_20 =
+        "     4               -2.26              1           -2.38\n"
+        "     5               -2.90              1           -3.05\n"
+        "     6               -3.57              1           -3.75\n"
+        "     7               -4.27              1           -4.49\n"
+        "     8               -5.01              1           -5.26\n"
+        "     9               -5.79              1           -6.08\n"
+        "    10               -6.60              1           -6.93\n";
     struct command_case {
         const char* arguments;
         std::string output;
@@ -467,6 +476,21 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
              try_help,
          2},
         {"--schedule 4", "",
+         "studyloan: option '--schedule' needs the figures RATE LOAN "
+         "PAYMENT\n" +
+             try_help,
+         2},
+        // A lone minus sign is a figure word, not an option, and so is a
+        // minus sign before a point; after "--" every word is a figure.
+        {"- 10 20", "", "studyloan: not a number: \"-\"\n", 1},
+        {"5 -.5 20", header + rows_5_minus_half_20, "", 0},
+        {"-- -x 10 20", "", "studyloan: not a number: \"-x\"\n", 1},
+        {"--schedule= 10 10 20", "",
+         "studyloan: study years for '--schedule' must be a whole number from "
+         "4 to 10: \"\"\n" +
+             try_help,
+         2},
+        {"--csv --schedule 4", "",
          "studyloan: option '--schedule' needs the figures RATE LOAN "
          "PAYMENT\n" +
              try_help,
@@ -529,6 +553,106 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.status, 0);
     }
+}
+
+// Every form that writes reports output that cannot be written, whatever
+// it writes and however little.
+TEST(EndToEnd, EveryFormReportsLostOutput)
+{
+    struct lost_case {
+        const char* arguments;
+        const char* input;
+    } const cases[] = {
+        {"10 10 20", ""},
+        {"--schedule 4 10 10 20", ""},
+        {"--csv 10 10 20", ""},
+        {"--csv --schedule 4 10 10 20", ""},
+        {"--csv", "10 10 20 -1"},
+        {"--csv", ""},
+        // Lost output takes precedence over a bad word that follows: the
+        // records before it are lost too.
+        {"--csv", "10 10 20 abc"},
+        {"--csv", "10 10 20 5 abc 1"},
+        {"--help", ""},
+        {"--version", ""},
+    };
+    for (const lost_case& c : cases) {
+        const program_run run =
+            run_program(c.input, ">/dev/full", "", "", c.arguments);
+        EXPECT_EQ(run.errors, "studyloan: cannot write standard output\n")
+            << c.arguments << " < " << c.input;
+        EXPECT_EQ(run.status, 1) << c.arguments << " < " << c.input;
+    }
+}
+
+// In a batch of CSV, every record of the sets before a bad word reaches the
+// output before the message does (both outputs here go to one file); a bad
+// loan ends the batch without reading the payment after it.
+TEST(EndToEnd, CsvBatchWritesEarlierSetsBeforeTheMessage)
+{
+    const std::string csv_header =
+        "rate,loan,payment,study_years,graduation_debt,payment_years,"
+        "total_paid,debt_left,outcome\n";
+    const std::string records_10_10_20 =
+        "10,10,20,4,51.05,4,61.92,0.00,repaid\n"
+        "10,10,20,5,67.16,5,86.05,0.00,repaid\n"
+        "10,10,20,6,84.87,6,116.04,0.00,repaid\n"
+        "10,10,20,7,104.36,8,154.98,0.00,repaid\n"
+        "10,10,20,8,125.79,11,208.28,0.00,repaid\n"
+        "10,10,20,9,149.37,15,288.52,0.00,repaid\n"
+        "10,10,20,10,175.31,22,439.03,0.00,repaid\n";
+    struct batch_case {
+        const char* input;
+        std::string output; // standard output and error together
+        int status;
+    } const cases[] = {
+        {"10 10 20 abc",
+         csv_header + records_10_10_20 + "studyloan: not a number: \"abc\"\n",
+         1},
+        {"10 10 20 5 1e999 1",
+         csv_header + records_10_10_20 +
+             "studyloan: number out of range: \"1e999\"\n",
+         1},
+        {"10 abc 20", csv_header + "studyloan: not a number: \"abc\"\n", 1},
+        {"10 10 20 5 10", csv_header + records_10_10_20 +
+             "studyloan: input ended before the loan and payment amounts\n",
+         1},
+    };
+    for (const batch_case& c : cases) {
+        const program_run run = run_program(c.input, "2>&1", "", "", "--csv");
+        EXPECT_EQ(run.output, c.output) << c.input;
+        EXPECT_EQ(run.status, c.status) << c.input;
+    }
+}
+
+// A schedule's years show what was paid in them: the year that settles a
+// remainder below half a cent pays it too. A debt cleared by the fiftieth
+// payment closes as repaid, with its interest.
+TEST(EndToEnd, ScheduleShowsSettledRemaindersAndTheFiftiethYear)
+{
+    // 4 x 1.00175 = 4.007; 4.003 paid leaves 0.004, settled in the same
+    // year: 4.007 paid in all.
+    program_run run = run_with_arguments("--schedule 4 0 1.00175 4.003");
+    EXPECT_NE(run.output.find("\n    4  study                 1.00"
+                              "                                4.01\n"
+                              "    5  repayment"
+                              "                             4.01"
+                              "                0.00\n"
+                              "Total borrowed 4.01, paid 4.01, interest "),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.status, 0);
+
+    // 50.00 less 1.00 a year: the fiftieth payment clears it.
+    run = run_with_arguments("--schedule 4 0 12.5 1");
+    const std::string closing = "   54  repayment"
+                                "                             1.00"
+                                "                0.00\n"
+                                "Total borrowed 50.00, paid 50.00, "
+                                "interest 0.00\n";
+    ASSERT_GE(run.output.size(), closing.size());
+    EXPECT_EQ(run.output.substr(run.output.size() - closing.size()), closing);
+    EXPECT_EQ(run.status, 0);
 }
 
 // The figures as arguments write the very table the dialogue writes for

@@ -126,6 +126,21 @@ TEST(RepaymentModel, RowsMatchExactComputation)
     }
 }
 
+// A row is its graduation debt and the repayment of that very debt, for
+// the row's own number of study years.
+TEST(RepaymentModel, ComputeRowIsTheDebtAndItsRepayment)
+{
+    for (const row_case& c : row_cases) {
+        SCOPED_TRACE(inputs(c));
+        const table_row row = compute_row(c.interest_rate, c.loan_amount,
+                                          c.payment_amount, c.study_years);
+        EXPECT_EQ(row.graduation_debt, c.graduation_debt);
+        EXPECT_EQ(row.result.payment_years, c.payment_years);
+        EXPECT_EQ(row.result.total_payments, c.total_payments);
+        EXPECT_EQ(row.result.outcome, c.outcome);
+    }
+}
+
 struct settled_case {
     double interest_rate;
     double loan_amount;

@@ -227,6 +227,18 @@ operand_pair beyond_double_range(generator& random)
     return {a, b};
 }
 
+// Products that fall among the extended type's own subnormals: operands
+// near 2^-8200, whose product keeps fewer than 64 bits. There the bits of
+// the product's low half decide ties, and only there does round_and_pack
+// fold them into the sticky bit.
+operand_pair subnormal_products(generator& random)
+{
+    const std::int32_t exponent = random_exponent(random, -8215, -8185);
+    return {random_extended(random, exponent),
+            random_extended(random, -16383 - exponent -
+                                        random_exponent(random, 0, 66))};
+}
+
 } // namespace
 
 TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
@@ -244,6 +256,7 @@ TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
         {"exponents far apart", far_apart, 0},
         {"signed zeros", signed_zeros, 0},
         {"beyond double range", beyond_double_range, 0},
+        {"subnormal products", subnormal_products, 0},
     };
     constexpr long operations_per_pair = 8; // 3 operations, 5 stores
     generator random(20261215);
