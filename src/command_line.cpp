@@ -2,6 +2,8 @@
 
 #include "csv_report.h"
 #include "descriptor_output.h"
+#include "loan_figures.h"
+#include "messages.h"
 #include "number_reader.h"
 #include "repayment_model.h"
 
@@ -75,7 +77,8 @@ bool is_option(const std::string& argument)
     return !(next == '.' || (next >= '0' && next <= '9'));
 }
 
-// Study years of a schedule: a whole number of the table's range.
+// Study years of a schedule: a whole number of the table's range, written
+// plainly (no sign, no leading zeros); 0 otherwise.
 int schedule_years_of(const std::string& text)
 {
     for (int years = first_study_years; years <= last_study_years; ++years) {
@@ -84,6 +87,31 @@ int schedule_years_of(const std::string& text)
         }
     }
     return 0;
+}
+
+// --schedule YEARS or --schedule=YEARS, the option at argv[i]; takes the
+// next argument for the first form. Returns the problem, or "".
+std::string read_schedule_option(int argc, const char* const argv[], int& i,
+                                 command_request& request)
+{
+    const std::string option = "--schedule";
+    const std::string argument = argv[i];
+    std::string years;
+    if (argument.size() > option.size()) {
+        years = argument.substr(option.size() + 1); // after the '='
+    } else if (i + 1 < argc) {
+        years = argv[++i];
+    } else {
+        return "option '--schedule' needs the number of study years";
+    }
+    request.schedule_years = schedule_years_of(years);
+    if (request.schedule_years == 0) {
+        return "study years for '--schedule' must be a whole number from " +
+               std::to_string(first_study_years) + " to " +
+               std::to_string(last_study_years) + ": \"" + quoted_text(years) +
+               "\"";
+    }
+    return {};
 }
 
 // Writes a usage error and the pointer to the help; returns its status.
@@ -108,22 +136,25 @@ bool is_terminal(int descriptor)
 int run_figures(const command_request& request, std::ostream& output,
                 std::ostream& errors)
 {
-    double figures[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i) {
-        const read_result read = read_number_text(request.figures[i]);
-        if (read.status != read_status::number) {
-            return report_read_failure(errors, read);
+    const loan_figure_texts texts{request.figures[0], request.figures[1],
+                                  request.figures[2]};
+    const loan_figures_reading reading = read_loan_figures(texts);
+    for (const read_result* read :
+         {&reading.rate, &reading.loan, &reading.payment}) {
+        if (read->status != read_status::number) {
+            return report_read_failure(errors, *read);
         }
-        figures[i] = read.value;
     }
-    if (figures[0] < 0.0) {
-        return report_misuse(errors, negative_rate_problem(request.figures[0]));
+    if (reading.negative_rate) {
+        return report_misuse(errors, negative_rate_problem(texts.rate));
     }
 
+    const loan_figures& figures = reading.figures;
     set_number_format(output);
     if (request.schedule_years != 0) {
         const repayment_schedule schedule = compute_schedule(
-            figures[0], figures[1], figures[2], request.schedule_years);
+            figures.interest_rate, figures.loan_amount, figures.payment_amount,
+            request.schedule_years);
         if (request.csv) {
             write_csv_schedule(output, schedule);
         } else {
@@ -131,20 +162,16 @@ int run_figures(const command_request& request, std::ostream& output,
         }
     } else if (request.csv) {
         write_csv_header(output);
-        write_csv_rows(output, figures[0], figures[1], figures[2]);
+        write_csv_rows(output, figures.interest_rate, figures.loan_amount,
+                       figures.payment_amount);
     } else {
-        write_table_body(output, figures[0], figures[1], figures[2]);
+        write_table_body(output, figures.interest_rate, figures.loan_amount,
+                         figures.payment_amount);
     }
-    return output.flush() ? 0 : report(errors, "cannot write standard output");
+    return output.flush() ? 0 : report_lost_output(errors);
 }
 
 } // namespace
-
-std::string negative_rate_problem(const std::string& figure)
-{
-    return "the interest rate cannot be negative: \"" + quoted_text(figure) +
-           "\"";
-}
 
 command_request parse_command_line(int argc, const char* const argv[])
 {
@@ -165,21 +192,11 @@ command_request parse_command_line(int argc, const char* const argv[])
         } else if (argument == "--csv") {
             request.csv = true;
         } else if (argument == "--schedule" ||
-                   argument.compare(0, 11, "--schedule=") == 0) {
-            std::string years;
-            if (argument.size() > 10) {
-                years = argument.substr(11);
-            } else if (i + 1 < argc) {
-                years = argv[++i];
-            } else {
-                return misuse("option '--schedule' needs the number of study "
-                              "years");
-            }
-            request.schedule_years = schedule_years_of(years);
-            if (request.schedule_years == 0) {
-                return misuse("study years for '--schedule' must be a whole "
-                              "number from 4 to 10: \"" +
-                              quoted_text(years) + "\"");
+                   argument.rfind("--schedule=", 0) == 0) {
+            const std::string problem =
+                read_schedule_option(argc, argv, i, request);
+            if (!problem.empty()) {
+                return misuse(problem);
             }
         } else {
             return misuse("unknown option \"" + quoted_text(argument) + "\"");
@@ -225,7 +242,7 @@ int run_request(const command_request& request, std::istream& input,
     case command_action::misuse:
         return report_misuse(errors, request.problem);
     }
-    return output.flush() ? 0 : report(errors, "cannot write standard output");
+    return output.flush() ? 0 : report_lost_output(errors);
 }
 
 int run_command_line(int argc, const char* const argv[])
@@ -249,7 +266,7 @@ int run_command_line(int argc, const char* const argv[])
     // a network file system) show only when the output is closed; lost
     // output is lost output then too.
     if (std::fclose(stdout) != 0) {
-        return report(std::cerr, "cannot write standard output");
+        return report_lost_output(std::cerr);
     }
     return 0;
 }

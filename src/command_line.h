@@ -31,10 +31,6 @@ struct command_request {
 
 command_request parse_command_line(int argc, const char* const argv[]);
 
-// The problem with a negative rate given as a figure: in the dialogue it
-// only ends the dialogue, as a figure it means nothing.
-std::string negative_rate_problem(const std::string& figure);
-
 // Carries out the request on the given streams; returns the exit status:
 // 0 done, 1 a figure that is not a number or lost output, 2 a usage error.
 int run_request(const command_request& request, std::istream& input,

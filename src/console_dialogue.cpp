@@ -1,12 +1,13 @@
 #include "console_dialogue.h"
 
-#include "csv_report.h"
 #include "fixed_point_facet.h"
+#include "loan_figures.h"
+#include "messages.h"
+#include "number_reader.h"
 #include "repayment_model.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <iomanip>
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -20,32 +21,80 @@ const char table_rule[] =
     "-----------------------------------------------------------";
 // A verdict stands in its row after this many blanks.
 const char verdict_indent[] = "       ";
-const char growing_verdict[] = "The debt keeps on growing.";
-const char aborted_verdict_start[] = "Calcs aborted at ";
-const char aborted_verdict_end[] = " years";
 
 const char schedule_header[] = " Year  Phase             Borrowed            "
                                "Paid                Debt";
 const char schedule_rule[] = "-----------------------------------------------"
                              "----------------------";
 constexpr int schedule_year_width = 5;
+constexpr int schedule_phase_width = 9;
 constexpr int schedule_borrowed_width = 17;
 constexpr int schedule_paid_width = 16;
 constexpr int schedule_debt_width = 20;
 
 // ---- Writing the dialogue ---------------------------------------------------
 
+// Where the line of the last prompt stands on a terminal. A prompt leaves
+// its line open; the echo of a word typed after it, with the line end that
+// sent it, closes it. A word typed ahead of the prompt was echoed before it,
+// and input from elsewhere is not echoed at all: the line stays open, and
+// whatever the dialogue writes or reports next must first end it.
+struct prompt_line {
+    terminal_streams terminal;
+    bool open = false;
+};
+
+// On a terminal, whether a word is waiting in the input already, typed
+// ahead of the prompt just written. Blanks before it are taken here, as the
+// reader would take them; nothing waits for input.
+bool word_is_waiting(std::istream& input, bool& at_start)
+{
+    std::streambuf* const buffer = input.rdbuf();
+    while (buffer != nullptr && buffer->in_avail() > 0) {
+        if (!is_white_space(buffer->sgetc())) {
+            return true;
+        }
+        buffer->sbumpc();
+        at_start = false;
+    }
+    return false;
+}
+
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
 read_result read_after_flush(std::istream& input, std::ostream& output,
-                             bool at_start = false)
+                             prompt_line& line, bool at_start = false)
 {
+    // Looked at before the prompt shows: what is waiting then was surely
+    // typed, and echoed, before it.
+    const bool typed_ahead = line.terminal.input_is_terminal &&
+                             line.terminal.output_is_terminal &&
+                             word_is_waiting(input, at_start);
     output.flush();
     if (!output) {
+        line.open = false;
         return {read_status::output_failed, 0.0, {}};
     }
-    return read_number(input, at_start);
+    const read_result read = read_number(input, at_start);
+    const bool word_read = read.status == read_status::number ||
+                           read.status == read_status::not_a_number ||
+                           read.status == read_status::out_of_range;
+    if (line.terminal.input_is_terminal && word_read && !typed_ahead) {
+        line.open = false;
+    }
+    return read;
+}
+
+// Before the dialogue stops or reports: a prompt's line left open on a
+// terminal is ended, so that what follows starts on a line of its own.
+// Pipes and files get exactly what the dialogue wrote.
+void end_prompt_line(std::ostream& output, prompt_line& line)
+{
+    if (line.open && line.terminal.output_is_terminal) {
+        output << '\n' << std::flush;
+    }
+    line.open = false;
 }
 
 // Blanks for a column left empty.
@@ -56,65 +105,7 @@ void write_blanks(std::ostream& output, int count)
     }
 }
 
-// Ends the line of the prompt just written when nobody's line end did:
-// when the output is a terminal, and the input either is not one (so no
-// line end was echoed) or ended at the prompt.
-void end_prompt_line(std::ostream& output, terminal_streams terminal,
-                     read_status status)
-{
-    const bool nothing_typed = status == read_status::end_of_input ||
-                               status == read_status::input_failed;
-    if (terminal.output_is_terminal && status != read_status::output_failed &&
-        (!terminal.input_is_terminal || nothing_typed)) {
-        output << '\n' << std::flush;
-    }
-}
-
 } // namespace
-
-// One piece, so that the message cannot interleave with what another
-// process writes to the same place.
-int report(std::ostream& errors, const std::string& message)
-{
-    const std::string line = "studyloan: " + message + "\n";
-    errors.write(line.data(), static_cast<std::streamsize>(line.size()));
-    errors.flush();
-    return 1;
-}
-
-std::string read_failure_message(const read_result& read)
-{
-    switch (read.status) {
-    case read_status::not_a_number:
-        return "not a number: \"" + read.word + "\"";
-    case read_status::out_of_range:
-        return "number out of range: \"" + read.word + "\"";
-    case read_status::input_failed:
-        return "cannot read standard input";
-    case read_status::output_failed:
-        return "cannot write standard output";
-    case read_status::end_of_input:
-        return "input ended before the loan and payment amounts";
-    case read_status::number:
-        break;
-    }
-    return {};
-}
-
-int report_read_failure(std::ostream& errors, const read_result& read)
-{
-    return report(errors, read_failure_message(read));
-}
-
-void write_verdict(std::ostream& output, repayment_outcome outcome)
-{
-    if (outcome == repayment_outcome::growing) {
-        output << growing_verdict;
-    } else {
-        output << aborted_verdict_start << max_payment_years
-               << aborted_verdict_end;
-    }
-}
 
 void set_number_format(std::ostream& output)
 {
@@ -126,21 +117,18 @@ void set_number_format(std::ostream& output)
 void write_row(std::ostream& output, int study_years, double interest_rate,
                double loan_amount, double payment_amount)
 {
-    const double graduation_debt =
-        accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-    output << std::setw(6) << study_years << std::setw(20) << graduation_debt;
-
-    const repayment_result result =
-        simulate_repayment(interest_rate, graduation_debt, payment_amount);
-    switch (result.outcome) {
+    const table_row row =
+        compute_row(interest_rate, loan_amount, payment_amount, study_years);
+    output << std::setw(6) << study_years << std::setw(20)
+           << row.graduation_debt;
+    switch (row.result.outcome) {
     case repayment_outcome::repaid:
-        output << std::setw(15) << result.payment_years << std::setw(16)
-               << result.total_payments;
+        output << std::setw(15) << row.result.payment_years << std::setw(16)
+               << row.result.total_payments;
         break;
     case repayment_outcome::growing:
     case repayment_outcome::aborted:
-        output << verdict_indent;
-        write_verdict(output, result.outcome);
+        output << verdict_indent << verdict_text(row.result.outcome);
         break;
     }
     output << std::endl;
@@ -171,12 +159,13 @@ void write_schedule(std::ostream& output, const repayment_schedule& schedule)
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         output << std::setw(schedule_year_width) << year.year;
+        // The phase's column is as wide as its longest name.
+        output << "  " << std::setw(schedule_phase_width) << std::left
+               << phase_name(year.phase) << std::right;
         if (year.phase == schedule_phase::study) {
-            output << "  study    " << std::setw(schedule_borrowed_width)
-                   << year.borrowed;
+            output << std::setw(schedule_borrowed_width) << year.borrowed;
             write_blanks(output, schedule_paid_width);
         } else {
-            output << "  repayment";
             write_blanks(output, schedule_borrowed_width);
             output << std::setw(schedule_paid_width) << year.paid;
         }
@@ -188,9 +177,7 @@ void write_schedule(std::ostream& output, const repayment_schedule& schedule)
     if (result.outcome == repayment_outcome::repaid) {
         output << ", interest " << schedule.interest << std::endl;
     } else {
-        output << std::endl;
-        write_verdict(output, result.outcome);
-        output << std::endl;
+        output << std::endl << verdict_text(result.outcome) << std::endl;
     }
 }
 
@@ -207,85 +194,40 @@ int run_dialogue(std::istream& input, std::ostream& output,
     double loan_amount = 0.0;
     // cppcheck-suppress [variableScope, unreadVariable]
     double payment_amount = 0.0;
+    prompt_line line{terminal};
 
     output << rate_prompt;
-    read_result read = read_after_flush(input, output, true);
-    while (read.status == read_status::number && read.value >= 0.0) {
+    line.open = true;
+    read_result read = read_after_flush(input, output, line, true);
+    while (rate_goes_on(read)) {
         interest_rate = read.value;
 
         output << amounts_prompt;
-        read = read_after_flush(input, output);
+        line.open = true;
+        read = read_after_flush(input, output, line);
         if (read.status != read_status::number) {
-            end_prompt_line(output, terminal, read.status);
+            end_prompt_line(output, line);
             return report_read_failure(errors, read);
         }
         loan_amount = read.value;
-        read = read_after_flush(input, output);
+        read = read_after_flush(input, output, line);
         if (read.status != read_status::number) {
-            // On a terminal the user has typed the first amount after the
-            // prompt, and the line is theirs to end, even at the end of
-            // input; from elsewhere the prompt's line is still open.
-            end_prompt_line(output, terminal,
-                            terminal.input_is_terminal ? read_status::number
-                                                       : read.status);
+            end_prompt_line(output, line);
             return report_read_failure(errors, read);
         }
         payment_amount = read.value;
 
         write_table(output, interest_rate, loan_amount, payment_amount);
         output << std::endl << rate_prompt;
-        read = read_after_flush(input, output);
+        line.open = true;
+        read = read_after_flush(input, output, line);
     }
     // A negative rate, or the end of input where a rate was due, ends the
     // dialogue normally.
-    if (read.status != read_status::number) {
-        end_prompt_line(output, terminal, read.status);
-    }
+    end_prompt_line(output, line);
     if (read.status == read_status::number ||
         read.status == read_status::end_of_input) {
-        return output.flush() ? 0
-                              : report(errors, "cannot write standard output");
+        return output.flush() ? 0 : report_lost_output(errors);
     }
     return report_read_failure(errors, read);
-}
-
-int run_csv_batch(std::istream& input, std::ostream& output,
-                  std::ostream& errors)
-{
-    set_number_format(output);
-    write_csv_header(output);
-    // The same reads as the dialogue's, without prompts or flushes. Every
-    // row of the sets before a bad word is written before its message.
-    read_result read = read_number(input, true);
-    while (output && read.status == read_status::number && read.value >= 0.0) {
-        const double interest_rate = read.value;
-        const read_result loan = read_number(input);
-        const read_result payment =
-            loan.status == read_status::number ? read_number(input) : loan;
-        if (payment.status != read_status::number) {
-            return output.flush()
-                       ? report_read_failure(errors, payment)
-                       : report(errors, "cannot write standard output");
-        }
-        write_csv_rows(output, interest_rate, loan.value, payment.value);
-        read = read_number(input);
-    }
-    if (!output.flush()) {
-        return report(errors, "cannot write standard output");
-    }
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
-        return 0;
-    }
-    return report_read_failure(errors, read);
-}
-
-void report_out_of_memory()
-{
-    // Nothing here allocates: the C stream writes standard error unbuffered,
-    // in one piece. The program cannot go on, and the streams may be in the
-    // middle of an operation, so it ends at once.
-    // Nothing is left to do if even this fails.
-    static_cast<void>(std::fputs("studyloan: out of memory\n", stderr));
-    std::_Exit(1);
 }

@@ -1,11 +1,16 @@
 #include "csv_report.h"
 
+#include "console_dialogue.h"
 #include "decimal_conversion.h"
 #include "fixed_point_facet.h"
+#include "loan_figures.h"
+#include "messages.h"
+#include "number_reader.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <istream>
 #include <ostream>
 
 namespace {
@@ -13,19 +18,6 @@ namespace {
 const char rows_header[] = "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome\n";
 const char schedule_header[] = "year,phase,borrowed,paid,debt\n";
-
-const char* outcome_name(repayment_outcome outcome)
-{
-    switch (outcome) {
-    case repayment_outcome::repaid:
-        return "repaid";
-    case repayment_outcome::growing:
-        return "growing";
-    case repayment_outcome::aborted:
-        break;
-    }
-    return "aborted";
-}
 
 char* put_text(char* out, const char* text)
 {
@@ -52,15 +44,14 @@ void write_csv_rows(std::ostream& output, double interest_rate,
     *next++ = ',';
     next = put_shortest(next, payment_amount);
     *next++ = ',';
-    char* const row = next;
-    for (int study_years = first_study_years; study_years <= last_study_years;
-         ++study_years) {
-        const table_row computed = compute_row(interest_rate, loan_amount,
-                                               payment_amount, study_years);
-        const repayment_result& result = computed.result;
-        next = put_whole_number(row, study_years);
+    char* const row_start = next;
+    const loan_table table =
+        compute_table(interest_rate, loan_amount, payment_amount);
+    for (const table_row& row : table.rows) {
+        const repayment_result& result = row.result;
+        next = put_whole_number(row_start, row.study_years);
         *next++ = ',';
-        next = put_two_decimals(next, computed.graduation_debt);
+        next = put_two_decimals(next, row.graduation_debt);
         *next++ = ',';
         next = put_whole_number(next, result.payment_years);
         *next++ = ',';
@@ -80,9 +71,37 @@ void write_csv_schedule(std::ostream& output,
     output << schedule_header;
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
-        output << year.year << ','
-               << (year.phase == schedule_phase::study ? "study" : "repayment")
-               << ',' << year.borrowed << ',' << year.paid << ',' << year.debt
+        output << year.year << ',' << phase_name(year.phase) << ',' << year.borrowed << ',' << year.paid << ',' << year.debt
                << '\n';
     }
+}
+
+int run_csv_batch(std::istream& input, std::ostream& output,
+                  std::ostream& errors)
+{
+    set_number_format(output);
+    write_csv_header(output);
+    // The same reads as the dialogue's, without prompts or flushes. A bad
+    // loan ends the batch before the payment is read.
+    read_result read = read_number(input, true);
+    while (output && rate_goes_on(read)) {
+        const double interest_rate = read.value;
+        const read_result loan = read_number(input);
+        const read_result payment =
+            loan.status == read_status::number ? read_number(input) : loan;
+        if (payment.status != read_status::number) {
+            return output.flush() ? report_read_failure(errors, payment)
+                                  : report_lost_output(errors);
+        }
+        write_csv_rows(output, interest_rate, loan.value, payment.value);
+        read = read_number(input);
+    }
+    if (!output.flush()) {
+        return report_lost_output(errors);
+    }
+    if (read.status == read_status::number ||
+        read.status == read_status::end_of_input) {
+        return 0;
+    }
+    return report_read_failure(errors, read);
 }

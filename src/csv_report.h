@@ -24,4 +24,12 @@ void write_csv_rows(std::ostream& output, double interest_rate,
 void write_csv_schedule(std::ostream& output,
                         const repayment_schedule& schedule);
 
+// Sets of figures read as the dialogue reads them, without prompts, each
+// written as the records of its table, fully buffered. The header comes
+// first, even with no set; the dialogue's stop rule ends the batch. Every
+// record of the sets before a bad word is written before its message.
+// Messages and statuses as the dialogue's.
+int run_csv_batch(std::istream& input, std::ostream& output,
+                  std::ostream& errors);
+
 #endif

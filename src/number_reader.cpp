@@ -42,12 +42,6 @@ constexpr std::size_t exponent_digits_length = 1 + 19;
 // Some editors begin a file with the UTF-8 encoding of U+FEFF.
 const unsigned char byte_order_mark[] = {0xef, 0xbb, 0xbf};
 
-bool is_white_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\r';
-}
-
 bool is_digit(int c)
 {
     return c >= '0' && c <= '9';
@@ -349,6 +343,12 @@ void skip_byte_order_mark(buffered_input& in, number_scan& scan)
 }
 
 } // namespace
+
+bool is_white_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
 
 read_result read_number(std::istream& input, bool at_start)
 {

@@ -30,6 +30,9 @@ struct read_result {
 // mark at the very start of the input is skipped.
 read_result read_number(std::istream& input, bool at_start = false);
 
+// Whether a character separates words: blanks, tabs and line ends.
+bool is_white_space(int c);
+
 // Reads a whole text, such as a command-line argument or a field of the
 // web page, as one number in the same form; white space around it is
 // allowed. A text that is empty or holds more than one word is not a

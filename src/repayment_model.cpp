@@ -77,6 +77,27 @@ repayment_outcome outcome_of(double debt, double graduation_debt)
     return repayment_outcome::aborted;
 }
 
+// The run of repayment years, written once for the row and the schedule:
+// `on_year` sees each year's step as it is taken (for the row it does
+// nothing, and the compiler drops it).
+template <typename year_callback>
+STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
+                                                double graduation_debt,
+                                                double payment_amount,
+                                                year_callback on_year)
+{
+    repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
+    int payment_years = 0;
+    while (repayment_goes_on(step.debt, payment_years)) {
+        step = next_repayment_year(growth, step.debt, step.total_payments,
+                                   payment_amount);
+        ++payment_years;
+        on_year(step);
+    }
+    return {payment_years, step.total_payments, step.debt,
+            outcome_of(step.debt, graduation_debt)};
+}
+
 void append_year(repayment_schedule& schedule, schedule_phase phase,
                  double borrowed, double paid, double debt)
 {
@@ -103,16 +124,8 @@ repayment_result simulate_repayment(double interest_rate,
                                     double graduation_debt,
                                     double payment_amount)
 {
-    const extended growth = growth_factor(interest_rate);
-    repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
-    int payment_years = 0;
-    while (repayment_goes_on(step.debt, payment_years)) {
-        step = next_repayment_year(growth, step.debt, step.total_payments,
-                                   payment_amount);
-        ++payment_years;
-    }
-    return {payment_years, step.total_payments, step.debt,
-            outcome_of(step.debt, graduation_debt)};
+    return run_repayment(growth_factor(interest_rate), graduation_debt,
+                         payment_amount, [](const repayment_step&) {});
 }
 
 table_row compute_row(double interest_rate, double loan_amount,
@@ -120,8 +133,19 @@ table_row compute_row(double interest_rate, double loan_amount,
 {
     const double graduation_debt =
         accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-    return {graduation_debt,
+    return {study_years, graduation_debt,
             simulate_repayment(interest_rate, graduation_debt, payment_amount)};
+}
+
+loan_table compute_table(double interest_rate, double loan_amount,
+                         double payment_amount)
+{
+    loan_table table{};
+    for (int i = 0; i < table_row_count; ++i) {
+        table.rows[i] = compute_row(interest_rate, loan_amount, payment_amount,
+                                    first_study_years + i);
+    }
+    return table;
 }
 
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,
@@ -144,19 +168,16 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
     schedule.graduation_debt = debt;
     schedule.total_borrowed = total_borrowed;
 
-    repayment_step step{debt, 0.0, 0.0, 0.0};
-    int payment_years = 0;
-    while (repayment_goes_on(step.debt, payment_years)) {
-        step = next_repayment_year(growth, step.debt, step.total_payments,
-                                   payment_amount);
-        ++payment_years;
-        const double paid = step.remainder == 0.0
-                                ? step.payment
-                                : stored_sum(step.payment, step.remainder);
-        append_year(schedule, schedule_phase::repayment, 0.0, paid, step.debt);
-    }
-    schedule.result = {payment_years, step.total_payments, step.debt,
-                       outcome_of(step.debt, debt)};
-    schedule.interest = stored_difference(step.total_payments, total_borrowed);
+    // Each year shows what was paid in it, a settled remainder included.
+    schedule.result = run_repayment(
+        growth, debt, payment_amount, [&schedule](const repayment_step& step) {
+            const double paid = step.remainder == 0.0
+                                    ? step.payment
+                                    : stored_sum(step.payment, step.remainder);
+            append_year(schedule, schedule_phase::repayment, 0.0, paid,
+                        step.debt);
+        });
+    schedule.interest =
+        stored_difference(schedule.result.total_payments, total_borrowed);
     return schedule;
 }

@@ -39,6 +39,7 @@ enum class schedule_phase { study, repayment };
 // One row of a table: the debt at graduation after study_years, and its
 // repayment run.
 struct table_row {
+    int study_years;
     double graduation_debt;
     repayment_result result;
 };
@@ -46,6 +47,22 @@ struct table_row {
 // accumulate_graduation_debt, then simulate_repayment on its result.
 table_row compute_row(double interest_rate, double loan_amount,
                       double payment_amount, int study_years);
+
+// A whole table: a row for each length of study, first to last.
+constexpr int table_row_count = last_study_years - first_study_years + 1;
+struct loan_table {
+    table_row rows[table_row_count];
+};
+
+loan_table compute_table(double interest_rate, double loan_amount,
+                         double payment_amount);
+
+// Whether a table has a row, and a schedule, for this many study years.
+constexpr bool is_table_study_years(int study_years)
+{
+    return study_years >= first_study_years &&
+           study_years <= last_study_years;
+}
 
 // One year of a schedule, with the amounts as the model stores them.
 struct schedule_year {

@@ -25,4 +25,11 @@
 std::string page_text(const std::string& rate, const std::string& loan,
                       const std::string& payment, int schedule_years);
 
+// What the page needs to know of the model before it asks for a table:
+//
+//   limits  FIRST LAST MAX_PAYMENT_YEARS
+//                                the table's lengths of study, and the
+//                                years of payments a row may take
+std::string page_limits();
+
 #endif

@@ -6,6 +6,7 @@
 //   studyloan_compute(rate, loan, payment, schedule_years)
 //                                 the page's lines (see web_interface.h),
 //                                 NUL-terminated, valid until the next call
+//   studyloan_limits()            the model's limits (page_limits), the same
 #include "web_interface.h"
 
 #include <cstdlib>
@@ -31,4 +32,10 @@ const char* studyloan_compute(const char* rate, const char* loan,
     static std::string lines;
     lines = page_text(rate, loan, payment, schedule_years);
     return lines.c_str();
+}
+
+STUDYLOAN_EXPORT("studyloan_limits") const char* studyloan_limits()
+{
+    static const std::string limits = page_limits();
+    return limits.c_str();
 }

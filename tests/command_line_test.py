@@ -133,16 +133,30 @@ class CommandLine(unittest.TestCase):
                             "aborted": "Calcs aborted at 50 years"}[row["outcome"]])
 
 
-def on_terminal(input_text=None, typed=None):
+AMOUNTS_PROMPT = b"Enter loan and payment amounts: "
+
+
+def on_terminal(input_text=None, typed=None, unreadable=False):
     """Runs the dialogue with standard output on a pseudo-terminal, and
-    standard input on it too (typing `typed` once the rate prompt shows) or
-    on a pipe holding `input_text`. Returns what the terminal showed, the
-    messages and the exit status."""
+    standard input on it too or on a pipe holding `input_text`. `typed` is
+    what the user types: bytes typed once the rate prompt shows, or a list
+    of (what the terminal shows last, bytes typed then). With `unreadable`,
+    standard input is the terminal opened for writing only, which cannot be
+    read. Returns what the terminal showed, the messages and the exit
+    status."""
     master, slave = pty.openpty()
-    stdin = slave if input_text is None else subprocess.PIPE
+    if unreadable:
+        stdin = os.open(os.ttyname(slave), os.O_WRONLY | os.O_NOCTTY)
+    else:
+        stdin = slave if input_text is None else subprocess.PIPE
+    if isinstance(typed, bytes):
+        typed = [(RATE_PROMPT, typed)]
+    steps = list(typed or [])
     process = subprocess.Popen([PROGRAM], stdin=stdin, stdout=slave,
                                stderr=subprocess.PIPE)
     os.close(slave)
+    if unreadable:
+        os.close(stdin)
     if input_text is not None:
         process.stdin.write(input_text.encode())
         process.stdin.close()
@@ -158,9 +172,8 @@ def on_terminal(input_text=None, typed=None):
         if not chunk:
             break
         shown += chunk
-        if typed is not None and shown.endswith(RATE_PROMPT):
-            os.write(master, typed)
-            typed = None
+        if steps and shown.endswith(steps[0][0]):
+            os.write(master, steps.pop(0)[1])
     errors = process.stderr.read().decode()
     process.stderr.close()
     status = process.wait(5)
@@ -177,15 +190,41 @@ class Terminal(unittest.TestCase):
         self.assertEqual(on_terminal(input_text=""), (RATE_PROMPT + b"\r\n", "", 0))
         self.assertEqual(on_terminal(input_text="abc"),
                          (RATE_PROMPT + b"\r\n", 'studyloan: not a number: "abc"\n', 1))
+        # A terminal that cannot be read: nothing typed, the line is open.
+        self.assertEqual(on_terminal(unreadable=True),
+                         (RATE_PROMPT + b"\r\n", "studyloan: cannot read standard input\n", 1))
         # A word typed with its line end: the echo ended the line already.
         self.assertEqual(on_terminal(typed=b"abc\n"),
                          (RATE_PROMPT + b"abc\r\n", 'studyloan: not a number: "abc"\n', 1))
+        # 10 Enter, 10 Enter, Ctrl-D: the user's line ends, and no other.
+        self.assertEqual(
+            on_terminal(typed=[(RATE_PROMPT, b"10\n"), (AMOUNTS_PROMPT, b"10\n\x04")]),
+            (RATE_PROMPT + b"10\r\n" + AMOUNTS_PROMPT + b"10\r\n",
+             "studyloan: input ended before the loan and payment amounts\n", 1))
+
+    def test_words_typed_ahead_leave_the_prompts_line_open(self):
+        # "5 abc" Enter: the amounts prompt comes after the echo, and the
+        # message after it must start a line of its own.
+        self.assertEqual(on_terminal(typed=b"5 abc\n"),
+                         (RATE_PROMPT + b"5 abc\r\n" + AMOUNTS_PROMPT + b"\r\n",
+                          'studyloan: not a number: "abc"\n', 1))
+        # A negative rate typed ahead, or piped: the end of the dialogue ends
+        # the last prompt's line, for the shell's prompt.
+        for shown, errors, status in (on_terminal(typed=b"5 100 50 -1\n"),
+                                      on_terminal(input_text="5 100 50\n-1\n")):
+            self.assertEqual((errors, status), ("", 0))
+            self.assertEqual(shown.count(RATE_PROMPT), 2)
+            self.assertTrue(shown.endswith(b"\r\n\r\n" + RATE_PROMPT + b"\r\n"), shown[-80:])
 
     def test_pipes_are_unchanged(self):
         result = run([], "")
         self.assertEqual(result.stdout, RATE_PROMPT)
         result = run([], "abc")
         self.assertEqual(result.stdout, RATE_PROMPT)
+        result = run([], "5 abc\n")
+        self.assertEqual(result.stdout, RATE_PROMPT + AMOUNTS_PROMPT)
+        result = run([], "5 100 50\n-1\n")
+        self.assertTrue(result.stdout.endswith(b"\n\n" + RATE_PROMPT))
 
 
 if __name__ == "__main__":

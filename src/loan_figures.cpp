@@ -1,0 +1,25 @@
+#include "loan_figures.h"
+
+loan_figures_reading read_loan_figures(const loan_figure_texts& texts)
+{
+    loan_figures_reading reading{read_number_text(texts.rate),
+                                 read_number_text(texts.loan),
+                                 read_number_text(texts.payment),
+                                 false,
+                                 false,
+                                 {0.0, 0.0, 0.0}};
+    reading.all_numbers = reading.rate.status == read_status::number &&
+                          reading.loan.status == read_status::number &&
+                          reading.payment.status == read_status::number;
+    if (reading.all_numbers) {
+        reading.figures = {reading.rate.value, reading.loan.value,
+                           reading.payment.value};
+        reading.negative_rate = reading.rate.value < 0.0;
+    }
+    return reading;
+}
+
+bool rate_goes_on(const read_result& rate)
+{
+    return rate.status == read_status::number && rate.value >= 0.0;
+}
