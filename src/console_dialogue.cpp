@@ -1,6 +1,7 @@
 #include "console_dialogue.h"
 
 #include "fixed_point_facet.h"
+#include "force_inline.h"
 #include "loan_figures.h"
 #include "messages.h"
 #include "number_reader.h"
@@ -63,8 +64,10 @@ bool word_is_waiting(std::istream& input, bool& at_start)
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-read_result read_after_flush(std::istream& input, std::ostream& output,
-                             prompt_line& line, bool at_start = false)
+STUDYLOAN_INLINE read_result read_after_flush(std::istream& input,
+                                              std::ostream& output,
+                                              prompt_line& line,
+                                              bool at_start = false)
 {
     // Looked at before the prompt shows: what is waiting then was surely
     // typed, and echoed, before it.
@@ -76,7 +79,7 @@ read_result read_after_flush(std::istream& input, std::ostream& output,
         line.open = false;
         return {read_status::output_failed, 0.0, {}};
     }
-    const read_result read = read_number(input, at_start);
+    read_result read = read_number(input, at_start);
     const bool word_read = read.status == read_status::number ||
                            read.status == read_status::not_a_number ||
                            read.status == read_status::out_of_range;

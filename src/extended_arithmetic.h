@@ -74,9 +74,17 @@ STUDYLOAN_INLINE extended add(extended a, extended b)
 {
     return soft_float::soft_add(a, b);
 }
+STUDYLOAN_INLINE extended subtract(extended a, extended b)
+{
+    return soft_float::soft_subtract(a, b);
+}
 STUDYLOAN_INLINE extended multiply(extended a, extended b)
 {
     return soft_float::soft_multiply(a, b);
+}
+STUDYLOAN_INLINE double store(extended value)
+{
+    return soft_float::soft_store(value);
 }
 
 // The same assignments, each fused into one integer operation that gives

@@ -344,12 +344,6 @@ void skip_byte_order_mark(buffered_input& in, number_scan& scan)
 
 } // namespace
 
-bool is_white_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\r';
-}
-
 read_result read_number(std::istream& input, bool at_start)
 {
     std::streambuf* const buffer = input.rdbuf();

@@ -31,7 +31,11 @@ struct read_result {
 read_result read_number(std::istream& input, bool at_start = false);
 
 // Whether a character separates words: blanks, tabs and line ends.
-bool is_white_space(int c);
+inline bool is_white_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
 
 // Reads a whole text, such as a command-line argument or a field of the
 // web page, as one number in the same form; white space around it is

@@ -128,15 +128,6 @@ repayment_result simulate_repayment(double interest_rate,
                          payment_amount, [](const repayment_step&) {});
 }
 
-table_row compute_row(double interest_rate, double loan_amount,
-                      double payment_amount, int study_years)
-{
-    const double graduation_debt =
-        accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-    return {study_years, graduation_debt,
-            simulate_repayment(interest_rate, graduation_debt, payment_amount)};
-}
-
 loan_table compute_table(double interest_rate, double loan_amount,
                          double payment_amount)
 {

@@ -44,9 +44,16 @@ struct table_row {
     repayment_result result;
 };
 
-// accumulate_graduation_debt, then simulate_repayment on its result.
-table_row compute_row(double interest_rate, double loan_amount,
-                      double payment_amount, int study_years);
+// accumulate_graduation_debt, then simulate_repayment on its result. Here,
+// so that a caller's row costs no more than the two calls.
+inline table_row compute_row(double interest_rate, double loan_amount,
+                             double payment_amount, int study_years)
+{
+    const double graduation_debt =
+        accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+    return {study_years, graduation_debt,
+            simulate_repayment(interest_rate, graduation_debt, payment_amount)};
+}
 
 // A whole table: a row for each length of study, first to last.
 constexpr int table_row_count = last_study_years - first_study_years + 1;

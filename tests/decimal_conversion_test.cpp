@@ -6,6 +6,7 @@
 // chose. Where the standard library has charconv, the C library's way is
 // also compared with std::from_chars and std::to_chars on many more values.
 #include "decimal_conversion.h"
+#include "test_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ namespace {
 // STUDYLOAN_FORMAT_VALUES for the long one.
 long values_to_check(long quick_count)
 {
-    const char* wanted = std::getenv("STUDYLOAN_FORMAT_VALUES");
-    return wanted != nullptr ? std::atol(wanted) / 10 : quick_count;
+    const long long_run = test_size("STUDYLOAN_FORMAT_VALUES", 0) / 10;
+    return long_run > 0 ? long_run : quick_count;
 }
 
 // Doubles of every kind: any bit pattern, powers of two (where the gap

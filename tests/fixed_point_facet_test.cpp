@@ -1,6 +1,7 @@
 // The fast fixed-point facet against the standard stream's own formatting:
 // the same text for every double, width, fill and flag.
 #include "fixed_point_facet.h"
+#include "test_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -132,36 +133,49 @@ void use_locales(std::ostringstream& standard, std::ostringstream& fast)
     fast.imbue(fast_fixed_point_locale());
 }
 
-// How many values each differential test checks: a count that keeps the
-// edit-build-test loop quick, or STUDYLOAN_FORMAT_VALUES for the long run
-// that continuous integration makes.
+// How many values each differential test checks.
 long values_to_check(long quick_count)
 {
-    const char* wanted = std::getenv("STUDYLOAN_FORMAT_VALUES");
-    return wanted != nullptr ? std::atol(wanted) : quick_count;
+    return test_size("STUDYLOAN_FORMAT_VALUES", quick_count);
 }
 
-TEST(FixedPointFacet, MatchesTheStandardStreamForEveryDouble)
+// Formats `values_to_check` generated cases with the standard stream's own
+// formatting and with the facet, and reports the first cases whose texts
+// differ. `make` draws a case, `write` formats it on a stream and returns
+// the text, `describe` names it in a failure.
+template <typename make_case, typename write_case, typename describe_case>
+void expect_same_as_the_stream(std::uint64_t seed, make_case make,
+                               write_case write, describe_case describe)
 {
     const long count = values_to_check(250000);
     std::ostringstream standard;
     std::ostringstream fast;
     use_locales(standard, fast);
-
-    std::mt19937_64 random(625);
+    std::mt19937_64 random(seed);
     long failures = 0;
     for (long i = 0; i < count; ++i) {
-        const format_case c = random_format(random);
-        const std::string expected = formatted(standard, c);
-        const std::string actual = formatted(fast, c);
+        const auto c = make(random);
+        const std::string expected = write(standard, c);
+        const std::string actual = write(fast, c);
         if (actual != expected && ++failures <= 10) {
-            ADD_FAILURE() << std::hexfloat << c.value << " flags " << c.flags
-                          << " precision " << c.precision << " width "
-                          << c.width << ": \"" << actual << "\" instead of \""
-                          << expected << "\"";
+            ADD_FAILURE() << describe(c) << ": \"" << actual
+                          << "\" instead of \"" << expected << "\"";
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+std::string described(const format_case& c)
+{
+    std::ostringstream text;
+    text << std::hexfloat << c.value << " flags " << c.flags << " precision "
+         << c.precision << " width " << c.width;
+    return text.str();
+}
+
+TEST(FixedPointFacet, MatchesTheStandardStreamForEveryDouble)
+{
+    expect_same_as_the_stream(625, random_format, formatted, described);
 }
 
 // The table's own format, two decimals below 2^53, has a path of its own:
@@ -189,50 +203,39 @@ double two_decimal_value(std::mt19937_64& random)
 
 TEST(FixedPointFacet, TwoDecimalsMatchTheStandardStream)
 {
-    const long count = values_to_check(250000);
-    std::ostringstream standard;
-    std::ostringstream fast;
-    use_locales(standard, fast);
     static const std::ios_base::fmtflags adjustments[] = {
         std::ios_base::fmtflags{}, std::ios_base::left, std::ios_base::right,
         std::ios_base::internal};
-    std::mt19937_64 random(2026);
-    long failures = 0;
-    for (long i = 0; i < count; ++i) {
-        const format_case c = {
-            two_decimal_value(random),
-            std::ios_base::fixed | std::ios_base::showpoint |
-                adjustments[random() % 4U],
-            2, static_cast<std::streamsize>(random() % 30U),
-            random() % 2U == 0 ? ' ' : '*'};
-        const std::string expected = formatted(standard, c);
-        const std::string actual = formatted(fast, c);
-        if (actual != expected && ++failures <= 10) {
-            ADD_FAILURE() << std::hexfloat << c.value << " flags " << c.flags
-                          << " width " << c.width << ": \"" << actual
-                          << "\" instead of \"" << expected << "\"";
-        }
-    }
-    EXPECT_EQ(failures, 0);
+    const auto two_decimal_case = [](std::mt19937_64& random) {
+        const double value = two_decimal_value(random);
+        const std::ios_base::fmtflags flags = std::ios_base::fixed |
+                                              std::ios_base::showpoint |
+                                              adjustments[random() % 4U];
+        const auto width = static_cast<std::streamsize>(random() % 30U);
+        const char fill = random() % 2U == 0 ? ' ' : '*';
+        return format_case{value, flags, 2, width, fill};
+    };
+    expect_same_as_the_stream(2026, two_decimal_case, formatted, described);
 }
 
 // Integers, as the table writes its study and payment years, and any other
 // int or long, in every base, width, fill and adjustment.
+struct integer_case {
+    long value;
+    std::ios_base::fmtflags flags;
+    int width;
+    char fill;
+};
+
 TEST(FixedPointFacet, IntegersMatchTheStandardStream)
 {
-    const long count = values_to_check(250000);
-    std::ostringstream standard;
-    std::ostringstream fast;
-    use_locales(standard, fast);
     static const std::ios_base::fmtflags flag_choices[] = {
         std::ios_base::fmtflags{}, std::ios_base::left, std::ios_base::right,
         std::ios_base::internal, std::ios_base::showpos, std::ios_base::hex,
         std::ios_base::oct | std::ios_base::showbase,
         std::ios_base::dec | std::ios_base::internal};
-    std::mt19937_64 random(50);
-    long failures = 0;
-    for (long i = 0; i < count; ++i) {
-        long value = static_cast<long>(random() >> (random() % 64U));
+    const auto make = [](std::mt19937_64& random) {
+        auto value = static_cast<long>(random() >> (random() % 64U));
         if (random() % 2U == 0) {
             value = -value;
         }
@@ -240,28 +243,26 @@ TEST(FixedPointFacet, IntegersMatchTheStandardStream)
             value = random() % 2U == 0 ? std::numeric_limits<long>::min()
                                        : std::numeric_limits<long>::max();
         }
-        const int small = static_cast<int>(value % 100);
         const std::ios_base::fmtflags flags = flag_choices[random() % 8U];
         const auto width = static_cast<int>(random() % 30U);
         const char fill = random() % 2U == 0 ? ' ' : '0';
-        std::string texts[2];
-        std::ostringstream* streams[2] = {&standard, &fast};
-        for (int k = 0; k < 2; ++k) {
-            std::ostringstream& stream = *streams[k];
-            stream.str("");
-            stream.flags(flags);
-            stream.fill(fill);
-            stream << std::setw(width) << value << '|' << std::setw(width)
-                   << small << '|' << value;
-            texts[k] = stream.str();
-        }
-        if (texts[1] != texts[0] && ++failures <= 10) {
-            ADD_FAILURE() << value << " flags " << flags << " width " << width
-                          << ": \"" << texts[1] << "\" instead of \""
-                          << texts[0] << "\"";
-        }
-    }
-    EXPECT_EQ(failures, 0);
+        return integer_case{value, flags, width, fill};
+    };
+    // A long, an int, and the long again without a width.
+    const auto write = [](std::ostringstream& stream, const integer_case& c) {
+        stream.str("");
+        stream.flags(c.flags);
+        stream.fill(c.fill);
+        stream << std::setw(c.width) << c.value << '|' << std::setw(c.width)
+               << static_cast<int>(c.value % 100) << '|' << c.value;
+        return stream.str();
+    };
+    const auto describe = [](const integer_case& c) {
+        std::ostringstream text;
+        text << c.value << " flags " << c.flags << " width " << c.width;
+        return text.str();
+    };
+    expect_same_as_the_stream(50, make, write, describe);
 }
 
 } // namespace

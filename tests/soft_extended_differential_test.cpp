@@ -1,6 +1,7 @@
 // The integer extended arithmetic against the x87 extended type, operation
 // by operation, on operands aimed at the cases where rounding goes wrong.
 #include "soft_extended_fused.h"
+#include "test_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -243,10 +244,8 @@ operand_pair subnormal_products(generator& random)
 
 TEST(SoftExtendedDifferential, MatchesTheHardwareExtendedType)
 {
-    long total_operations = 12000000;
-    if (const char* wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
-        total_operations = std::atol(wanted);
-    }
+    const long total_operations =
+        test_size("STUDYLOAN_DIFFERENTIAL_OPERATIONS", 12000000);
     operand_class classes[] = {
         {"widened doubles", widened_doubles, 0},
         {"ties at 64 bits", ties_at_64_bits, 0},
@@ -444,10 +443,8 @@ assignment_operands special_operands(generator& random)
 
 TEST(SoftExtendedDifferential, FusedAssignmentsMatchTheHardware)
 {
-    long total_sets = 2000000;
-    if (const char* wanted = std::getenv("STUDYLOAN_DIFFERENTIAL_OPERATIONS")) {
-        total_sets = std::atol(wanted) / 6;
-    }
+    const long total_sets =
+        test_size("STUDYLOAN_DIFFERENTIAL_OPERATIONS", 12000000) / 6;
     const struct {
         const char* name;
         assignment_maker make;

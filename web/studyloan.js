@@ -5,8 +5,6 @@
 // shown as text.
 
 const fieldNames = ['rate', 'loan', 'payment'];
-const firstStudyYears = 4;
-const lastStudyYears = 10;
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 // ---- The module -------------------------------------------------------------
@@ -50,7 +48,73 @@ async function loadModule() {
   return instance.exports;
 }
 
-// The module's lines for the figures, each split into its fields.
+// A NUL-terminated text in the module's memory.
+function moduleText(program, pointer) {
+  const memory = new Uint8Array(program.memory.buffer);
+  let end = pointer;
+  while (memory[end] !== 0) {
+    end += 1;
+  }
+  return new TextDecoder().decode(memory.subarray(pointer, end));
+}
+
+// The module's lines, each split into its tab-separated fields.
+function splitLines(text) {
+  return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+}
+
+// The model's limits: the table's lengths of study and the years of
+// payments a row may take.
+function readLimits(program) {
+  const [[, first, last, maxPaymentYears]] = splitLines(moduleText(program, program.studyloan_limits()));
+  return {
+    firstStudyYears: Number(first),
+    lastStudyYears: Number(last),
+    maxPaymentYears: Number(maxPaymentYears),
+  };
+}
+
+// The module's answer for the figures, as named records (see
+// web_interface.h for its lines):
+//   errors    the message of each field that is no good, by field name
+//   rows      { years, debt, paymentYears, total, verdict } a row
+//   schedule  null, or { years: [{ year, phase, borrowed, paid, debt,
+//             debtValue }], borrowed, paid, interest, verdict }
+function parseAnswer(lines) {
+  const answer = { errors: {}, rows: [], schedule: null };
+  const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
+  for (const fields of lines) {
+    switch (fields[0]) {
+      case 'error':
+        answer.errors[fields[1]] = fields[2];
+        break;
+      case 'row': {
+        const [, years, debt, ...rest] = fields;
+        answer.rows.push(rest.length === 2
+          ? { years: Number(years), debt, paymentYears: rest[0], total: rest[1], verdict: '' }
+          : { years: Number(years), debt, paymentYears: '', total: '', verdict: rest[0] });
+        break;
+      }
+      case 'year': {
+        const [, year, phase, borrowed, paid, debt, debtValue] = fields;
+        schedule.years.push({ year, phase, borrowed, paid, debt, debtValue: Number(debtValue) });
+        answer.schedule = schedule;
+        break;
+      }
+      case 'total':
+        [, schedule.borrowed, schedule.paid, schedule.interest] = fields;
+        break;
+      case 'verdict':
+        schedule.verdict = fields[1];
+        break;
+      default:
+        break;
+    }
+  }
+  return answer;
+}
+
+// The module's answer for the three field texts and the chosen schedule.
 function compute(program, texts, scheduleYears) {
   const encoder = new TextEncoder();
   const pointers = texts.map((text) => {
@@ -62,14 +126,9 @@ function compute(program, texts, scheduleYears) {
     return pointer;
   });
   const result = program.studyloan_compute(...pointers, scheduleYears);
-  const memory = new Uint8Array(program.memory.buffer);
-  let end = result;
-  while (memory[end] !== 0) {
-    end += 1;
-  }
-  const text = new TextDecoder().decode(memory.subarray(result, end));
+  const text = moduleText(program, result);
   pointers.forEach((pointer) => program.studyloan_release(pointer));
-  return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+  return parseAnswer(splitLines(text));
 }
 
 // ---- Placing the texts ----------------------------------------------------------
@@ -96,149 +155,184 @@ function svgElement(name, attributes = {}, text = undefined) {
   return node;
 }
 
-function showErrors(lines) {
+function showErrors(errors) {
   for (const name of fieldNames) {
-    const line = lines.find((fields) => fields[0] === 'error' && fields[1] === name);
-    const message = line ? line[2] : '';
+    const message = errors[name] ?? '';
     document.getElementById(`${name}-error`).textContent = message;
-    document.getElementById(name).setAttribute('aria-invalid', line ? 'true' : 'false');
+    document.getElementById(name).setAttribute('aria-invalid', message ? 'true' : 'false');
   }
 }
 
 function showTable(rows, chosenYears, choose) {
   const body = document.querySelector('#table tbody');
   body.replaceChildren();
-  for (const [, years, debt, ...rest] of rows) {
-    const row = element('tr');
+  for (const row of rows) {
+    const line = element('tr');
     const first = element('td');
-    const button = element('button', years, {
+    const chosen = row.years === chosenYears;
+    const button = element('button', String(row.years), {
       type: 'button',
-      'aria-label': `${years} study years: show the schedule`,
-      'aria-pressed': String(Number(years) === chosenYears),
+      'aria-label': `${row.years} study years: show the schedule`,
+      'aria-pressed': String(chosen),
     });
-    button.addEventListener('click', () => choose(Number(years)));
+    button.addEventListener('click', () => choose(row.years));
     first.append(button);
-    row.append(first, element('td', debt));
-    if (rest.length === 2) {
-      row.append(element('td', rest[0]), element('td', rest[1]));
+    line.append(first, element('td', row.debt));
+    if (row.verdict) {
+      line.append(element('td', row.verdict, { colspan: '2', class: 'verdict' }));
     } else {
-      row.append(element('td', rest[0], { colspan: '2', class: 'verdict' }));
+      line.append(element('td', row.paymentYears), element('td', row.total));
     }
-    if (Number(years) === chosenYears) {
-      row.classList.add('chosen');
+    if (chosen) {
+      line.classList.add('chosen');
     }
-    body.append(row);
+    body.append(line);
   }
 }
 
-function showSchedule(lines, studyYears) {
-  const years = lines.filter((fields) => fields[0] === 'year');
-  const total = lines.find((fields) => fields[0] === 'total');
-  const verdict = lines.find((fields) => fields[0] === 'verdict');
-  const paymentYears = years.length - studyYears;
-
+function showSchedule(schedule, studyYears, limits) {
   document.getElementById('schedule-heading').textContent =
     `Schedule for ${studyYears} study years`;
   const body = document.querySelector('#schedule tbody');
   body.replaceChildren();
-  for (const [, year, phase, borrowed, paid, debt] of years) {
-    const row = element('tr', undefined, { class: phase });
-    row.append(element('td', year), element('td', phase), element('td', borrowed),
-      element('td', paid), element('td', debt));
+  for (const year of schedule.years) {
+    const row = element('tr', undefined, { class: year.phase });
+    row.append(element('td', year.year), element('td', year.phase), element('td', year.borrowed),
+      element('td', year.paid), element('td', year.debt));
     body.append(row);
   }
   const foot = document.querySelector('#schedule tfoot');
   foot.replaceChildren();
   const totals = element('tr');
   totals.append(element('th', 'Total', { scope: 'row', colspan: '2' }),
-    element('td', total[1]), element('td', total[2]), element('td', ''));
+    element('td', schedule.borrowed), element('td', schedule.paid), element('td', ''));
   foot.append(totals);
   const closing = element('tr');
-  if (verdict) {
-    closing.append(element('td', verdict[1], { colspan: '5', class: 'verdict' }));
+  if (schedule.verdict) {
+    closing.append(element('td', schedule.verdict, { colspan: '5', class: 'verdict' }));
   } else {
     closing.append(element('th', 'Interest paid', { scope: 'row', colspan: '3' }),
-      element('td', total[3], { colspan: '2' }));
+      element('td', schedule.interest, { colspan: '2' }));
   }
   foot.append(closing);
 
-  showChart(years, studyYears, paymentYears, verdict);
+  showChart(schedule, studyYears, limits);
 }
 
+// ---- The chart ----------------------------------------------------------------
+//
 // The debt at the end of each year: rising while studying, falling (or not)
 // while repaying, with the end of study and, for a row not repaid, the
-// 50-year limit marked.
-function showChart(years, studyYears, paymentYears, verdict) {
-  const svg = document.getElementById('chart');
-  svg.replaceChildren();
+// limit of the years of payments marked.
+
+// Where the chart draws: its size, its margins, and the place of a year
+// and of a debt.
+function chartScale(svg, years) {
   // As wide as its place on the page, so that its labels keep their size.
   const width = Math.round(Math.min(640, Math.max(300, svg.parentElement.clientWidth || 640)));
   const height = width < 480 ? 300 : 360;
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  const left = 72;
-  const right = 16;
-  const top = 28;
-  const bottom = 56;
-  const values = years.map((fields) => Number(fields[6]));
-  const finite = values.filter((value) => Number.isFinite(value));
+  const margin = { left: 72, right: 16, top: 28, bottom: 56 };
+  const finite = years.map((year) => year.debtValue).filter((value) => Number.isFinite(value));
   const highest = Math.max(0, ...finite);
   const lowest = Math.min(0, ...finite);
   const span = highest - lowest || 1;
-  const x = (index) => left + ((index + 0.5) / years.length) * (width - left - right);
-  const y = (value) => {
-    const clamped = Number.isFinite(value) ? value : (value > 0 ? highest : lowest);
-    return top + ((highest - clamped) / span) * (height - top - bottom);
+  return {
+    width,
+    height,
+    margin,
+    x: (index) => margin.left + ((index + 0.5) / years.length) * (width - margin.left - margin.right),
+    y: (value) => {
+      const clamped = Number.isFinite(value) ? value : (value > 0 ? highest : lowest);
+      return margin.top + ((highest - clamped) / span) * (height - margin.top - margin.bottom);
+    },
   };
+}
 
-  const description = verdict
-    ? `${verdict[1]} Debt over ${studyYears} study years and ${paymentYears} repayment years.`
-    : `Debt over ${studyYears} study years and ${paymentYears} repayment years, repaid in year ${years.length}.`;
-  svg.append(svgElement('title', { id: 'chart-title' }, `Debt at the end of each year. ${description}`));
+// The sentence a screen reader says for the chart.
+function chartDescription(schedule, studyYears) {
+  const paymentYears = schedule.years.length - studyYears;
+  return schedule.verdict
+    ? `${schedule.verdict} Debt over ${studyYears} study years and ${paymentYears} repayment years.`
+    : `Debt over ${studyYears} study years and ${paymentYears} repayment years, repaid in year ${schedule.years.length}.`;
+}
 
-  // Axes and their labels; the highest debt's label is the module's text.
-  const highestIndex = values.indexOf(Math.max(...finite, -Infinity));
+// Axes and their labels; the highest debt's label is the module's text.
+function drawAxes(svg, scale, years) {
+  const { width, height, margin, x, y } = scale;
+  const bottom = height - margin.bottom;
   svg.append(
-    svgElement('line', { x1: left, y1: top, x2: left, y2: height - bottom, class: 'axis' }),
-    svgElement('line', { x1: left, y1: y(0), x2: width - right, y2: y(0), class: 'axis' }),
-    svgElement('text', { x: left - 6, y: y(0) + 4, class: 'tick end' }, '0'),
-    svgElement('text', { x: (left + width - right) / 2, y: height - 12, class: 'label middle' }, 'Year'),
-    svgElement('text', { x: 14, y: top - 12, class: 'label' }, 'Debt at year end'),
+    svgElement('line', { x1: margin.left, y1: margin.top, x2: margin.left, y2: bottom, class: 'axis' }),
+    svgElement('line', { x1: margin.left, y1: y(0), x2: width - margin.right, y2: y(0), class: 'axis' }),
+    svgElement('text', { x: margin.left - 6, y: y(0) + 4, class: 'tick end' }, '0'),
+    svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 12, class: 'label middle' }, 'Year'),
+    svgElement('text', { x: 14, y: margin.top - 12, class: 'label' }, 'Debt at year end'),
   );
+  const values = years.map((year) => year.debtValue);
+  const finite = values.filter((value) => Number.isFinite(value));
+  const highestIndex = values.indexOf(Math.max(...finite, -Infinity));
   if (highestIndex >= 0 && values[highestIndex] > 0) {
-    svg.append(svgElement('text', { x: left - 6, y: y(values[highestIndex]) + 4, class: 'tick end' },
-      years[highestIndex][5]));
+    svg.append(svgElement('text', { x: margin.left - 6, y: y(values[highestIndex]) + 4, class: 'tick end' },
+      years[highestIndex].debt));
   }
+}
+
+// The year labels: the first, the last of study, and the last.
+function drawYearTicks(svg, scale, years, studyYears) {
   for (const index of [0, studyYears - 1, years.length - 1]) {
-    svg.append(svgElement('text', { x: x(index), y: height - bottom + 18, class: 'tick middle' },
-      years[index][1]));
+    svg.append(svgElement('text', { x: scale.x(index), y: scale.height - scale.margin.bottom + 18, class: 'tick middle' },
+      years[index].year));
   }
+}
 
-  // The end of study, and the limit of 50 repayment years.
+// The end of study, and the limit of the years of payments when the row
+// was not repaid.
+function drawMarkers(svg, scale, schedule, studyYears, limits) {
+  const { x, height, margin } = scale;
+  const bottom = height - margin.bottom;
   const graduation = (x(studyYears - 1) + x(studyYears)) / 2;
-  svg.append(svgElement('line', { x1: graduation, y1: top, x2: graduation, y2: height - bottom, class: 'marker' }),
-    svgElement('text', { x: graduation + 4, y: height - bottom - 6, class: 'note' }, 'graduation'));
-  if (verdict) {
-    const limit = x(years.length - 1);
-    svg.append(svgElement('line', { x1: limit, y1: top, x2: limit, y2: height - bottom, class: 'limit' }),
-      svgElement('text', { x: limit - 4, y: height - bottom - 6, class: 'note end' }, '50-year limit'));
+  svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }),
+    svgElement('text', { x: graduation + 4, y: bottom - 6, class: 'note' }, 'graduation'));
+  if (schedule.verdict) {
+    const limit = x(schedule.years.length - 1);
+    svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }),
+      svgElement('text', { x: limit - 4, y: bottom - 6, class: 'note end' }, `${limits.maxPaymentYears}-year limit`));
   }
+}
 
+// The line of the debt, and a mark for each year with its value.
+function drawDebt(svg, scale, years) {
+  const { x, y } = scale;
   svg.append(svgElement('polyline', {
-    points: values.map((value, index) => `${x(index)},${y(value)}`).join(' '),
+    points: years.map((year, index) => `${x(index)},${y(year.debtValue)}`).join(' '),
     class: 'line',
   }));
-  years.forEach((fields, index) => {
+  years.forEach((year, index) => {
     const mark = svgElement('circle', {
-      cx: x(index), cy: y(values[index]), r: 3.5, class: `mark ${fields[2]}`,
+      cx: x(index), cy: y(year.debtValue), r: 3.5, class: `mark ${year.phase}`,
     });
-    mark.append(svgElement('title', {}, `Year ${fields[1]}: ${fields[5]}`));
+    mark.append(svgElement('title', {}, `Year ${year.year}: ${year.debt}`));
     svg.append(mark);
   });
 }
 
+function showChart(schedule, studyYears, limits) {
+  const svg = document.getElementById('chart');
+  svg.replaceChildren();
+  const scale = chartScale(svg, schedule.years);
+  svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
+  svg.append(svgElement('title', { id: 'chart-title' },
+    `Debt at the end of each year. ${chartDescription(schedule, studyYears)}`));
+  drawAxes(svg, scale, schedule.years);
+  drawYearTicks(svg, scale, schedule.years, studyYears);
+  drawMarkers(svg, scale, schedule, studyYears, limits);
+  drawDebt(svg, scale, schedule.years);
+}
+
 // ---- The page's state: the fields and the address ---------------------------------
 
-function readAddress() {
+// The figures and the chosen length of study from the address. Its years
+// are read as strictly as a field: a plain whole number of the table's.
+function readAddress(limits) {
   const parameters = new URLSearchParams(window.location.search);
   for (const name of fieldNames) {
     const value = parameters.get(name);
@@ -246,8 +340,9 @@ function readAddress() {
       document.getElementById(name).value = value;
     }
   }
-  const years = Number(parameters.get('years'));
-  return Number.isInteger(years) && years >= firstStudyYears && years <= lastStudyYears ? years : 0;
+  const text = parameters.get('years') ?? '';
+  const years = /^[0-9]+$/.test(text) ? Number(text) : 0;
+  return years >= limits.firstStudyYears && years <= limits.lastStudyYears ? years : 0;
 }
 
 function writeAddress(chosenYears) {
@@ -262,18 +357,24 @@ function writeAddress(chosenYears) {
 }
 
 function start(program) {
-  let chosenYears = readAddress();
+  const limits = readLimits(program);
+  let chosenYears = readAddress(limits);
   const status = document.getElementById('status');
 
   // Recomputes everything from the fields; after the user's own changes the
   // address follows, so that it can be shared.
   const update = ({ byUser = false, focusSchedule = false } = {}) => {
     const texts = fieldNames.map((name) => document.getElementById(name).value);
-    const lines = compute(program, texts, chosenYears);
+    const answer = compute(program, texts, chosenYears);
     // An empty field waits for its figure: no message for it yet.
-    showErrors(lines.filter((fields) => !(fields[0] === 'error' &&
-      texts[fieldNames.indexOf(fields[1])].trim() === '')));
-    const rows = lines.filter((fields) => fields[0] === 'row');
+    const errors = {};
+    fieldNames.forEach((name, index) => {
+      if (answer.errors[name] && texts[index].trim() !== '') {
+        errors[name] = answer.errors[name];
+      }
+    });
+    showErrors(errors);
+    const { rows } = answer;
     const results = document.getElementById('results');
     const scheduleSection = document.getElementById('schedule-section');
     results.hidden = rows.length === 0;
@@ -290,9 +391,9 @@ function start(program) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
     }
-    scheduleSection.hidden = rows.length === 0 || chosenYears === 0;
-    if (!scheduleSection.hidden) {
-      showSchedule(lines, chosenYears);
+    scheduleSection.hidden = answer.schedule === null;
+    if (answer.schedule !== null) {
+      showSchedule(answer.schedule, chosenYears, limits);
       if (focusSchedule) {
         document.getElementById('schedule-heading').focus();
       }

@@ -68,8 +68,12 @@ async function openPage(query = '', width = 1280) {
     }
   });
   page.on('pageerror', (error) => problems.push(`${query}: ${error.message}`));
+  // The browser asks for the favicon after the page itself: each page is
+  // kept until it has come, so that it is seen to load.
+  const favicon = page.waitForResponse((response) => response.url().endsWith('/favicon.svg'));
   await page.goto(`${origin}/index.html${query}`);
   await page.waitForSelector('body[data-ready="true"]');
+  assert.equal((await favicon).status(), 200, 'the favicon loads');
   return page;
 }
 
@@ -163,19 +167,19 @@ test('the page and the console agree cell by cell', async () => {
   assert.ok(sets.length >= 100, `${sets.length} sets`);
   const expected = consoleTables(sets);
   const page = await openPage();
-  for (const [rate, loan, payment] of sets) {
-    // The three fields filled, then the change announced as typing would,
-    // in one round trip.
-    const shown = await page.evaluate((texts) => {
-      for (const [name, text] of Object.entries(texts)) {
-        document.getElementById(name).value = text;
-      }
-      document.getElementById('payment').dispatchEvent(new Event('input', { bubbles: true }));
-      return [...document.querySelectorAll('#table tbody tr')].map((row) =>
-        [...row.querySelectorAll('td')].map((cell) => cell.textContent));
-    }, { rate, loan, payment });
-    assert.deepEqual(shown, expected.shift(), `${rate} ${loan} ${payment}`);
-  }
+  // All sets through the one loaded page, as typing would give them: the
+  // three fields filled and the change announced, the table read back.
+  const shown = await page.evaluate((figures) => figures.map(([rate, loan, payment]) => {
+    for (const [name, text] of Object.entries({ rate, loan, payment })) {
+      document.getElementById(name).value = text;
+    }
+    document.getElementById('payment').dispatchEvent(new Event('input', { bubbles: true }));
+    return [...document.querySelectorAll('#table tbody tr')].map((row) =>
+      [...row.querySelectorAll('td')].map((cell) => cell.textContent));
+  }), sets);
+  sets.forEach(([rate, loan, payment], index) => {
+    assert.deepEqual(shown[index], expected[index], `${rate} ${loan} ${payment}`);
+  });
   await page.close();
 });
 
@@ -213,9 +217,14 @@ test('markup and script in the address stay text', async () => {
 });
 
 test('the schedule is its row written out, with one mark a year', async () => {
+  // The first figures from the address, the others typed into the fields
+  // of the same page.
+  const page = await openPage(query('10', '10', '20'));
   for (const [rate, loan, payment] of [['10', '10', '20'], ['5', '100', '50'], ['0', '100', '1'],
     ['3', '-10', '5'], ['4.5', '12000', '3000.5']]) {
-    const page = await openPage(query(rate, loan, payment));
+    await page.fill('#rate', rate);
+    await page.fill('#loan', loan);
+    await page.fill('#payment', payment);
     const rows = await cells(page, '#table');
     for (let years = 4; years <= 10; years += 1) {
       // A real click on the first row; the others in the page, for speed.
@@ -258,8 +267,8 @@ test('the schedule is its row written out, with one mark a year', async () => {
       assert.match(shown.title, /^Debt at the end of each year/);
       assert.equal(shown.years, String(years));
     }
-    await page.close();
   }
+  await page.close();
 });
 
 test('the address opens the schedule and follows the fields', async () => {
@@ -307,4 +316,86 @@ test('readable at 375 and 1280 pixels wide', async () => {
     }
     await page.close();
   }
+});
+
+// What the page's state shows: the chosen row, its schedule and chart, the
+// address, the messages and the status.
+async function pageState(page) {
+  return page.evaluate(() => ({
+    search: window.location.search,
+    scheduleShown: !document.getElementById('schedule-section').hidden,
+    heading: document.getElementById('schedule-heading').textContent,
+    pressed: [...document.querySelectorAll('#table tbody button')]
+      .filter((button) => button.getAttribute('aria-pressed') === 'true')
+      .map((button) => button.textContent),
+    limits: document.querySelectorAll('#chart .limit').length,
+    title: document.querySelector('#chart title')?.textContent ?? '',
+    alerts: ['rate', 'loan', 'payment'].map((name) => document.getElementById(`${name}-error`).textContent),
+    status: document.getElementById('status').textContent,
+    tableShown: !document.getElementById('results').hidden,
+  }));
+}
+
+test('the address chooses the row, and the chosen row alone is pressed', async () => {
+  for (const years of [4, 10]) {
+    const page = await openPage(query('10', '10', '20', years));
+    const state = await pageState(page);
+    assert.equal(state.scheduleShown, true);
+    assert.equal(state.heading, `Schedule for ${years} study years`);
+    assert.deepEqual(state.pressed, [String(years)]);
+    await page.close();
+  }
+  // No years in the address: none is added when a field changes.
+  const page = await openPage(query('10', '10', '20'));
+  assert.deepEqual((await pageState(page)).pressed, []);
+  await page.fill('#payment', '25');
+  assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=25');
+  await page.close();
+});
+
+test('the chart marks the limit only for a row not repaid, and counts its years', async () => {
+  // Rate 0, loan 12.5, payment 1: 50.00 after 4 years, cleared by the
+  // fiftieth payment; 62.50 after 5 years is not.
+  const cases = [
+    ['10', '10', '20', 4, 0, 'Debt over 4 study years and 4 repayment years, repaid in year 8.'],
+    ['0', '12.5', '1', 4, 0, 'Debt over 4 study years and 50 repayment years, repaid in year 54.'],
+    ['0', '12.5', '1', 5, 1, 'Calcs aborted at 50 years Debt over 5 study years and 50 repayment years.'],
+  ];
+  for (const [rate, loan, payment, years, limits, sentence] of cases) {
+    const page = await openPage(query(rate, loan, payment, years));
+    const state = await pageState(page);
+    assert.equal(state.limits, limits, `${rate} ${loan} ${payment} ${years}`);
+    assert.equal(state.title, `Debt at the end of each year. ${sentence}`);
+    await page.close();
+  }
+});
+
+test('each message stands in its own field\'s alert, and the status says what is missing', async () => {
+  const page = await openPage(query('10', 'abc', '20'));
+  let state = await pageState(page);
+  assert.deepEqual(state.alerts, ['', 'not a number: "abc"', '']);
+  assert.equal(state.status, 'The table shows once all three figures are good.');
+  await page.fill('#loan', '');
+  state = await pageState(page);
+  assert.deepEqual(state.alerts, ['', '', '']);
+  assert.equal(state.status, 'Enter the three figures to see the table.');
+  await page.fill('#rate', 'x');
+  state = await pageState(page);
+  assert.deepEqual(state.alerts, ['not a number: "x"', '', '']);
+  assert.equal(state.status, 'Enter the three figures to see the table.');
+  await page.close();
+});
+
+test('an address with a bad figure and years shows no schedule until the figure is mended', async () => {
+  const page = await openPage(query('abc', '10', '20', 4));
+  let state = await pageState(page);
+  assert.equal(state.tableShown, false);
+  assert.equal(state.scheduleShown, false);
+  await page.fill('#rate', '10');
+  state = await pageState(page);
+  assert.equal(state.tableShown, true);
+  assert.equal(state.scheduleShown, true);
+  assert.equal(state.heading, 'Schedule for 4 study years');
+  assert.deepEqual(state.pressed, ['4']);
+  await page.close();
 });
