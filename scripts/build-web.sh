@@ -4,9 +4,9 @@
 #
 #   scripts/build-web.sh OUTDIR [ZIP]
 #
-# Leaves in OUTDIR index.html, studyloan.js, style.css and studyloan.wasm:
-# a static site that needs nothing else at run time and works offline once
-# loaded (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
+# Leaves in OUTDIR index.html, studyloan.js, style.css, favicon.svg and
+# studyloan.wasm: a static site that needs nothing else at run time
+# (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
 # the site into that zip, the same bytes from every build (entries in a
 # fixed order, stamped with the release time). Builds in OUTDIR.build/.
 #
@@ -24,6 +24,7 @@ build="$out.build"
 [ -e "$build/CMakeCache.txt" ] ||
   cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
+echo "build-web.sh: the WebAssembly module in $build, the site in $out${zip:+, packed into $zip}"
 # (Its own make, not a job of the build that may have called this.)
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 

@@ -39,20 +39,34 @@ const char usage_text[] =
     "until a negative rate or the end of input. With the three figures,\n"
     "writes their table alone.\n"
     "\n"
-    "  --schedule YEARS  the year-by-year schedule for YEARS (4 to 10) of "
+    "  --schedule YEARS, --schedule=YEARS\n"
+    "                    the year-by-year schedule for YEARS (4 to 10) of "
     "study\n"
     "  --csv             comma-separated values with a header line; with no\n"
     "                    figures, reads sets of RATE LOAN PAYMENT from "
     "standard\n"
-    "                    input, without prompts\n"
+    "                    input, without prompts, until its end\n"
     "  -h, --help        show this help and exit\n"
     "      --version     show the version and exit\n"
+    "  --                the words after it are figures, even those that "
+    "begin\n"
+    "                    with '-'\n"
     "\n"
     "Exit status: 0 done, 1 a figure that is not a number or a failed read or\n"
     "write, 2 a wrong command line.\n"
     "The manual: man studyloan\n";
 
 const char try_help[] = "Try 'studyloan --help'.\n";
+
+// Said at a terminal, where nothing else shows that the program waits for
+// figures.
+#if defined(_WIN32)
+const char csv_batch_notice[] = "studyloan: reading sets of RATE LOAN PAYMENT "
+                                "until the end of input (Ctrl-Z, Enter)\n";
+#else
+const char csv_batch_notice[] = "studyloan: reading sets of RATE LOAN PAYMENT "
+                                "until the end of input (Ctrl-D)\n";
+#endif
 
 constexpr int standard_output_descriptor = 1;
 constexpr int standard_input_descriptor = 0;
@@ -102,11 +116,11 @@ std::string read_schedule_option(int argc, const char* const argv[], int& i,
     } else if (i + 1 < argc) {
         years = argv[++i];
     } else {
-        return "option '--schedule' needs the number of study years";
+        return "option \"--schedule\" needs the number of study years";
     }
     request.schedule_years = schedule_years_of(years);
     if (request.schedule_years == 0) {
-        return "study years for '--schedule' must be a whole number from " +
+        return "study years for \"--schedule\" must be a whole number from " +
                std::to_string(first_study_years) + " to " +
                std::to_string(last_study_years) + ": \"" + quoted_text(years) +
                "\"";
@@ -206,7 +220,7 @@ command_request parse_command_line(int argc, const char* const argv[])
     const std::size_t given = request.figures.size();
     if (given == 0 && request.schedule_years != 0) {
         return misuse(
-            "option '--schedule' needs the figures RATE LOAN PAYMENT");
+            "option \"--schedule\" needs the figures RATE LOAN PAYMENT");
     }
     if (given == 0) {
         request.action =
@@ -230,6 +244,9 @@ int run_request(const command_request& request, std::istream& input,
     case command_action::dialogue:
         return run_dialogue(input, output, errors, terminal);
     case command_action::csv_batch:
+        if (terminal.input_is_terminal) {
+            errors << csv_batch_notice << std::flush;
+        }
         return run_csv_batch(input, output, errors);
     case command_action::figures:
         return run_figures(request, output, errors);

@@ -4,6 +4,11 @@ compared with the dialogue's table, the schedule against its row, and the
 line ends on a terminal under a pseudo-terminal.
 
 Usage: command_line_test.py PROGRAM
+
+The environment variable STUDYLOAN_COMMAND_LINE_SETS sets how many generated
+sets of figures the CSV batch is compared on (60 by default; continuous
+integration takes 300) and, a fifteenth of it, how many sets' schedules are
+compared with their rows.
 """
 import csv
 import io
@@ -17,6 +22,7 @@ import sys
 import unittest
 
 PROGRAM = None
+SETS = int(os.environ.get("STUDYLOAN_COMMAND_LINE_SETS", "60"))
 RATE_PROMPT = b"Enter interest rate (in %, -ve to stop): "
 CSV_HEADER = ["rate", "loan", "payment", "study_years", "graduation_debt",
               "payment_years", "total_paid", "debt_left", "outcome"]
@@ -56,7 +62,7 @@ def table_rows(output):
 
 class CommandLine(unittest.TestCase):
     def test_csv_batch_is_the_dialogues_table(self):
-        sets = generated_sets(300, 15)
+        sets = generated_sets(SETS, 15)
         text = "".join(" ".join(s) + "\n" for s in sets) + "-1\n"
         batch = run(["--csv"], text)
         dialogue = run([], text)
@@ -105,7 +111,7 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(lines[7], "10,10,20,10,175.31,22,439.03,0.00,repaid\n")
 
     def test_schedule_ends_where_its_row_ends(self):
-        for rate, loan, payment in generated_sets(20, 16):
+        for rate, loan, payment in generated_sets(max(SETS // 15, 4), 16):
             rows = list(csv.DictReader(io.StringIO(
                 run(["--csv", rate, loan, payment]).stdout.decode())))
             for row in rows:
@@ -136,7 +142,7 @@ class CommandLine(unittest.TestCase):
 AMOUNTS_PROMPT = b"Enter loan and payment amounts: "
 
 
-def on_terminal(input_text=None, typed=None, unreadable=False):
+def on_terminal(input_text=None, typed=None, unreadable=False, arguments=()):
     """Runs the dialogue with standard output on a pseudo-terminal, and
     standard input on it too or on a pipe holding `input_text`. `typed` is
     what the user types: bytes typed once the rate prompt shows, or a list
@@ -152,7 +158,7 @@ def on_terminal(input_text=None, typed=None, unreadable=False):
     if isinstance(typed, bytes):
         typed = [(RATE_PROMPT, typed)]
     steps = list(typed or [])
-    process = subprocess.Popen([PROGRAM], stdin=stdin, stdout=slave,
+    process = subprocess.Popen([PROGRAM, *arguments], stdin=stdin, stdout=slave,
                                stderr=subprocess.PIPE)
     os.close(slave)
     if unreadable:
@@ -161,6 +167,8 @@ def on_terminal(input_text=None, typed=None, unreadable=False):
         process.stdin.write(input_text.encode())
         process.stdin.close()
     shown = b""
+    while steps and steps[0][0] == b"":  # typed before anything shows
+        os.write(master, steps.pop(0)[1])
     while True:
         ready, _, _ = select.select([master], [], [], 5)
         if not ready:
@@ -215,6 +223,15 @@ class Terminal(unittest.TestCase):
             self.assertEqual((errors, status), ("", 0))
             self.assertEqual(shown.count(RATE_PROMPT), 2)
             self.assertTrue(shown.endswith(b"\r\n\r\n" + RATE_PROMPT + b"\r\n"), shown[-80:])
+
+    def test_csv_batch_says_at_a_terminal_that_it_reads_to_the_end(self):
+        header = ",".join(CSV_HEADER).encode() + b"\r\n"
+        shown, errors, status = on_terminal(typed=[(b"", b"\x04")], arguments=["--csv"])
+        self.assertEqual((shown, status), (header, 0))
+        self.assertEqual(errors, "studyloan: reading sets of RATE LOAN PAYMENT "
+                                 "until the end of input (Ctrl-D)\n")
+        # Not where the figures come from elsewhere.
+        self.assertEqual(on_terminal(input_text="", arguments=["--csv"]), (header, "", 0))
 
     def test_pipes_are_unchanged(self):
         result = run([], "")

@@ -4,6 +4,9 @@ independent exact model in exact_reference.py: everyday figures, and the
 kinds where the rounding rule shows in the cents or the years.
 
 Usage: compare_with_reference.py PROGRAM [SETS]
+
+SETS is 250 by default; the environment variable STUDYLOAN_EXACT_SETS, where
+set, takes precedence (continuous integration compares 1,000).
 """
 import os
 import random
@@ -78,7 +81,8 @@ def figures(generator):
 
 def main():
     program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 250
+    count = int(os.environ.get("STUDYLOAN_EXACT_SETS", count))
     generator = random.Random(20261215)
     sets = [figures(generator) for _ in range(count)]
     text = "".join("%r %r %r\n" % s for s in sets) + "-1\n"

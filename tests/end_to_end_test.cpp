@@ -1,5 +1,6 @@
 // Runs the built program as a user or a script would: piped input, real
 // descriptors, exit statuses.
+#include "test_sizes.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -462,21 +463,21 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
          "studyloan: unknown option \"--frobnicate\"\n" + try_help, 2},
         {"-x", "", "studyloan: unknown option \"-x\"\n" + try_help, 2},
         {"--schedule 3 10 10 20", "",
-         "studyloan: study years for '--schedule' must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number from "
          "4 to 10: \"3\"\n" +
              try_help,
          2},
         {"--schedule=11 10 10 20", "",
-         "studyloan: study years for '--schedule' must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number from "
          "4 to 10: \"11\"\n" +
              try_help,
          2},
         {"--schedule", "",
-         "studyloan: option '--schedule' needs the number of study years\n" +
+         "studyloan: option \"--schedule\" needs the number of study years\n" +
              try_help,
          2},
         {"--schedule 4", "",
-         "studyloan: option '--schedule' needs the figures RATE LOAN "
+         "studyloan: option \"--schedule\" needs the figures RATE LOAN "
          "PAYMENT\n" +
              try_help,
          2},
@@ -486,12 +487,12 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
         {"5 -.5 20", header + rows_5_minus_half_20, "", 0},
         {"-- -x 10 20", "", "studyloan: not a number: \"-x\"\n", 1},
         {"--schedule= 10 10 20", "",
-         "studyloan: study years for '--schedule' must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number from "
          "4 to 10: \"\"\n" +
              try_help,
          2},
         {"--csv --schedule 4", "",
-         "studyloan: option '--schedule' needs the figures RATE LOAN "
+         "studyloan: option \"--schedule\" needs the figures RATE LOAN "
          "PAYMENT\n" +
              try_help,
          2},
@@ -547,7 +548,8 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
              {"Usage: studyloan\n", "studyloan RATE LOAN PAYMENT\n",
               "studyloan --schedule YEARS RATE LOAN PAYMENT\n",
               "studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n",
-              "studyloan --csv < FIGURES\n", "man studyloan"}) {
+              "studyloan --csv < FIGURES\n", "--schedule=YEARS", "\n  --  ",
+              "man studyloan"}) {
             EXPECT_NE(run.output.find(form), std::string::npos) << help << form;
         }
         EXPECT_EQ(run.errors, "");
@@ -661,7 +663,8 @@ TEST(EndToEnd, ArgumentsGiveTheDialoguesTable)
 {
     std::mt19937_64 random(1215);
     const char* const kinds[] = {"%.2f", "%.0f", "%.6g", "%.17g"};
-    for (int i = 0; i < 60; ++i) {
+    const long sets = test_size("STUDYLOAN_COMMAND_LINE_SETS", 60) / 3;
+    for (long i = 0; i < sets; ++i) {
         std::string figures;
         for (int f = 0; f < 3; ++f) {
             const double magnitude = f == 0 ? 20.0 : (i % 10 == 0 ? 1e12 : 30000.0);

@@ -5,6 +5,11 @@
 //   STUDYLOAN_FORMAT_VALUES            values each formatting test compares
 //   STUDYLOAN_DIFFERENTIAL_OPERATIONS  operations of the integer arithmetic
 //                                      compared with the x87 type
+//   STUDYLOAN_COMMAND_LINE_SETS        generated sets the command line's
+//                                      tests compare with the dialogue
+//
+// (The Python tests read STUDYLOAN_COMMAND_LINE_SETS and STUDYLOAN_EXACT_SETS
+// themselves.)
 #ifndef STUDYLOAN_TESTS_TEST_SIZES_H
 #define STUDYLOAN_TESTS_TEST_SIZES_H
 

@@ -28,6 +28,7 @@ for need in /usr/lib/wasm32-wasi/libc.a:wasi-libc \
   [ -e "${need%%:*}" ] || skip "${need%%:*} is missing (Debian package ${need##*:})"
 done
 if [ ! -e "$source_dir/web/node_modules/playwright-core/package.json" ]; then
+  echo "installing playwright-core, as pinned in web/package-lock.json, with npm ci in web/ (needs the npm registry)"
   (cd "$source_dir/web" && npm ci --no-audit --no-fund >/dev/null 2>&1) ||
     skip "playwright-core could not be installed (npm ci in web/)"
 fi
