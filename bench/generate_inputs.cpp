@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     const bool wide = argc == 4 && std::strcmp(argv[3], "wide") == 0;
     if (argc < 2 || argc > 4 ||
         (argc == 4 && !wide && std::strcmp(argv[3], "everyday") != 0)) {
-        std::fprintf(stderr, "usage: generate_inputs N [SEED [everyday|wide]]\n");
+        std::fprintf(stderr,
+                     "usage: generate_inputs N [SEED [everyday|wide]]\n");
         return 2;
     }
     const long count = std::strtol(argv[1], nullptr, 10);

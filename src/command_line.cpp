@@ -166,9 +166,9 @@ int run_figures(const command_request& request, std::ostream& output,
     const loan_figures& figures = reading.figures;
     set_number_format(output);
     if (request.schedule_years != 0) {
-        const repayment_schedule schedule = compute_schedule(
-            figures.interest_rate, figures.loan_amount, figures.payment_amount,
-            request.schedule_years);
+        const repayment_schedule schedule =
+            compute_schedule(figures.interest_rate, figures.loan_amount,
+                             figures.payment_amount, request.schedule_years);
         if (request.csv) {
             write_csv_schedule(output, schedule);
         } else {

@@ -33,7 +33,7 @@ constexpr int schedule_borrowed_width = 17;
 constexpr int schedule_paid_width = 16;
 constexpr int schedule_debt_width = 20;
 
-// ---- Writing the dialogue ---------------------------------------------------
+// ---- Writing the dialogue --------------------------------------------------
 
 // Where the line of the last prompt stands on a terminal. A prompt leaves
 // its line open; the echo of a word typed after it, with the line end that

@@ -71,8 +71,8 @@ void write_csv_schedule(std::ostream& output,
     output << schedule_header;
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
-        output << year.year << ',' << phase_name(year.phase) << ',' << year.borrowed << ',' << year.paid << ',' << year.debt
-               << '\n';
+        output << year.year << ',' << phase_name(year.phase) << ','
+               << year.borrowed << ',' << year.paid << ',' << year.debt << '\n';
     }
 }
 

@@ -16,8 +16,8 @@ long write_some(int descriptor, const char* data, std::size_t size)
 {
 #if defined(_WIN32)
     // The descriptor keeps its text mode: line ends become CR LF.
-    const unsigned chunk = size > 0x40000000U ? 0x40000000U
-                                              : static_cast<unsigned>(size);
+    const unsigned chunk =
+        size > 0x40000000U ? 0x40000000U : static_cast<unsigned>(size);
     return _write(descriptor, data, chunk);
 #else
     return static_cast<long>(::write(descriptor, data, size));

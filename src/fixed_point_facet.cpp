@@ -49,7 +49,8 @@ char* write_decimal_backwards(char* end, std::uint64_t value)
 // with ties to even on its exact binary value.
 std::uint64_t hundredths(double magnitude)
 {
-    const soft_float::double_fields fields = soft_float::unpack_double(magnitude);
+    const soft_float::double_fields fields =
+        soft_float::unpack_double(magnitude);
     // magnitude = significand x 2^-shift, shift >= 0 below 2^53.
     const std::uint64_t significand =
         fields.biased_exponent == 0
@@ -184,9 +185,9 @@ char* put_whole_number(char* out, long value)
     char digits[24];
     char* const end = digits + sizeof digits;
     // The magnitude as unsigned, so that the most negative long has one.
-    const std::uint64_t magnitude =
-        value < 0 ? 0U - static_cast<std::uint64_t>(value)
-                  : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0
+                                        ? 0U - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
     char* begin = write_decimal_backwards(end, magnitude);
     if (value < 0) {
         *--begin = '-';

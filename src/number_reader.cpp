@@ -47,7 +47,7 @@ bool is_digit(int c)
     return c >= '0' && c <= '9';
 }
 
-// ---- The input, a character at a time -------------------------------------
+// ---- The input, a character at a time --------------------------------------
 
 // Characters are taken straight from the stream's buffer. Only when the
 // buffer runs dry does the stream itself refill it (peek), which turns a
@@ -81,7 +81,7 @@ void skip_char(buffered_input& in)
     }
 }
 
-// ---- Scanning a word --------------------------------------------------------
+// ---- Scanning a word -------------------------------------------------------
 //
 // A word is what stands between white space (or the ends of the input). It
 // is a number when the whole of it follows this grammar:
@@ -99,12 +99,12 @@ void skip_char(buffered_input& in)
 // refused at once.
 
 enum class scan_phase {
-    word_start,         // a sign or the mantissa may come
-    mantissa_integer,   // digits before the point
-    mantissa_fraction,  // digits after the point
-    exponent_start,     // after the "e": a sign or the exponent's digits
-    exponent_digits,    // the exponent's digits
-    refused,            // no number
+    word_start,        // a sign or the mantissa may come
+    mantissa_integer,  // digits before the point
+    mantissa_fraction, // digits after the point
+    exponent_start,    // after the "e": a sign or the exponent's digits
+    exponent_digits,   // the exponent's digits
+    refused,           // no number
 };
 
 // What is kept of a word while it streams past: its first bytes, its
@@ -226,7 +226,7 @@ bool scan_complete(const number_scan& scan)
     }
 }
 
-// ---- The value ----------------------------------------------------------------
+// ---- The value -------------------------------------------------------------
 
 // Converts text that the scan has checked; false when not all of it was
 // taken.
@@ -259,13 +259,13 @@ read_result scanned_value(const number_scan& scan)
     double value = 0.0;
     bool out_of_range = false;
     // A short word converts from its own bytes (without a plus sign, which
-    // the conversion does not take). A longer one is rebuilt from what the scan kept as
-    // 0.<digits>[1]e<exponent>, the 1 standing for the dropped digits.
+    // the conversion does not take). A longer one is rebuilt from what the scan
+    // kept as 0.<digits>[1]e<exponent>, the 1 standing for the dropped digits.
     const char* const head = scan.head;
     const std::size_t plus = scan.head[0] == '+' ? 1 : 0;
-    bool converted = scan.length <= short_word_length &&
-                     convert(head + plus, head + scan.length, value,
-                             out_of_range);
+    bool converted =
+        scan.length <= short_word_length &&
+        convert(head + plus, head + scan.length, value, out_of_range);
     if (!converted) {
         // "-0.", the digits, a "1" for those dropped, "e" and the
         // exponent.
@@ -374,8 +374,7 @@ read_result read_number(std::istream& input, bool at_start)
     // only as far as its message quotes it and one byte more to tell
     // whether it goes on.
     while (c != traits::eof() && !is_white_space(c)) {
-        if (scan.phase == scan_phase::refused &&
-            scan.length > max_word_shown) {
+        if (scan.phase == scan_phase::refused && scan.length > max_word_shown) {
             break;
         }
         take_character(scan, traits::to_char_type(c));

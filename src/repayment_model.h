@@ -67,8 +67,7 @@ loan_table compute_table(double interest_rate, double loan_amount,
 // Whether a table has a row, and a schedule, for this many study years.
 constexpr bool is_table_study_years(int study_years)
 {
-    return study_years >= first_study_years &&
-           study_years <= last_study_years;
+    return study_years >= first_study_years && study_years <= last_study_years;
 }
 
 // One year of a schedule, with the amounts as the model stores them.

@@ -64,8 +64,7 @@ STUDYLOAN_INLINE soft_extended not_a_number_value()
     return {soft_class::not_a_number, false, 0, 0};
 }
 
-// ---- The one rounding routine
-// ---------------------------------------------------
+// ---- The one rounding routine ----------------------------------------------
 
 // Rounds to nearest, ties to even, at the format's precision.
 STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded& value,
@@ -122,8 +121,7 @@ STUDYLOAN_INLINE soft_extended round_and_pack(const unrounded& value,
             kept << static_cast<unsigned>(kept_leading)};
 }
 
-// ---- The operations
-// ----------------------------------------------------------------
+// ---- The operations --------------------------------------------------------
 
 STUDYLOAN_INLINE soft_extended soft_widen(double value)
 {

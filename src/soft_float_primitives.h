@@ -13,8 +13,7 @@
 
 namespace soft_float {
 
-// ---- 128-bit integers
-// --------------------------------------------------------
+// ---- 128-bit integers ------------------------------------------------------
 
 // An unsigned 128-bit integer in two halves.
 struct uint128 {
@@ -133,8 +132,7 @@ STUDYLOAN_INLINE uint128 multiply_64x64(std::uint64_t a, std::uint64_t b)
 #endif
 }
 
-// ---- Rounding
-// ------------------------------------------------------------------
+// ---- Rounding --------------------------------------------------------------
 
 // What rounding to nearest, ties to even, adds to the bits kept: 1 when the
 // first bit dropped (round_bit) is set and either any bit below it
@@ -147,8 +145,7 @@ STUDYLOAN_INLINE std::uint64_t nearest_even_increment(std::uint64_t kept,
     return round_bit & (sticky | (kept & 1U));
 }
 
-// ---- The bits of a double
-// ------------------------------------------------------
+// ---- The bits of a double --------------------------------------------------
 
 constexpr int double_fraction_bits = 52;
 constexpr std::int32_t double_bias = 1023;

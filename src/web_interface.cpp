@@ -92,9 +92,9 @@ std::string page_text(const std::string& rate, const std::string& loan,
     const loan_figures& figures = reading.figures;
     add_rows(lines, figures);
     if (is_table_study_years(schedule_years)) {
-        add_schedule(lines,
-                     compute_schedule(figures.interest_rate, figures.loan_amount,
-                                      figures.payment_amount, schedule_years));
+        add_schedule(
+            lines, compute_schedule(figures.interest_rate, figures.loan_amount,
+                                    figures.payment_amount, schedule_years));
     }
     return lines;
 }

@@ -60,14 +60,14 @@ double any_double(std::mt19937_64& random)
     }
 }
 
-// ---- An exact reference: decimal expansions in integer arithmetic --------
+// ---- An exact reference: decimal expansions in integer arithmetic ----------
 
 // m x 2^e written out in full as decimal digits, with a point where the
 // value has a fraction: 2^e is a power of two, and 2^-k = 5^k / 10^k.
 std::string exact_decimal(std::uint64_t m, int e)
 {
     constexpr std::uint32_t limb_base = 1000000000; // nine digits a limb
-    std::vector<std::uint32_t> limbs; // least significant first
+    std::vector<std::uint32_t> limbs;               // least significant first
     for (; m != 0; m /= limb_base) {
         limbs.push_back(static_cast<std::uint32_t>(m % limb_base));
     }
@@ -85,7 +85,8 @@ std::string exact_decimal(std::uint64_t m, int e)
     // Powers of 2 up to 2^29 and of 5 up to 5^13, which keep a limb's
     // product within 64 bits.
     for (int left = e; left > 0; left -= 29) {
-        multiply(std::uint32_t{1} << static_cast<unsigned>(left < 29 ? left : 29));
+        multiply(std::uint32_t{1}
+                 << static_cast<unsigned>(left < 29 ? left : 29));
     }
     for (int left = -e; left > 0; left -= 13) {
         std::uint32_t power = 1;
@@ -366,7 +367,8 @@ TEST(DecimalConversion, ShortestFormIsShortestAndReadsBack)
             digits.erase(digits.find_last_not_of('0') + 1);
             // A whole number in fixed notation is written with all its
             // digits, the known cases show when.
-            const bool whole = shortest.find_first_of(".e") == std::string::npos;
+            const bool whole =
+                shortest.find_first_of(".e") == std::string::npos;
             if (whole || digits.size() < 2) {
                 continue;
             }
@@ -375,10 +377,10 @@ TEST(DecimalConversion, ShortestFormIsShortestAndReadsBack)
             plain = plain.substr(0, plain.find('e'));
             plain.resize(digits.size() - 1, '0');
             for (const bool up : {false, true}) {
-                const std::string candidate = rounded_decimal(
-                    plain.substr(0, 1) + "." + plain.substr(1) +
-                        (up ? "9" : "0"),
-                    static_cast<int>(plain.size()) - 1, false);
+                const std::string candidate =
+                    rounded_decimal(plain.substr(0, 1) + "." + plain.substr(1) +
+                                        (up ? "9" : "0"),
+                                    static_cast<int>(plain.size()) - 1, false);
                 const std::string text_fewer = candidate + exponent;
                 if (parsed(text_fewer, parse_decimal_by_strtod) == value) {
                     ++failures;
@@ -390,7 +392,7 @@ TEST(DecimalConversion, ShortestFormIsShortestAndReadsBack)
     }
 }
 
-// ---- Against the standard library's charconv, where it has it ------------
+// ---- Against the standard library's charconv, where it has it --------------
 
 #if defined(STUDYLOAN_HAVE_DOUBLE_CHARCONV)
 

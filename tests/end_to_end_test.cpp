@@ -69,14 +69,14 @@ program_run run_program(const std::string& input,
     std::string command;
     if (pipeline.empty()) {
         command = "exec env " + environment + " '" + program + "' " +
-                  arguments + " <'" + in +
-                  "' >'" + out + "' 2>'" + err + "' " + redirections;
+                  arguments + " <'" + in + "' >'" + out + "' 2>'" + err + "' " +
+                  redirections;
     } else {
         // The program's own status, whatever the rest of the pipeline does.
         command = "{ env " + environment + " '" + program + "' " + arguments +
-                  " <'" + in +
-                  "' 2>'" + err + "' " + redirections + "; echo $? >'" + out +
-                  ".status'; } | " + pipeline + " >'" + out + "'";
+                  " <'" + in + "' 2>'" + err + "' " + redirections +
+                  "; echo $? >'" + out + ".status'; } | " + pipeline + " >'" +
+                  out + "'";
     }
     const int wait_status = std::system(command.c_str());
     program_run run{file_text(out), file_text(err), -1};
@@ -108,24 +108,26 @@ TEST(EndToEnd, PaymentsThatClearTheDebtExactlyTakeNoExtraYear)
 {
     const program_run run = run_program("0 123.45 123.45 0 12.35 0.988 -1");
     const std::string aborted = "       Calcs aborted at 50 years\n";
-    EXPECT_EQ(run.output,
-              rate_prompt + amounts_prompt +
-                  table("     4              493.80              4          493.80\n"
-                        "     5              617.25              5          617.25\n"
-                        "     6              740.70              6          740.70\n"
-                        "     7              864.15              7          864.15\n"
-                        "     8              987.60              8          987.60\n"
-                        "     9             1111.05              9         1111.05\n"
-                        "    10             1234.50             10         1234.50\n") +
-                  rate_prompt + amounts_prompt +
-                  table("     4               49.40             50           49.40\n"
-                        "     5               61.75" + aborted +
-                        "     6               74.10" + aborted +
-                        "     7               86.45" + aborted +
-                        "     8               98.80" + aborted +
-                        "     9              111.15" + aborted +
-                        "    10              123.50" + aborted) +
-                  rate_prompt);
+    EXPECT_EQ(
+        run.output,
+        rate_prompt + amounts_prompt +
+            table(
+                "     4              493.80              4          493.80\n"
+                "     5              617.25              5          617.25\n"
+                "     6              740.70              6          740.70\n"
+                "     7              864.15              7          864.15\n"
+                "     8              987.60              8          987.60\n"
+                "     9             1111.05              9         1111.05\n"
+                "    10             1234.50             10         1234.50\n") +
+            rate_prompt + amounts_prompt +
+            table("     4               49.40             50           49.40\n"
+                  "     5               61.75" +
+                  aborted + "     6               74.10" + aborted +
+                  "     7               86.45" + aborted +
+                  "     8               98.80" + aborted +
+                  "     9              111.15" + aborted +
+                  "    10              123.50" + aborted) +
+            rate_prompt);
     EXPECT_EQ(run.status, 0);
 }
 
@@ -147,7 +149,9 @@ TEST(EndToEnd, EndsAndReportsAsInputDictates)
         // A byte-order mark at the very start is skipped, anywhere else
         // it is a word.
         {"\xef\xbb\xbf-1", rate_prompt, "", 0},
-        {"5 \xef\xbb\xbf" "10 20", rate_prompt + amounts_prompt,
+        {"5 \xef\xbb\xbf"
+         "10 20",
+         rate_prompt + amounts_prompt,
          "studyloan: not a number: \"\\xef\\xbb\\xbf10\"\n", 1},
         {"5" + std::string(5000000, '0') + "x", rate_prompt,
          std::string("studyloan: not a number: \"5") + std::string(39, '0') +
@@ -463,12 +467,14 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
          "studyloan: unknown option \"--frobnicate\"\n" + try_help, 2},
         {"-x", "", "studyloan: unknown option \"-x\"\n" + try_help, 2},
         {"--schedule 3 10 10 20", "",
-         "studyloan: study years for \"--schedule\" must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number "
+         "from "
          "4 to 10: \"3\"\n" +
              try_help,
          2},
         {"--schedule=11 10 10 20", "",
-         "studyloan: study years for \"--schedule\" must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number "
+         "from "
          "4 to 10: \"11\"\n" +
              try_help,
          2},
@@ -487,7 +493,8 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
         {"5 -.5 20", header + rows_5_minus_half_20, "", 0},
         {"-- -x 10 20", "", "studyloan: not a number: \"-x\"\n", 1},
         {"--schedule= 10 10 20", "",
-         "studyloan: study years for \"--schedule\" must be a whole number from "
+         "studyloan: study years for \"--schedule\" must be a whole number "
+         "from "
          "4 to 10: \"\"\n" +
              try_help,
          2},
@@ -502,16 +509,26 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
         // The worked example's schedule, by hand: 11, 23.10, 36.41, 51.05
         // while studying, then 20 a year off 51.05 x 1.1 and so on.
         {"--schedule 4 10 10 20",
-         " Year  Phase             Borrowed            Paid                Debt\n"
-         "---------------------------------------------------------------------\n"
-         "    1  study                10.00                               11.00\n"
-         "    2  study                10.00                               23.10\n"
-         "    3  study                10.00                               36.41\n"
-         "    4  study                10.00                               51.05\n"
-         "    5  repayment                            20.00               36.16\n"
-         "    6  repayment                            20.00               19.77\n"
-         "    7  repayment                            20.00                1.75\n"
-         "    8  repayment                             1.92                0.00\n"
+         " Year  Phase             Borrowed            Paid                "
+         "Debt\n"
+         "---------------------------------------------------------------------"
+         "\n"
+         "    1  study                10.00                               "
+         "11.00\n"
+         "    2  study                10.00                               "
+         "23.10\n"
+         "    3  study                10.00                               "
+         "36.41\n"
+         "    4  study                10.00                               "
+         "51.05\n"
+         "    5  repayment                            20.00               "
+         "36.16\n"
+         "    6  repayment                            20.00               "
+         "19.77\n"
+         "    7  repayment                            20.00                "
+         "1.75\n"
+         "    8  repayment                             1.92                "
+         "0.00\n"
          "Total borrowed 40.00, paid 61.92, interest 21.92\n",
          "", 0},
         {"--csv --schedule 4 10 10 20",
@@ -616,7 +633,8 @@ TEST(EndToEnd, CsvBatchWritesEarlierSetsBeforeTheMessage)
              "studyloan: number out of range: \"1e999\"\n",
          1},
         {"10 abc 20", csv_header + "studyloan: not a number: \"abc\"\n", 1},
-        {"10 10 20 5 10", csv_header + records_10_10_20 +
+        {"10 10 20 5 10",
+         csv_header + records_10_10_20 +
              "studyloan: input ended before the loan and payment amounts\n",
          1},
     };
@@ -667,9 +685,10 @@ TEST(EndToEnd, ArgumentsGiveTheDialoguesTable)
     for (long i = 0; i < sets; ++i) {
         std::string figures;
         for (int f = 0; f < 3; ++f) {
-            const double magnitude = f == 0 ? 20.0 : (i % 10 == 0 ? 1e12 : 30000.0);
-            double value = static_cast<double>(random() % 1000001U) / 1e6 *
-                           magnitude;
+            const double magnitude =
+                f == 0 ? 20.0 : (i % 10 == 0 ? 1e12 : 30000.0);
+            double value =
+                static_cast<double>(random() % 1000001U) / 1e6 * magnitude;
             if (f > 0 && random() % 8U == 0) {
                 value = -value;
             }

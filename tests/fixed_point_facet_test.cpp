@@ -188,16 +188,16 @@ double two_decimal_value(std::mt19937_64& random)
         return sign * static_cast<double>(random() % 100000000U) /
                std::ldexp(1.0, 3 + static_cast<int>(random() % 8U));
     case 1: // decimal half cents, just above or below the tie in binary
-        return sign *
-               (static_cast<double>(random() % 10000000000U) * 10 + 5) / 1000;
+        return sign * (static_cast<double>(random() % 10000000000U) * 10 + 5) /
+               1000;
     case 2: // whole cents
         return sign * static_cast<double>(random() % 10000000000U) / 100;
     case 3: // any significand at any scale up to 2^53, down to subnormals
         return sign * std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
                                  static_cast<int>(random() % 1128U) - 1074);
     default: // near 2^53, where the fast path ends
-        return sign *
-               std::nextafter(0x1p53, 0.0) * (1 - static_cast<double>(random() % 1000U) * 0x1p-52);
+        return sign * std::nextafter(0x1p53, 0.0) *
+               (1 - static_cast<double>(random() % 1000U) * 0x1p-52);
     }
 }
 
@@ -230,8 +230,12 @@ struct integer_case {
 TEST(FixedPointFacet, IntegersMatchTheStandardStream)
 {
     static const std::ios_base::fmtflags flag_choices[] = {
-        std::ios_base::fmtflags{}, std::ios_base::left, std::ios_base::right,
-        std::ios_base::internal, std::ios_base::showpos, std::ios_base::hex,
+        std::ios_base::fmtflags{},
+        std::ios_base::left,
+        std::ios_base::right,
+        std::ios_base::internal,
+        std::ios_base::showpos,
+        std::ios_base::hex,
         std::ios_base::oct | std::ios_base::showbase,
         std::ios_base::dec | std::ios_base::internal};
     const auto make = [](std::mt19937_64& random) {

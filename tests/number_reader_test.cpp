@@ -92,8 +92,11 @@ TEST(NumberReader, RefusesWordsThatAreNotWholeNumbers)
          "1e36893488147419103232"},
         // DEL and every byte above 0x7f are quoted by their code.
         {"a\x7f", read_status::not_a_number, "a\\x7f"},
-        {"\xc3\xa9t\xc3\xa9", read_status::not_a_number, "\\xc3\\xa9t\\xc3\\xa9"},
-        {"\xef\xbb\xbf" "5", read_status::not_a_number, "\\xef\\xbb\\xbf5"},
+        {"\xc3\xa9t\xc3\xa9", read_status::not_a_number,
+         "\\xc3\\xa9t\\xc3\\xa9"},
+        {"\xef\xbb\xbf"
+         "5",
+         read_status::not_a_number, "\\xef\\xbb\\xbf5"},
         {std::string(45, 'x'), read_status::not_a_number,
          std::string(40, 'x') + "..."},
     };
@@ -250,8 +253,7 @@ TEST(NumberReader, SkipsAByteOrderMarkAtTheStart)
         {mark + "\n5", true, read_status::number, ""},
         {mark, true, read_status::end_of_input, ""},
         {mark + "5", false, read_status::not_a_number, "\\xef\\xbb\\xbf5"},
-        {" " + mark + "5", true, read_status::not_a_number,
-         "\\xef\\xbb\\xbf5"},
+        {" " + mark + "5", true, read_status::not_a_number, "\\xef\\xbb\\xbf5"},
         {mark + mark + "5", true, read_status::not_a_number,
          "\\xef\\xbb\\xbf5"},
         {"\xef\xbb" + std::string("5"), true, read_status::not_a_number,

@@ -97,13 +97,11 @@ const row_case row_cases[] = {
 };
 
 // Names a case's inputs in a failure message.
-template <typename row>
-testing::Message inputs(const row& c)
+template <typename row> testing::Message inputs(const row& c)
 {
-    return testing::Message() << "rate " << c.interest_rate << " loan "
-                              << c.loan_amount << " payment "
-                              << c.payment_amount << " years "
-                              << c.study_years;
+    return testing::Message()
+           << "rate " << c.interest_rate << " loan " << c.loan_amount
+           << " payment " << c.payment_amount << " years " << c.study_years;
 }
 
 TEST(RepaymentModel, RowsMatchExactComputation)
@@ -199,12 +197,12 @@ TEST(RepaymentModel, RemainderBelowHalfACentIsPaidWithTheLastPayment)
 // Without interest every year of the schedule is whole cents: k loans
 // after k study years, then a payment a year off the debt, the last one
 // what is left.
-void expect_interest_free_schedule(long long loan_cents, long long payment_cents,
-                                   int study_years)
+void expect_interest_free_schedule(long long loan_cents,
+                                   long long payment_cents, int study_years)
 {
-    const repayment_schedule schedule = compute_schedule(
-        0, static_cast<double>(loan_cents) / 100,
-        static_cast<double>(payment_cents) / 100, study_years);
+    const repayment_schedule schedule =
+        compute_schedule(0, static_cast<double>(loan_cents) / 100,
+                         static_cast<double>(payment_cents) / 100, study_years);
     long long debt_cents = 0;
     long long paid_cents = 0;
     int year = 0;
@@ -253,7 +251,8 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
         }
         const double loan_amount = static_cast<double>(loan_cents) / 100;
         const double payment_amount = static_cast<double>(payment_cents) / 100;
-        const long long years = (debt_cents + payment_cents - 1) / payment_cents;
+        const long long years =
+            (debt_cents + payment_cents - 1) / payment_cents;
 
         const double graduation_debt =
             accumulate_graduation_debt(0, loan_amount, study_years);
@@ -261,9 +260,9 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
             simulate_repayment(0, graduation_debt, payment_amount);
         ASSERT_EQ(whole_cents(graduation_debt), debt_cents);
         if (i % 10 == 0) {
-            SCOPED_TRACE(testing::Message() << loan_amount << " "
-                                            << payment_amount << " "
-                                            << study_years);
+            SCOPED_TRACE(testing::Message()
+                         << loan_amount << " " << payment_amount << " "
+                         << study_years);
             expect_interest_free_schedule(loan_cents, payment_cents,
                                           study_years);
         }

@@ -315,8 +315,8 @@ soft_extended growth_from_rate(double rate)
 
 double double_with_bits(std::uint64_t significand, int exponent, bool negative)
 {
-    const double magnitude = std::ldexp(static_cast<double>(significand),
-                                        exponent);
+    const double magnitude =
+        std::ldexp(static_cast<double>(significand), exponent);
     return negative ? -magnitude : magnitude;
 }
 
@@ -346,8 +346,8 @@ assignment_operands sum_near_midpoints(generator& random)
     const double a = random_double(random);
     int exponent = 0;
     std::frexp(a, &exponent);
-    const std::uint64_t nudge = (std::uint64_t{1} << 14U) +
-                                (random() % 16U) - 8U; // 2^14, give or take
+    const std::uint64_t nudge =
+        (std::uint64_t{1} << 14U) + (random() % 16U) - 8U; // 2^14, give or take
     const double b = double_with_bits(
         nudge, exponent - 54 - 14 - static_cast<int>(random() % 4U),
         (random() & 1U) != 0);
@@ -358,8 +358,9 @@ assignment_operands sum_near_midpoints(generator& random)
 assignment_operands sum_far_apart(generator& random)
 {
     const double a = random_double(random);
-    const double b = a * std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
-                                    -static_cast<int>(random() % 140U));
+    const double b =
+        a * std::ldexp(static_cast<double>(random() >> 11U) * 0x1p-53,
+                       -static_cast<int>(random() % 140U));
     return {a, (random() & 1U) != 0 ? b : -b,
             random_extended(random, random_exponent(random, -1, 1))};
 }
@@ -403,16 +404,16 @@ assignment_operands beyond_range(generator& random)
     const bool large = (random() & 1U) != 0;
     const int exponent = large ? random_exponent(random, 1000, 1023)
                                : random_exponent(random, -1074, -1000);
-    const double a = double_with_bits(random() >> 11U, exponent - 52,
-                                      (random() & 1U) != 0);
-    const double b = double_with_bits(random() >> 11U,
-                                      exponent - 52 - random_exponent(random, 0, 60),
-                                      (random() & 1U) != 0);
+    const double a =
+        double_with_bits(random() >> 11U, exponent - 52, (random() & 1U) != 0);
+    const double b = double_with_bits(
+        random() >> 11U, exponent - 52 - random_exponent(random, 0, 60),
+        (random() & 1U) != 0);
     if (large && (random() & 3U) == 0) {
         // The largest doubles and a growth just above 1: a carry out of the
         // last binade gives infinity.
-        const double largest = std::nextafter(
-            HUGE_VAL * ((random() & 1U) != 0 ? 1 : -1), 0.0);
+        const double largest =
+            std::nextafter(HUGE_VAL * ((random() & 1U) != 0 ? 1 : -1), 0.0);
         const double nudge = double_with_bits(
             random() >> 11U, 970 - 52 + random_exponent(random, -2, 1),
             (random() & 1U) != 0);
@@ -491,17 +492,18 @@ TEST(SoftExtendedDifferential, FusedAssignmentsMatchTheHardware)
                 same_double(results[i].fused, results[i].hardware) &&
                 same_double(results[i].composed, results[i].hardware);
             if (!ok && ++failures <= 10) {
-                ADD_FAILURE() << c.name << " assignment " << i << ": "
-                              << std::hexfloat << o.a << " , " << o.b
-                              << " , growth " << growth << ": fused "
-                              << results[i].fused << " composed "
-                              << results[i].composed << " hardware "
-                              << results[i].hardware;
+                ADD_FAILURE()
+                    << c.name << " assignment " << i << ": " << std::hexfloat
+                    << o.a << " , " << o.b << " , growth " << growth
+                    << ": fused " << results[i].fused << " composed "
+                    << results[i].composed << " hardware "
+                    << results[i].hardware;
             }
         }
     }
     EXPECT_EQ(failures, 0);
-    std::cout << "  " << total_sets << " sets of operands, 4 assignments each\n";
+    std::cout << "  " << total_sets
+              << " sets of operands, 4 assignments each\n";
 }
 
 #endif
