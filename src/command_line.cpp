@@ -153,11 +153,8 @@ int run_figures(const command_request& request, std::ostream& output,
     const loan_figure_texts texts{request.figures[0], request.figures[1],
                                   request.figures[2]};
     const loan_figures_reading reading = read_loan_figures(texts);
-    for (const read_result* read :
-         {&reading.rate, &reading.loan, &reading.payment}) {
-        if (read->status != read_status::number) {
-            return report_read_failure(errors, *read);
-        }
+    if (const read_result* failed = first_failed_read(reading)) {
+        return report_read_failure(errors, *failed);
     }
     if (reading.negative_rate) {
         return report_misuse(errors, negative_rate_problem(texts.rate));

@@ -19,6 +19,20 @@ loan_figures_reading read_loan_figures(const loan_figure_texts& texts)
     return reading;
 }
 
+const read_result* first_failed_read(const loan_figures_reading& reading)
+{
+    if (reading.rate.status != read_status::number) {
+        return &reading.rate;
+    }
+    if (reading.loan.status != read_status::number) {
+        return &reading.loan;
+    }
+    if (reading.payment.status != read_status::number) {
+        return &reading.payment;
+    }
+    return nullptr;
+}
+
 bool rate_goes_on(const read_result& rate)
 {
     return rate.status == read_status::number && rate.value >= 0.0;

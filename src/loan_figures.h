@@ -35,6 +35,10 @@ struct loan_figures_reading {
 
 loan_figures_reading read_loan_figures(const loan_figure_texts& texts);
 
+// The first of the three reads, in the order rate, loan, payment, that gave
+// no number; null when all three are numbers.
+const read_result* first_failed_read(const loan_figures_reading& reading);
+
 // Whether a rate read in the dialogue, or in a batch of figures, carries it
 // on: a number of 0 or more (negative zero too). A negative rate or the end
 // of the input stops it; anything else is a failed read.
