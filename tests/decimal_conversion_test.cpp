@@ -26,14 +26,6 @@
 
 namespace {
 
-// How many values each comparison takes: a short run, or
-// STUDYLOAN_FORMAT_VALUES for the long one.
-long values_to_check(long quick_count)
-{
-    const long long_run = test_size("STUDYLOAN_FORMAT_VALUES", 0) / 10;
-    return long_run > 0 ? long_run : quick_count;
-}
-
 // Doubles of every kind: any bit pattern, powers of two (where the gap
 // below is half the gap above), cents, whole numbers, subnormals.
 double any_double(std::mt19937_64& random)
@@ -395,6 +387,14 @@ TEST(DecimalConversion, ShortestFormIsShortestAndReadsBack)
 // ---- Against the standard library's charconv, where it has it --------------
 
 #if defined(STUDYLOAN_HAVE_DOUBLE_CHARCONV)
+
+// How many values each comparison takes: a short run, or
+// STUDYLOAN_FORMAT_VALUES for the long one.
+long values_to_check(long quick_count)
+{
+    const long long_run = test_size("STUDYLOAN_FORMAT_VALUES", 0) / 10;
+    return long_run > 0 ? long_run : quick_count;
+}
 
 std::string shortest_by_to_chars(double value)
 {
