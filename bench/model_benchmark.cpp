@@ -1,5 +1,6 @@
 // One table's arithmetic: graduation debt and repayment run for study
-// years 4 to 10, on inputs whose rows are repaid, growing or aborted.
+// years 4 to 10, on inputs whose rows are repaid, growing or aborted; and
+// the seven rows' payments that clear the debt within a number of years.
 #include "repayment_model.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,34 @@ BENCHMARK_CAPTURE(compute_table, aborted, table_inputs{0, 100, 1});
 // Ordinary figures with cents.
 BENCHMARK_CAPTURE(compute_table, ordinary,
                   table_inputs{4.35, 5234.17, 3120.55});
+
+struct clearing_inputs {
+    double interest_rate;
+    double loan_amount;
+    int years;
+};
+
+void payments_to_clear(benchmark::State& state, clearing_inputs inputs)
+{
+    for (auto _ : state) {
+        for (int study_years = 4; study_years <= 10; ++study_years) {
+            const double graduation_debt = accumulate_graduation_debt(
+                inputs.interest_rate, inputs.loan_amount, study_years);
+            benchmark::DoNotOptimize(payment_to_clear(
+                inputs.interest_rate, graduation_debt, inputs.years));
+        }
+    }
+}
+
+// Cleared in 10 years, as a student might ask; in 50, the longest runs;
+// in 1; and large amounts, where the search has more cents to cover.
+BENCHMARK_CAPTURE(payments_to_clear, in_10_years, clearing_inputs{10, 10, 10});
+BENCHMARK_CAPTURE(payments_to_clear, in_50_years,
+                  clearing_inputs{4.35, 5234.17, 50});
+BENCHMARK_CAPTURE(payments_to_clear, in_1_year,
+                  clearing_inputs{4.35, 5234.17, 1});
+BENCHMARK_CAPTURE(payments_to_clear, billions_in_25_years,
+                  clearing_inputs{7.5, 3e9, 25});
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "extended_arithmetic.h"
 #include "force_inline.h"
 
+#include <cmath>
+
 namespace {
 
 // One year's growth factor, 1 + rate x 0.01, at extended precision and
@@ -137,6 +139,105 @@ loan_table compute_table(double interest_rate, double loan_amount,
                                     first_study_years + i);
     }
     return table;
+}
+
+namespace {
+
+// Cents are counted in doubles: every whole number up to 2^53 is exact, and
+// k / 100 is then the double nearest k hundredths, as reading "k.kk" gives.
+constexpr double max_cents = 9007199254740992.0; // 2^53
+
+struct cents_trial {
+    bool clears;
+    repayment_result result;
+};
+
+cents_trial try_cents(const extended& growth, double graduation_debt,
+                      double cents, int years)
+{
+    const repayment_result result = run_repayment(
+        growth, graduation_debt, cents / 100.0, [](const repayment_step&) {});
+    return {result.outcome == repayment_outcome::repaid &&
+                result.payment_years <= years,
+            result};
+}
+
+// A first guess at the payment from the annuity formula, only to place the
+// search: the answer itself is always the search's.
+double estimated_cents(double interest_rate, double graduation_debt, int years)
+{
+    const double rate = interest_rate * 0.01;
+    const double payment =
+        rate == 0.0
+            ? graduation_debt / years
+            : graduation_debt * rate / (1.0 - std::pow(1.0 + rate, -years));
+    return std::isfinite(payment) ? std::floor(payment * 100.0) : 0.0;
+}
+
+} // namespace
+
+clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
+                                  int years)
+{
+    const extended growth = growth_factor(interest_rate);
+    if (!(graduation_debt > 0.0)) {
+        if (graduation_debt <= 0.0) {
+            return {true, 0.0,
+                    run_repayment(growth, graduation_debt, 0.0,
+                                  [](const repayment_step&) {})};
+        }
+        return {false, 0.0, {}}; // not a number
+    }
+    if (years < 1 || years > max_payment_years ||
+        !std::isfinite(graduation_debt)) {
+        return {false, 0.0, {}};
+    }
+
+    // Bracket the answer: `low` cents do not clear the debt in time, `high`
+    // cents do. Zero never clears a positive debt. From the guess, steps
+    // that double in size find both ends.
+    double low = 0.0;
+    double high = std::fmin(
+        std::fmax(estimated_cents(interest_rate, graduation_debt, years), 1.0),
+        max_cents);
+    cents_trial at_high = try_cents(growth, graduation_debt, high, years);
+    double step = 1.0;
+    while (!at_high.clears) {
+        low = high;
+        if (high >= max_cents) {
+            return {false, 0.0, {}};
+        }
+        high = std::fmin(high + step, max_cents);
+        at_high = try_cents(growth, graduation_debt, high, years);
+        step *= 2.0;
+    }
+    step = 1.0;
+    while (low == 0.0 && high > 1.0) {
+        const double below = std::fmax(high - step, 0.0);
+        const cents_trial at_below =
+            try_cents(growth, graduation_debt, below, years);
+        if (!at_below.clears) {
+            low = below;
+            break;
+        }
+        high = below;
+        at_high = at_below;
+        step *= 2.0;
+    }
+
+    // Bisection over whole cents down to neighbours.
+    while (high - low > 1.0) {
+        const double middle = std::floor(low + (high - low) / 2.0);
+        const cents_trial at_middle =
+            try_cents(growth, graduation_debt, middle, years);
+        if (at_middle.clears) {
+            high = middle;
+            at_high = at_middle;
+        } else {
+            low = middle;
+        }
+    }
+    return {true, high / 100.0, at_high.result};
 }
 
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,

@@ -34,6 +34,23 @@ repayment_result simulate_repayment(double interest_rate,
                                     double graduation_debt,
                                     double payment_amount);
 
+// The smallest yearly payment in whole cents that repays a debt within a
+// number of years, and the repayment it gives.
+struct clearing_payment {
+    bool found;     // false where no payment of whole cents does it: a
+                    // debt that is not finite, or too large to count in
+                    // cents
+    double payment; // k / 100 for a whole number k: the double that the
+                    // text "k.kk" reads as
+    repayment_result result;
+};
+
+// Found by searching over cents with simulate_repayment itself, so that
+// the rounding rule and the last, smaller payment are the table's own.
+// years is 1 to max_payment_years; a debt of 0 or less needs 0.00.
+clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
+                                  int years);
+
 enum class schedule_phase { study, repayment };
 
 // One row of a table: the debt at graduation after study_years, and its

@@ -8,6 +8,10 @@ remainder below half a cent left after a payment is paid in the same year.
 Nothing here shares code with the C++ program.
 
 Usage: exact_reference.py RATE LOAN PAYMENT   prints the seven table rows
+       exact_reference.py --clear-in YEARS RATE LOAN
+                                            prints, for each row, the
+                                            smallest payment in whole cents
+                                            that repays it within YEARS
 """
 from fractions import Fraction
 import sys
@@ -84,6 +88,31 @@ def repayment(rate, debt0, payment):
     return years, total, "growing" if debt >= debt0 else "aborted"
 
 
+def clears(rate, debt, payment, years):
+    n, _, outcome = repayment(rate, debt, payment)
+    return outcome == "repaid" and n <= years
+
+
+def payment_to_clear(rate, debt, years):
+    """The smallest whole number of cents k whose payment (the double nearest
+    k / 100) repays `debt` within `years` years: from the exact annuity's
+    payment, cent by cent down while the one below still clears, or up until
+    one clears."""
+    if debt <= 0:
+        return 0
+    g = factor(rate)
+    exact = debt / years if g == 1 else debt * g**years * (g - 1) / (g**years - 1)
+    k = max(exact.numerator * 100 // exact.denominator, 1)
+    payment = lambda k: dbl(Fraction(k, 100))  # noqa: E731
+    if clears(rate, debt, payment(k), years):
+        while k > 1 and clears(rate, debt, payment(k - 1), years):
+            k -= 1
+    else:
+        while not clears(rate, debt, payment(k), years):
+            k += 1
+    return k
+
+
 def cents(x):
     """Fixed two decimals, exact value rounded half to even."""
     q = x * 100
@@ -110,6 +139,23 @@ def rows(rate, loan, payment):
         out.append(row)
     return out
 
+
+def clearing_rows(years_to_clear, rate, loan):
+    """Study years, graduation debt, payment, payment years, total paid."""
+    out = []
+    for years in range(4, 11):
+        g = graduation_debt(rate, loan, years)
+        k = payment_to_clear(rate, g, years_to_clear)
+        n, total, _ = repayment(rate, g, dbl(Fraction(k, 100)))
+        out.append((years, cents(g), "%d.%02d" % (k // 100, k % 100), n, cents(total)))
+    return out
+
+
+if __name__ == "__main__" and len(sys.argv) == 5 and sys.argv[1] == "--clear-in":
+    for row in clearing_rows(int(sys.argv[2]), Fraction(float(sys.argv[3])),
+                             Fraction(float(sys.argv[4]))):
+        print("%d %s %s %d %s" % row)
+    sys.exit(0)
 
 if __name__ == "__main__":
     try:

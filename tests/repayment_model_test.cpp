@@ -447,4 +447,103 @@ TEST(RepaymentModel, AgreesWithClosedForms)
     EXPECT_GT(checked_years, 10000);
 }
 
+// Whether `cents` hundredths a year repay the debt within `years` years.
+bool clears_within(double interest_rate, double debt, double cents, int years)
+{
+    const repayment_result result =
+        simulate_repayment(interest_rate, debt, cents / 100.0);
+    return result.outcome == repayment_outcome::repaid &&
+           result.payment_years <= years;
+}
+
+// The payments, in cents, from the same search in exact arithmetic
+// (tests/exact_reference.py, payment_to_clear).
+TEST(RepaymentModel, PaymentToClearIsTheExactSearchsAnswer)
+{
+    // The worked example's debt after 4 years, 51.051: in one year all of
+    // 56.1561, in two 61.77171 / 2.1 = 29.4151 rounded up, and so on.
+    const double debt = accumulate_graduation_debt(10, 10, 4);
+    const double worked_cents[] = {
+        5616, 2942, 2053, 1611, 1347, 1173, 1049, 957, 887, 831, 786, 750, 719,
+        693,  672,  653,  637,  623,  611,  600,  591, 583, 575, 569, 563};
+    for (int years = 1; years <= 25; ++years) {
+        SCOPED_TRACE(years);
+        const clearing_payment found = payment_to_clear(10, debt, years);
+        ASSERT_TRUE(found.found);
+        EXPECT_EQ(found.payment, worked_cents[years - 1] / 100);
+        EXPECT_EQ(found.result.outcome, repayment_outcome::repaid);
+        EXPECT_LE(found.result.payment_years, years);
+    }
+
+    // Without interest: the debt over the years, rounded up to a cent,
+    // unless the settling of a remainder below half a cent lets a cent
+    // less do: 10.004 in two years of 5.00 leaves 0.004.
+    const struct {
+        double debt;
+        int years;
+        double cents;
+        int payment_years;
+    } interest_free[] = {
+        {100, 3, 3334, 3}, {100, 7, 1429, 7}, {10.004, 2, 500, 2},
+        {50, 50, 100, 50}, {0.01, 50, 1, 1},  {0, 5, 0, 0},
+        {-10, 3, 0, 1},
+    };
+    for (const auto& c : interest_free) {
+        SCOPED_TRACE(testing::Message() << c.debt << " in " << c.years);
+        const clearing_payment found = payment_to_clear(0, c.debt, c.years);
+        ASSERT_TRUE(found.found);
+        EXPECT_EQ(found.payment, c.cents / 100);
+        EXPECT_EQ(found.result.payment_years, c.payment_years);
+        EXPECT_EQ(found.result.outcome, repayment_outcome::repaid);
+    }
+
+    EXPECT_FALSE(
+        payment_to_clear(10, std::numeric_limits<double>::infinity(), 10)
+            .found);
+    EXPECT_FALSE(payment_to_clear(10, 100, 0).found);
+    EXPECT_FALSE(payment_to_clear(10, 100, 51).found);
+}
+
+// On generated debts, rates and years the payment found clears the debt in
+// time and one cent less does not; over a window of cents around it,
+// clearing is exactly the payments from it up, which also shows that
+// repaying in time is monotone in the payment there.
+TEST(RepaymentModel, PaymentToClearIsTheSmallest)
+{
+    std::mt19937_64 random(2121);
+    long failures = 0;
+    long windows = 0;
+    for (int i = 0; i < 100000 && failures < 10; ++i) {
+        const double interest_rate =
+            i % 10 == 0 ? 0.0 : static_cast<double>(random() % 1501U) / 100;
+        const double debt =
+            i % 3 == 0 ? static_cast<double>(random() % 100000000U) / 100
+                       : accumulate_graduation_debt(
+                             interest_rate,
+                             static_cast<double>(random() % 3000000U) / 100,
+                             4 + static_cast<int>(random() % 7U));
+        const int years = 1 + static_cast<int>(random() % 50U);
+        const clearing_payment found =
+            payment_to_clear(interest_rate, debt, years);
+        const double cents = std::round(found.payment * 100);
+        bool smallest = found.found && cents / 100 == found.payment &&
+                        clears_within(interest_rate, debt, cents, years) &&
+                        (cents == 0 ||
+                         !clears_within(interest_rate, debt, cents - 1, years));
+        if (smallest && i % 10 == 0) {
+            ++windows;
+            for (double k = std::fmax(cents - 50, 0); k <= cents + 50; ++k) {
+                smallest = smallest && clears_within(interest_rate, debt, k,
+                                                     years) == (k >= cents);
+            }
+        }
+        if (!smallest && ++failures <= 10) {
+            ADD_FAILURE() << std::hexfloat << "rate " << interest_rate
+                          << " debt " << debt << " years " << years
+                          << std::defaultfloat << ": " << found.payment;
+        }
+    }
+    EXPECT_EQ(windows, 10000);
+}
+
 } // namespace
