@@ -29,6 +29,8 @@ const char usage_text[] =
     "  or:  studyloan --schedule YEARS RATE LOAN PAYMENT\n"
     "  or:  studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n"
     "  or:  studyloan --csv < FIGURES\n"
+    "  or:  studyloan [--csv] --clear-in YEARS [--schedule N] RATE LOAN\n"
+    "  or:  studyloan --csv --clear-in YEARS < PAIRS\n"
     "A study loan: LOAN is borrowed at the start of each study year and\n"
     "PAYMENT repaid in each year after graduation; RATE is the yearly\n"
     "interest in percent. For each length of study from 4 to 10 years the\n"
@@ -42,6 +44,13 @@ const char usage_text[] =
     "  --schedule YEARS, --schedule=YEARS\n"
     "                    the year-by-year schedule for YEARS (4 to 10) of "
     "study\n"
+    "  --clear-in YEARS, --clear-in=YEARS\n"
+    "                    for each length of study, the smallest yearly "
+    "payment in\n"
+    "                    whole cents that repays the debt within YEARS (1 to "
+    "50);\n"
+    "                    with --schedule N, the schedule of N study years at "
+    "it\n"
     "  --csv             comma-separated values with a header line; with no\n"
     "                    figures, reads sets of RATE LOAN PAYMENT from "
     "standard\n"
@@ -61,12 +70,16 @@ const char try_help[] = "Try 'studyloan --help'.\n";
 // Said at a terminal, where nothing else shows that the program waits for
 // figures.
 #if defined(_WIN32)
-const char csv_batch_notice[] = "studyloan: reading sets of RATE LOAN PAYMENT "
-                                "until the end of input (Ctrl-Z, Enter)\n";
+#define STUDYLOAN_END_OF_INPUT_KEYS "(Ctrl-Z, Enter)"
 #else
-const char csv_batch_notice[] = "studyloan: reading sets of RATE LOAN PAYMENT "
-                                "until the end of input (Ctrl-D)\n";
+#define STUDYLOAN_END_OF_INPUT_KEYS "(Ctrl-D)"
 #endif
+const char csv_batch_notice[] =
+    "studyloan: reading sets of RATE LOAN PAYMENT until the end of "
+    "input " STUDYLOAN_END_OF_INPUT_KEYS "\n";
+const char csv_pairs_notice[] =
+    "studyloan: reading pairs of RATE LOAN until the end of "
+    "input " STUDYLOAN_END_OF_INPUT_KEYS "\n";
 
 constexpr int standard_output_descriptor = 1;
 constexpr int standard_input_descriptor = 0;
@@ -91,39 +104,57 @@ bool is_option(const std::string& argument)
     return !(next == '.' || (next >= '0' && next <= '9'));
 }
 
-// Study years of a schedule: a whole number of the table's range, written
-// plainly (no sign, no leading zeros); 0 otherwise.
-int schedule_years_of(const std::string& text)
+// A whole number from `first` to `last`, written plainly (no sign, no
+// leading zeros); 0 otherwise.
+int whole_number_of(const std::string& text, int first, int last)
 {
-    for (int years = first_study_years; years <= last_study_years; ++years) {
-        if (text == std::to_string(years)) {
-            return years;
+    for (int number = first; number <= last; ++number) {
+        if (text == std::to_string(number)) {
+            return number;
         }
     }
     return 0;
 }
 
-// --schedule YEARS or --schedule=YEARS, the option at argv[i]; takes the
-// next argument for the first form. Returns the problem, or "".
-std::string read_schedule_option(int argc, const char* const argv[], int& i,
-                                 command_request& request)
+// What an option that takes a number of years counts, and its range.
+struct years_option {
+    const char* name; // "--schedule"
+    const char* what; // "study years"
+    int first;
+    int last;
+};
+
+const years_option schedule_option{"--schedule", "study years",
+                                   first_study_years, last_study_years};
+const years_option clear_in_option{"--clear-in", "years", 1, max_payment_years};
+
+bool names_option(const std::string& argument, const years_option& option)
 {
-    const std::string option = "--schedule";
+    const std::string name = option.name;
+    return argument == name || argument.rfind(name + "=", 0) == 0;
+}
+
+// OPTION YEARS or OPTION=YEARS at argv[i]; takes the next argument for the
+// first form. Sets `years`; returns the problem, or "".
+std::string read_years_option(int argc, const char* const argv[], int& i,
+                              const years_option& option, int& years)
+{
+    const std::string name = option.name;
     const std::string argument = argv[i];
-    std::string years;
-    if (argument.size() > option.size()) {
-        years = argument.substr(option.size() + 1); // after the '='
+    std::string text;
+    if (argument.size() > name.size()) {
+        text = argument.substr(name.size() + 1); // after the '='
     } else if (i + 1 < argc) {
-        years = argv[++i];
+        text = argv[++i];
     } else {
-        return "option \"--schedule\" needs the number of study years";
+        return "option \"" + name + "\" needs the number of " + option.what;
     }
-    request.schedule_years = schedule_years_of(years);
-    if (request.schedule_years == 0) {
-        return "study years for \"--schedule\" must be a whole number from " +
-               std::to_string(first_study_years) + " to " +
-               std::to_string(last_study_years) + ": \"" + quoted_text(years) +
-               "\"";
+    years = whole_number_of(text, option.first, option.last);
+    if (years == 0) {
+        return std::string(option.what) + " for \"" + name +
+               "\" must be a whole number from " +
+               std::to_string(option.first) + " to " +
+               std::to_string(option.last) + ": \"" + quoted_text(text) + "\"";
     }
     return {};
 }
@@ -150,8 +181,10 @@ bool is_terminal(int descriptor)
 int run_figures(const command_request& request, std::ostream& output,
                 std::ostream& errors)
 {
+    // With --clear-in there is no payment to read: the search finds it.
+    const bool clearing = request.clear_in_years != 0;
     const loan_figure_texts texts{request.figures[0], request.figures[1],
-                                  request.figures[2]};
+                                  clearing ? "0" : request.figures[2]};
     const loan_figures_reading reading = read_loan_figures(texts);
     if (const read_result* failed = first_failed_read(reading)) {
         return report_read_failure(errors, *failed);
@@ -160,8 +193,38 @@ int run_figures(const command_request& request, std::ostream& output,
         return report_misuse(errors, negative_rate_problem(texts.rate));
     }
 
-    const loan_figures& figures = reading.figures;
+    loan_figures figures = reading.figures;
     set_number_format(output);
+    if (clearing && request.schedule_years == 0) {
+        if (request.csv) {
+            write_csv_clearing_header(output);
+            write_csv_clearing_rows(output, figures.interest_rate,
+                                    figures.loan_amount,
+                                    request.clear_in_years);
+        } else {
+            write_clearing_table(
+                output, compute_clearing_table(figures.interest_rate,
+                                               figures.loan_amount,
+                                               request.clear_in_years));
+        }
+        return output.flush() ? 0 : report_lost_output(errors);
+    }
+    if (clearing) {
+        // The schedule of one row at the payment that clears it.
+        const clearing_payment found =
+            payment_to_clear(figures.interest_rate,
+                             accumulate_graduation_debt(figures.interest_rate,
+                                                        figures.loan_amount,
+                                                        request.schedule_years),
+                             request.clear_in_years);
+        if (!found.found) {
+            return report(errors,
+                          "no payment in whole cents repays the debt of " +
+                              std::to_string(request.schedule_years) +
+                              " study years");
+        }
+        figures.payment_amount = found.payment;
+    }
     if (request.schedule_years != 0) {
         const repayment_schedule schedule =
             compute_schedule(figures.interest_rate, figures.loan_amount,
@@ -202,10 +265,15 @@ command_request parse_command_line(int argc, const char* const argv[])
             return request;
         } else if (argument == "--csv") {
             request.csv = true;
-        } else if (argument == "--schedule" ||
-                   argument.rfind("--schedule=", 0) == 0) {
-            const std::string problem =
-                read_schedule_option(argc, argv, i, request);
+        } else if (names_option(argument, schedule_option)) {
+            const std::string problem = read_years_option(
+                argc, argv, i, schedule_option, request.schedule_years);
+            if (!problem.empty()) {
+                return misuse(problem);
+            }
+        } else if (names_option(argument, clear_in_option)) {
+            const std::string problem = read_years_option(
+                argc, argv, i, clear_in_option, request.clear_in_years);
             if (!problem.empty()) {
                 return misuse(problem);
             }
@@ -214,20 +282,26 @@ command_request parse_command_line(int argc, const char* const argv[])
         }
     }
 
+    // With --clear-in the payment is what is looked for.
+    const bool clearing = request.clear_in_years != 0;
+    const std::size_t needed = clearing ? 2 : 3;
+    const std::string names = clearing ? "RATE LOAN" : "RATE LOAN PAYMENT";
     const std::size_t given = request.figures.size();
     if (given == 0 && request.schedule_years != 0) {
-        return misuse(
-            "option \"--schedule\" needs the figures RATE LOAN PAYMENT");
+        return misuse("option \"--schedule\" needs the figures " + names);
+    }
+    if (given == 0 && clearing && !request.csv) {
+        return misuse("option \"--clear-in\" needs the figures " + names);
     }
     if (given == 0) {
         request.action =
             request.csv ? command_action::csv_batch : command_action::dialogue;
         return request;
     }
-    if (given != 3) {
-        return misuse(std::string(given < 3 ? "too few" : "too many") +
-                      " figures: " + std::to_string(given) +
-                      " given, 3 needed (RATE LOAN PAYMENT)");
+    if (given != needed) {
+        return misuse(std::string(given < needed ? "too few" : "too many") +
+                      " figures: " + std::to_string(given) + " given, " +
+                      std::to_string(needed) + " needed (" + names + ")");
     }
     request.action = command_action::figures;
     return request;
@@ -242,7 +316,13 @@ int run_request(const command_request& request, std::istream& input,
         return run_dialogue(input, output, errors, terminal);
     case command_action::csv_batch:
         if (terminal.input_is_terminal) {
-            errors << csv_batch_notice << std::flush;
+            errors << (request.clear_in_years != 0 ? csv_pairs_notice
+                                                   : csv_batch_notice)
+                   << std::flush;
+        }
+        if (request.clear_in_years != 0) {
+            return run_csv_clearing_batch(input, output, errors,
+                                          request.clear_in_years);
         }
         return run_csv_batch(input, output, errors);
     case command_action::figures:

@@ -14,8 +14,10 @@ enum class command_action {
     dialogue,  // no arguments: prompts and tables until a negative rate
     help,      // --help, -h
     version,   // --version
-    figures,   // RATE LOAN PAYMENT, with or without --schedule and --csv
-    csv_batch, // --csv alone: sets of figures read from standard input
+    figures,   // RATE LOAN PAYMENT, with or without --schedule and --csv;
+               // RATE LOAN with --clear-in
+    csv_batch, // --csv alone: sets of figures read from standard input;
+               // pairs RATE LOAN with --clear-in
     misuse,    // a usage error, described in `problem`
 };
 
@@ -25,6 +27,7 @@ struct command_request {
     command_action action = command_action::dialogue;
     bool csv = false;
     int schedule_years = 0; // 0: the table, not a schedule
+    int clear_in_years = 0; // 0: no search for the payment that clears it
     std::vector<std::string> figures;
     std::string problem;
 };

@@ -23,6 +23,14 @@ const char table_rule[] =
 // A verdict stands in its row after this many blanks.
 const char verdict_indent[] = "       ";
 
+// The table of payments that clear the debt: the table's first two
+// columns, then the payment found and what it takes.
+const char clearing_header[] = " Study Years   Graduation Debt   Yearly Payment"
+                               "  Payment Years   Total Paid";
+const char clearing_rule[] = "---------------------------------------------"
+                             "-------------------------------";
+constexpr int clearing_payment_width = 17;
+
 const char schedule_header[] = " Year  Phase             Borrowed            "
                                "Paid                Debt";
 const char schedule_rule[] = "-----------------------------------------------"
@@ -153,6 +161,24 @@ void write_table_body(std::ostream& output, double interest_rate,
          ++study_years) {
         write_row(output, study_years, interest_rate, loan_amount,
                   payment_amount);
+    }
+}
+
+void write_clearing_table(std::ostream& output, const clearing_table& table)
+{
+    output << clearing_header << std::endl << clearing_rule << std::endl;
+    for (const clearing_row& row : table.rows) {
+        output << std::setw(6) << row.study_years << std::setw(20)
+               << row.graduation_debt;
+        const clearing_payment& clearing = row.clearing;
+        if (clearing.found) {
+            output << std::setw(clearing_payment_width) << clearing.payment
+                   << std::setw(15) << clearing.result.payment_years
+                   << std::setw(16) << clearing.result.total_payments;
+        } else {
+            output << verdict_indent << no_clearing_payment_text();
+        }
+        output << std::endl;
     }
 }
 

@@ -39,6 +39,11 @@ void write_table_body(std::ostream& output, double interest_rate,
 void write_row(std::ostream& output, int study_years, double interest_rate,
                double loan_amount, double payment_amount);
 
+// Writes the payments that clear each row within a number of years: a
+// header, a rule and seven rows of study years, graduation debt, yearly
+// payment, payment years and total paid.
+void write_clearing_table(std::ostream& output, const clearing_table& table);
+
 // Writes a schedule: a header, a line for each year, and a closing line with
 // the totals, followed by the verdict when the debt was not repaid.
 void write_schedule(std::ostream& output, const repayment_schedule& schedule);

@@ -18,6 +18,9 @@ namespace {
 const char rows_header[] = "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome\n";
 const char schedule_header[] = "year,phase,borrowed,paid,debt\n";
+const char clearing_header[] = "rate,loan,clear_in_years,study_years,"
+                               "graduation_debt,payment,payment_years,"
+                               "total_paid\n";
 
 char* put_text(char* out, const char* text)
 {
@@ -65,6 +68,45 @@ void write_csv_rows(std::ostream& output, double interest_rate,
     }
 }
 
+void write_csv_clearing_header(std::ostream& output)
+{
+    output << clearing_header;
+}
+
+void write_csv_clearing_rows(std::ostream& output, double interest_rate,
+                             double loan_amount, int years)
+{
+    char record[2 * max_shortest_length + 3 * max_two_decimals_length + 64];
+    char* next = put_shortest(record, interest_rate);
+    *next++ = ',';
+    next = put_shortest(next, loan_amount);
+    *next++ = ',';
+    next = put_whole_number(next, years);
+    *next++ = ',';
+    char* const row_start = next;
+    const clearing_table table =
+        compute_clearing_table(interest_rate, loan_amount, years);
+    for (const clearing_row& row : table.rows) {
+        next = put_whole_number(row_start, row.study_years);
+        *next++ = ',';
+        next = put_two_decimals(next, row.graduation_debt);
+        *next++ = ',';
+        const clearing_payment& clearing = row.clearing;
+        if (clearing.found) {
+            next = put_two_decimals(next, clearing.payment);
+            *next++ = ',';
+            next = put_whole_number(next, clearing.result.payment_years);
+            *next++ = ',';
+            next = put_two_decimals(next, clearing.result.total_payments);
+        } else {
+            *next++ = ',';
+            *next++ = ',';
+        }
+        *next++ = '\n';
+        output.write(record, next - record);
+    }
+}
+
 void write_csv_schedule(std::ostream& output,
                         const repayment_schedule& schedule)
 {
@@ -94,6 +136,36 @@ int run_csv_batch(std::istream& input, std::ostream& output,
                                   : report_lost_output(errors);
         }
         write_csv_rows(output, interest_rate, loan.value, payment.value);
+        read = read_number(input);
+    }
+    if (!output.flush()) {
+        return report_lost_output(errors);
+    }
+    if (read.status == read_status::number ||
+        read.status == read_status::end_of_input) {
+        return 0;
+    }
+    return report_read_failure(errors, read);
+}
+
+int run_csv_clearing_batch(std::istream& input, std::ostream& output,
+                           std::ostream& errors, int years)
+{
+    set_number_format(output);
+    write_csv_clearing_header(output);
+    read_result read = read_number(input, true);
+    while (output && rate_goes_on(read)) {
+        const double interest_rate = read.value;
+        const read_result loan = read_number(input);
+        if (loan.status != read_status::number) {
+            if (!output.flush()) {
+                return report_lost_output(errors);
+            }
+            return loan.status == read_status::end_of_input
+                       ? report(errors, loan_missing_message())
+                       : report_read_failure(errors, loan);
+        }
+        write_csv_clearing_rows(output, interest_rate, loan.value, years);
         read = read_number(input);
     }
     if (!output.flush()) {

@@ -24,6 +24,21 @@ void write_csv_rows(std::ostream& output, double interest_rate,
 void write_csv_schedule(std::ostream& output,
                         const repayment_schedule& schedule);
 
+// rate,loan,clear_in_years,study_years,graduation_debt,payment,
+// payment_years,total_paid
+void write_csv_clearing_header(std::ostream& output);
+
+// One record for each length of study: the payment that clears its debt
+// within `years` years; the last three fields empty where no payment in
+// whole cents does.
+void write_csv_clearing_rows(std::ostream& output, double interest_rate,
+                             double loan_amount, int years);
+
+// Pairs RATE LOAN read as the dialogue reads numbers, each written as the
+// records of its clearing table; the dialogue's stop rule ends them.
+int run_csv_clearing_batch(std::istream& input, std::ostream& output,
+                           std::ostream& errors, int years);
+
 // Sets of figures read as the dialogue reads them, without prompts, each
 // written as the records of its table, fully buffered. The header comes
 // first, even with no set; the dialogue's stop rule ends the batch. Every

@@ -42,6 +42,17 @@ const std::string& verdict_text(repayment_outcome outcome)
     return outcome == repayment_outcome::growing ? growing : aborted;
 }
 
+const std::string& no_clearing_payment_text()
+{
+    static const std::string text = "No payment in whole cents repays it.";
+    return text;
+}
+
+std::string loan_missing_message()
+{
+    return "input ended before the loan amount";
+}
+
 const char* outcome_name(repayment_outcome outcome)
 {
     switch (outcome) {

@@ -25,6 +25,13 @@ std::string lost_output_message();
 // "Calcs aborted at 50 years".
 const std::string& verdict_text(repayment_outcome outcome);
 
+// A row whose debt no payment in whole cents repays (a debt that is not
+// finite, or too large to count in cents).
+const std::string& no_clearing_payment_text();
+
+// The end of input after a rate, where a loan was due.
+std::string loan_missing_message();
+
 // The outcome as one word: "repaid", "growing" or "aborted".
 const char* outcome_name(repayment_outcome outcome);
 

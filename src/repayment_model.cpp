@@ -179,6 +179,9 @@ double estimated_cents(double interest_rate, double graduation_debt, int years)
 clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
                                   int years)
 {
+    if (!is_clearing_years(years)) {
+        return {false, 0.0, {}};
+    }
     const extended growth = growth_factor(interest_rate);
     if (!(graduation_debt > 0.0)) {
         if (graduation_debt <= 0.0) {
@@ -188,8 +191,7 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
         }
         return {false, 0.0, {}}; // not a number
     }
-    if (years < 1 || years > max_payment_years ||
-        !std::isfinite(graduation_debt)) {
+    if (!std::isfinite(graduation_debt)) {
         return {false, 0.0, {}};
     }
 
@@ -238,6 +240,21 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
         }
     }
     return {true, high / 100.0, at_high.result};
+}
+
+clearing_table compute_clearing_table(double interest_rate, double loan_amount,
+                                      int years)
+{
+    clearing_table table{};
+    for (int i = 0; i < table_row_count; ++i) {
+        const int study_years = first_study_years + i;
+        const double graduation_debt =
+            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+        table.rows[i] = {
+            study_years, graduation_debt,
+            payment_to_clear(interest_rate, graduation_debt, years)};
+    }
+    return table;
 }
 
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,

@@ -81,6 +81,25 @@ struct loan_table {
 loan_table compute_table(double interest_rate, double loan_amount,
                          double payment_amount);
 
+// Each row's payment that clears its debt within `years` years.
+struct clearing_row {
+    int study_years;
+    double graduation_debt;
+    clearing_payment clearing;
+};
+struct clearing_table {
+    clearing_row rows[table_row_count];
+};
+
+clearing_table compute_clearing_table(double interest_rate, double loan_amount,
+                                      int years);
+
+// Whether payment_to_clear takes this many years.
+constexpr bool is_clearing_years(int years)
+{
+    return years >= 1 && years <= max_payment_years;
+}
+
 // Whether a table has a row, and a schedule, for this many study years.
 constexpr bool is_table_study_years(int study_years)
 {

@@ -6,7 +6,10 @@ kinds where the rounding rule shows in the cents or the years.
 Usage: compare_with_reference.py PROGRAM [SETS]
 
 SETS is 250 by default; the environment variable STUDYLOAN_EXACT_SETS, where
-set, takes precedence (continuous integration compares 1,000).
+set, takes precedence (continuous integration compares 1,000). Then, on
+three tenths as many pairs RATE LOAN (300 in continuous integration), the
+payments of `studyloan --csv --clear-in YEARS` against the same search in
+exact arithmetic, for YEARS of 1, 5, 10, 25 and 50.
 """
 import os
 import random
@@ -15,7 +18,7 @@ import sys
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from exact_reference import rows  # noqa: E402
+from exact_reference import clearing_rows, rows  # noqa: E402
 
 
 def everyday(generator):
@@ -103,7 +106,33 @@ def main():
                 if a != e:
                     print("  program:   %s\n  reference: %s" % (a, e))
     print("%d sets compared, %d differ" % (count, mismatches))
-    return 1 if mismatches else 0
+    return 1 if mismatches or compare_clearing(program, generator, count * 3 // 10) else 0
+
+
+def compare_clearing(program, generator, count):
+    """The payment that clears each row, from the program's CSV, against the
+    exact search; returns the number of pairs that differ."""
+    mismatches = 0
+    for index, years in enumerate([1, 5, 10, 25, 50]):
+        pairs = [figures(generator)[:2] for _ in range(count // 5 + (index < count % 5))]
+        text = "".join("%r %r\n" % p for p in pairs) + "-1\n"
+        output = subprocess.run([program, "--csv", "--clear-in", str(years)], input=text,
+                                capture_output=True, text=True, check=True).stdout
+        records = output.splitlines()[1:]
+        for number, (rate, loan) in enumerate(pairs):
+            actual = [r.split(",")[3:] for r in records[7 * number:7 * number + 7]]
+            expected = [[str(n), debt, payment, str(payment_years), total]
+                        for n, debt, payment, payment_years, total
+                        in clearing_rows(years, Fraction(rate), Fraction(loan))]
+            if actual != expected:
+                mismatches += 1
+                print("clear in %d years, rate %r loan %r:" % (years, rate, loan))
+                for a, e in zip(actual, expected):
+                    if a != e:
+                        print("  program:   %s\n  reference: %s" % (a, e))
+        print("clear in %d years: %d pairs compared" % (years, len(pairs)))
+    print("%d pairs' payments compared, %d differ" % (count, mismatches))
+    return mismatches
 
 
 if __name__ == "__main__":

@@ -503,6 +503,71 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
          "PAYMENT\n" +
              try_help,
          2},
+        // The payments that clear each row within 10 years, from the search
+        // in exact arithmetic (tests/exact_reference.py --clear-in).
+        {"--clear-in 10 10 10",
+         " Study Years   Graduation Debt   Yearly Payment  Payment Years   "
+         "Total Paid\n"
+         "-----------------------------------------------------------------"
+         "-----------\n"
+         "     4               51.05             8.31             10           "
+         "83.07\n"
+         "     5               67.16            10.93             10          "
+         "109.29\n"
+         "     6               84.87            13.82             10          "
+         "138.08\n"
+         "     7              104.36            16.99             10          "
+         "169.80\n"
+         "     8              125.79            20.48             10          "
+         "204.68\n"
+         "     9              149.37            24.31             10          "
+         "243.10\n"
+         "    10              175.31            28.54             10          "
+         "285.26\n",
+         "", 0},
+        {"--csv --clear-in=25 10 10",
+         "rate,loan,clear_in_years,study_years,graduation_debt,payment,"
+         "payment_years,total_paid\n"
+         "10,10,25,4,51.05,5.63,25,140.18\n10,10,25,5,67.16,7.40,25,184.85\n"
+         "10,10,25,6,84.87,9.36,25,233.03\n10,10,25,7,104.36,11.50,25,287.21\n"
+         "10,10,25,8,125.79,13.86,25,346.36\n10,10,25,9,149.37,16.46,25,411."
+         "13\n"
+         "10,10,25,10,175.31,19.32,25,482.39\n",
+         "", 0},
+        {"--clear-in 0 10 10", "",
+         "studyloan: years for \"--clear-in\" must be a whole number from 1 "
+         "to 50: \"0\"\n" +
+             try_help,
+         2},
+        {"--clear-in=51 10 10", "",
+         "studyloan: years for \"--clear-in\" must be a whole number from 1 "
+         "to 50: \"51\"\n" +
+             try_help,
+         2},
+        {"--clear-in", "",
+         "studyloan: option \"--clear-in\" needs the number of years\n" +
+             try_help,
+         2},
+        {"--clear-in 10", "",
+         "studyloan: option \"--clear-in\" needs the figures RATE LOAN\n" +
+             try_help,
+         2},
+        {"--clear-in 10 --schedule 4", "",
+         "studyloan: option \"--schedule\" needs the figures RATE LOAN\n" +
+             try_help,
+         2},
+        {"--clear-in 10 5", "",
+         "studyloan: too few figures: 1 given, 2 needed (RATE LOAN)\n" +
+             try_help,
+         2},
+        {"--clear-in 10 5 10 20", "",
+         "studyloan: too many figures: 3 given, 2 needed (RATE LOAN)\n" +
+             try_help,
+         2},
+        {"--clear-in 10 -- -1 10", "",
+         "studyloan: the interest rate cannot be negative: \"-1\"\n" + try_help,
+         2},
+        {"--clear-in 10 5 abc", "", "studyloan: not a number: \"abc\"\n", 1},
         {"10 5% 20", "", "studyloan: not a number: \"5%\"\n", 1},
         {"10 10 1e400", "", "studyloan: number out of range: \"1e400\"\n", 1},
         {"'10 10' 20 30", "", "studyloan: not a number: \"10 10\"\n", 1},
@@ -566,7 +631,8 @@ TEST(EndToEnd, CommandLinesAndTheirAnswers)
               "studyloan --schedule YEARS RATE LOAN PAYMENT\n",
               "studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n",
               "studyloan --csv < FIGURES\n", "--schedule=YEARS", "\n  --  ",
-              "man studyloan"}) {
+              "studyloan [--csv] --clear-in YEARS [--schedule N] RATE LOAN\n",
+              "--clear-in=YEARS", "man studyloan"}) {
             EXPECT_NE(run.output.find(form), std::string::npos) << help << form;
         }
         EXPECT_EQ(run.errors, "");
@@ -594,6 +660,10 @@ TEST(EndToEnd, EveryFormReportsLostOutput)
         {"--csv", "10 10 20 5 abc 1"},
         {"--help", ""},
         {"--version", ""},
+        {"--clear-in 10 10 10", ""},
+        {"--csv --clear-in 10 10 10", ""},
+        {"--clear-in 10 --schedule 4 10 10", ""},
+        {"--csv --clear-in 10", "10 10 -1"},
     };
     for (const lost_case& c : cases) {
         const program_run run =
@@ -620,26 +690,48 @@ TEST(EndToEnd, CsvBatchWritesEarlierSetsBeforeTheMessage)
         "10,10,20,8,125.79,11,208.28,0.00,repaid\n"
         "10,10,20,9,149.37,15,288.52,0.00,repaid\n"
         "10,10,20,10,175.31,22,439.03,0.00,repaid\n";
+    const std::string clearing_header =
+        "rate,loan,clear_in_years,study_years,graduation_debt,payment,"
+        "payment_years,total_paid\n";
+    const std::string clearing_10_10_in_10 =
+        "10,10,10,4,51.05,8.31,10,83.07\n10,10,10,5,67.16,10.93,10,109.29\n"
+        "10,10,10,6,84.87,13.82,10,138.08\n10,10,10,7,104.36,16.99,10,169.80\n"
+        "10,10,10,8,125.79,20.48,10,204.68\n10,10,10,9,149.37,24.31,10,243.10\n"
+        "10,10,10,10,175.31,28.54,10,285.26\n";
     struct batch_case {
+        const char* arguments;
         const char* input;
         std::string output; // standard output and error together
         int status;
     } const cases[] = {
-        {"10 10 20 abc",
+        // Pairs RATE LOAN, a negative rate or the end of input ending them.
+        {"--csv --clear-in 10", "10 10\n-1 5",
+         clearing_header + clearing_10_10_in_10, 0},
+        {"--csv --clear-in 10", "10 10 5",
+         clearing_header + clearing_10_10_in_10 +
+             "studyloan: input ended before the loan amount\n",
+         1},
+        {"--csv --clear-in 10", "10 10 5 x",
+         clearing_header + clearing_10_10_in_10 +
+             "studyloan: not a number: \"x\"\n",
+         1},
+        {"--csv", "10 10 20 abc",
          csv_header + records_10_10_20 + "studyloan: not a number: \"abc\"\n",
          1},
-        {"10 10 20 5 1e999 1",
+        {"--csv", "10 10 20 5 1e999 1",
          csv_header + records_10_10_20 +
              "studyloan: number out of range: \"1e999\"\n",
          1},
-        {"10 abc 20", csv_header + "studyloan: not a number: \"abc\"\n", 1},
-        {"10 10 20 5 10",
+        {"--csv", "10 abc 20",
+         csv_header + "studyloan: not a number: \"abc\"\n", 1},
+        {"--csv", "10 10 20 5 10",
          csv_header + records_10_10_20 +
              "studyloan: input ended before the loan and payment amounts\n",
          1},
     };
     for (const batch_case& c : cases) {
-        const program_run run = run_program(c.input, "2>&1", "", "", "--csv");
+        const program_run run =
+            run_program(c.input, "2>&1", "", "", c.arguments);
         EXPECT_EQ(run.output, c.output) << c.input;
         EXPECT_EQ(run.status, c.status) << c.input;
     }
