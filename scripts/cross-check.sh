@@ -2,8 +2,9 @@
 # Builds the program for other platforms, runs each build under an emulator
 # and compares its output byte for byte with this machine's x86-64 Linux
 # build, on generated sets of figures of both mixes (everyday and wide) and
-# on 20 sets chosen by hand (the dialogue and --csv on all of them, the
-# figures as arguments and --schedule on those chosen by hand):
+# on 20 sets chosen by hand (the dialogue, --csv and, on their rates and
+# loans, --csv --clear-in 10 on all of them; the figures as arguments,
+# --schedule and --clear-in in 1, 25 and 50 years on those chosen by hand):
 #
 #   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
 #             extended arithmetic (qemu-aarch64)
@@ -60,6 +61,9 @@ mixes=(everyday wide chosen)
 for mix in "${mixes[@]}"; do
   build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
   build-host/studyloan --csv <"$work/$mix.input" >"$work/$mix.csv.expected"
+  # The same sets' rates and loans, as pairs for the payments that clear.
+  { awk 'NF == 3 { print $1, $2 }' "$work/$mix.input"; echo -1; } >"$work/$mix.pairs"
+  build-host/studyloan --csv --clear-in 10 <"$work/$mix.pairs" >"$work/$mix.clear.expected"
 done
 
 # Runs the PLATFORM build on standard input; Windows line ends become line
@@ -89,6 +93,9 @@ command_lines() {
     run "$platform" --schedule 4 "$rate" "$loan" "$payment"
     run "$platform" --schedule 10 "$rate" "$loan" "$payment"
     run "$platform" --csv --schedule 7 "$rate" "$loan" "$payment"
+    run "$platform" --clear-in 1 "$rate" "$loan"
+    run "$platform" --csv --clear-in 50 "$rate" "$loan"
+    run "$platform" --clear-in 25 --schedule 7 "$rate" "$loan" 2>/dev/null || echo "status $?"
   done <"$work/chosen.input"
 }
 
@@ -132,7 +139,14 @@ for platform in "${platforms[@]}"; do
       diff "$work/$mix.csv.expected" "$work/$mix.csv.$platform" | head -20 >&2
       exit 1
     fi
-    bytes=$((bytes + $(wc -c <"$work/$mix.expected") + $(wc -c <"$work/$mix.csv.expected")))
+    run "$platform" --csv --clear-in 10 <"$work/$mix.pairs" >"$work/$mix.clear.$platform"
+    if ! cmp "$work/$mix.clear.expected" "$work/$mix.clear.$platform"; then
+      echo "cross-check: $platform --csv --clear-in differs from x86-64 ($mix mix)" >&2
+      diff "$work/$mix.clear.expected" "$work/$mix.clear.$platform" | head -20 >&2
+      exit 1
+    fi
+    bytes=$((bytes + $(wc -c <"$work/$mix.expected") + $(wc -c <"$work/$mix.csv.expected") +
+      $(wc -c <"$work/$mix.clear.expected")))
   done
   command_lines "$platform" >"$work/command-lines.$platform"
   if ! cmp "$work/command-lines.expected" "$work/command-lines.$platform"; then
@@ -174,5 +188,5 @@ for platform in "${platforms[@]}"; do
     done
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
-  echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue and as CSV, $chosen_sets as arguments and schedules, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+  echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue, as CSV and as --csv --clear-in 10, $chosen_sets as arguments, schedules and --clear-in, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 done

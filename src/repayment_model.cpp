@@ -4,6 +4,7 @@
 #include "force_inline.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -143,9 +144,39 @@ loan_table compute_table(double interest_rate, double loan_amount,
 
 namespace {
 
-// Cents are counted in doubles: every whole number up to 2^53 is exact, and
-// k / 100 is then the double nearest k hundredths, as reading "k.kk" gives.
+// Cents are counted in doubles: every whole number up to 2^53 is exact.
 constexpr double max_cents = 9007199254740992.0; // 2^53
+
+// The double nearest `cents` hundredths, as reading "k.kk" gives, whatever
+// the machine: a plain division may be done at extended precision and
+// rounded twice (x87). Long division in integers instead: the quotient
+// k x 2^s / 100 to 53 bits, then rounded to nearest even by its remainder.
+double hundredths(double cents)
+{
+    const auto whole = static_cast<std::uint64_t>(cents);
+    if (whole == 0) {
+        return 0.0;
+    }
+    constexpr std::uint64_t hundred = 100;
+    constexpr std::uint64_t top_bit = std::uint64_t{1} << 52U;
+    std::uint64_t quotient = whole / hundred;
+    std::uint64_t remainder = whole % hundred;
+    int shift = 0;
+    while (quotient < top_bit) {
+        remainder *= 2;
+        quotient = quotient * 2 + (remainder >= hundred ? 1U : 0U);
+        remainder -= remainder >= hundred ? hundred : 0U;
+        ++shift;
+    }
+    // k is below 2^53, so the quotient started below 2^47 and now has
+    // exactly 53 bits; rounding up may carry it to 2^53, still exact.
+    const bool above_half = 2 * remainder > hundred;
+    const bool tie = 2 * remainder == hundred;
+    if (above_half || (tie && (quotient & 1U) != 0)) {
+        ++quotient;
+    }
+    return std::ldexp(static_cast<double>(quotient), -shift);
+}
 
 struct cents_trial {
     bool clears;
@@ -155,8 +186,9 @@ struct cents_trial {
 cents_trial try_cents(const extended& growth, double graduation_debt,
                       double cents, int years)
 {
-    const repayment_result result = run_repayment(
-        growth, graduation_debt, cents / 100.0, [](const repayment_step&) {});
+    const repayment_result result =
+        run_repayment(growth, graduation_debt, hundredths(cents),
+                      [](const repayment_step&) {});
     return {result.outcome == repayment_outcome::repaid &&
                 result.payment_years <= years,
             result};
@@ -239,7 +271,7 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
             low = middle;
         }
     }
-    return {true, high / 100.0, at_high.result};
+    return {true, hundredths(high), at_high.result};
 }
 
 clearing_table compute_clearing_table(double interest_rate, double loan_amount,

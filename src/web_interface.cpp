@@ -71,10 +71,42 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule)
     }
 }
 
+// The clear_in field: a whole number of years from 1 to the limit, written
+// plainly; 0 where it is not one.
+int clearing_years_of(const std::string& text)
+{
+    for (int years = 1; is_clearing_years(years); ++years) {
+        if (text == std::to_string(years)) {
+            return years;
+        }
+    }
+    return 0;
+}
+
+void add_clearing_rows(std::string& lines, const loan_figures& figures,
+                       int years)
+{
+    const clearing_table table = compute_clearing_table(
+        figures.interest_rate, figures.loan_amount, years);
+    for (const clearing_row& row : table.rows) {
+        const clearing_payment& clearing = row.clearing;
+        lines += "clear\t" + std::to_string(row.study_years) + "\t" +
+                 two_decimals(row.graduation_debt) + "\t";
+        if (clearing.found) {
+            lines += two_decimals(clearing.payment) + "\t" +
+                     std::to_string(clearing.result.payment_years) + "\t" +
+                     two_decimals(clearing.result.total_payments) + "\n";
+        } else {
+            lines += no_clearing_payment_text() + "\n";
+        }
+    }
+}
+
 } // namespace
 
 std::string page_text(const std::string& rate, const std::string& loan,
-                      const std::string& payment, int schedule_years)
+                      const std::string& payment, int schedule_years,
+                      const std::string& clear_in)
 {
     const loan_figures_reading reading =
         read_loan_figures({rate, loan, payment});
@@ -86,15 +118,29 @@ std::string page_text(const std::string& rate, const std::string& loan,
         // There is no dialogue to stop on a page.
         lines += "error\trate\t" + negative_rate_problem(rate) + "\n";
     }
-    if (!reading.all_numbers || reading.negative_rate) {
-        return lines;
+    const int clearing_years = clearing_years_of(clear_in);
+    if (!clear_in.empty() && clearing_years == 0) {
+        lines += "error\tclear_in\tyears to clear the debt must be a whole "
+                 "number from 1 to " +
+                 std::to_string(max_payment_years) + ": \"" +
+                 quoted_text(clear_in) + "\"\n";
     }
     const loan_figures& figures = reading.figures;
-    add_rows(lines, figures);
-    if (is_table_study_years(schedule_years)) {
-        add_schedule(
-            lines, compute_schedule(figures.interest_rate, figures.loan_amount,
+    if (reading.all_numbers && !reading.negative_rate) {
+        add_rows(lines, figures);
+        if (is_table_study_years(schedule_years)) {
+            add_schedule(lines, compute_schedule(
+                                    figures.interest_rate, figures.loan_amount,
                                     figures.payment_amount, schedule_years));
+        }
+    }
+    // The payment that clears the debt needs no payment of the user's.
+    const bool rate_and_loan = reading.rate.status == read_status::number &&
+                               reading.loan.status == read_status::number &&
+                               !(reading.rate.value < 0.0);
+    if (rate_and_loan && clearing_years != 0) {
+        add_clearing_rows(lines, {reading.rate.value, reading.loan.value, 0.0},
+                          clearing_years);
     }
     return lines;
 }

@@ -3,7 +3,7 @@
 //
 //   studyloan_allocate(size)      memory for a NUL-terminated field text
 //   studyloan_release(pointer)    gives it back
-//   studyloan_compute(rate, loan, payment, schedule_years)
+//   studyloan_compute(rate, loan, payment, schedule_years, clear_in)
 //                                 the page's lines (see web_interface.h),
 //                                 NUL-terminated, valid until the next call
 //   studyloan_limits()            the model's limits (page_limits), the same
@@ -27,10 +27,11 @@ STUDYLOAN_EXPORT("studyloan_release") void studyloan_release(char* pointer)
 
 STUDYLOAN_EXPORT("studyloan_compute")
 const char* studyloan_compute(const char* rate, const char* loan,
-                              const char* payment, int schedule_years)
+                              const char* payment, int schedule_years,
+                              const char* clear_in)
 {
     static std::string lines;
-    lines = page_text(rate, loan, payment, schedule_years);
+    lines = page_text(rate, loan, payment, schedule_years, clear_in);
     return lines.c_str();
 }
 

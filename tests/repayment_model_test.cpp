@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -526,7 +528,13 @@ TEST(RepaymentModel, PaymentToClearIsTheSmallest)
         const clearing_payment found =
             payment_to_clear(interest_rate, debt, years);
         const double cents = std::round(found.payment * 100);
-        bool smallest = found.found && cents / 100 == found.payment &&
+        // The payment is the double that its text in cents reads as.
+        char text[32];
+        const auto whole = static_cast<unsigned long long>(cents);
+        std::snprintf(text, sizeof text, "%llu.%02llu", whole / 100,
+                      whole % 100);
+        bool smallest = found.found &&
+                        std::strtod(text, nullptr) == found.payment &&
                         clears_within(interest_rate, debt, cents, years) &&
                         (cents == 0 ||
                          !clears_within(interest_rate, debt, cents - 1, years));

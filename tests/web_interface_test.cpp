@@ -83,4 +83,38 @@ TEST(WebInterface, ScheduleFollowsTheRows)
     EXPECT_EQ(page_text("10", "10", "20", 3).find("year\t"), std::string::npos);
 }
 
+// The payments that clear each row, from the exact search
+// (tests/exact_reference.py --clear-in 10 10 10); they need no payment of
+// the user's, and a clear_in that is no whole number of 1 to 50 years has
+// its message.
+TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
+{
+    const std::string clearing = "clear\t4\t51.05\t8.31\t10\t83.07\n"
+                                 "clear\t5\t67.16\t10.93\t10\t109.29\n"
+                                 "clear\t6\t84.87\t13.82\t10\t138.08\n"
+                                 "clear\t7\t104.36\t16.99\t10\t169.80\n"
+                                 "clear\t8\t125.79\t20.48\t10\t204.68\n"
+                                 "clear\t9\t149.37\t24.31\t10\t243.10\n"
+                                 "clear\t10\t175.31\t28.54\t10\t285.26\n";
+    const std::string with_payment = page_text("10", "10", "20", 0, "10");
+    EXPECT_EQ(with_payment.substr(with_payment.find("clear\t")), clearing);
+    EXPECT_EQ(page_text("10", "10", "", 0, "10"),
+              "error\tpayment\tnot a number: \"\"\n" + clearing);
+    EXPECT_EQ(page_text("10", "10", "20", 0, "").find("clear"),
+              std::string::npos);
+    for (const char* bad : {"0", "51", "1.5", "x", " 5"}) {
+        EXPECT_EQ(page_text("10", "10", "20", 0, bad).find("clear\t"),
+                  std::string::npos)
+            << bad;
+        EXPECT_NE(page_text("10", "10", "20", 0, bad)
+                      .find("error\tclear_in\tyears to clear the debt must be "
+                            "a whole number from 1 to 50: \"" +
+                            std::string(bad) + "\"\n"),
+                  std::string::npos)
+            << bad;
+    }
+    EXPECT_EQ(page_text("-1", "10", "20", 0, "10").find("clear\t"),
+              std::string::npos);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 // shown as text.
 
 const fieldNames = ['rate', 'loan', 'payment'];
+// The optional field: the years within which the debt is to be cleared.
+const clearInName = 'clear_in';
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 // ---- The module -------------------------------------------------------------
@@ -80,8 +82,10 @@ function readLimits(program) {
 //   rows      { years, debt, paymentYears, total, verdict } a row
 //   schedule  null, or { years: [{ year, phase, borrowed, paid, debt,
 //             debtValue }], borrowed, paid, interest, verdict }
+//   clearing  { years, debt, payment, paymentYears, total, verdict } a row
+//             of the payments that clear the debt
 function parseAnswer(lines) {
-  const answer = { errors: {}, rows: [], schedule: null };
+  const answer = { errors: {}, rows: [], schedule: null, clearing: [] };
   const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
   for (const fields of lines) {
     switch (fields[0]) {
@@ -107,6 +111,13 @@ function parseAnswer(lines) {
       case 'verdict':
         schedule.verdict = fields[1];
         break;
+      case 'clear': {
+        const [, years, debt, ...rest] = fields;
+        answer.clearing.push(rest.length === 3
+          ? { years, debt, payment: rest[0], paymentYears: rest[1], total: rest[2], verdict: '' }
+          : { years, debt, payment: '', paymentYears: '', total: '', verdict: rest[0] });
+        break;
+      }
       default:
         break;
     }
@@ -114,7 +125,8 @@ function parseAnswer(lines) {
   return answer;
 }
 
-// The module's answer for the three field texts and the chosen schedule.
+// The module's answer for the field texts (rate, loan, payment, clear_in)
+// and the chosen schedule.
 function compute(program, texts, scheduleYears) {
   const encoder = new TextEncoder();
   const pointers = texts.map((text) => {
@@ -125,7 +137,8 @@ function compute(program, texts, scheduleYears) {
     memory[pointer + bytes.length] = 0;
     return pointer;
   });
-  const result = program.studyloan_compute(...pointers, scheduleYears);
+  const [rate, loan, payment, clearIn] = pointers;
+  const result = program.studyloan_compute(rate, loan, payment, scheduleYears, clearIn);
   const text = moduleText(program, result);
   pointers.forEach((pointer) => program.studyloan_release(pointer));
   return parseAnswer(splitLines(text));
@@ -156,7 +169,7 @@ function svgElement(name, attributes = {}, text = undefined) {
 }
 
 function showErrors(errors) {
-  for (const name of fieldNames) {
+  for (const name of [...fieldNames, clearInName]) {
     const message = errors[name] ?? '';
     document.getElementById(`${name}-error`).textContent = message;
     document.getElementById(name).setAttribute('aria-invalid', message ? 'true' : 'false');
@@ -185,6 +198,24 @@ function showTable(rows, chosenYears, choose) {
     }
     if (chosen) {
       line.classList.add('chosen');
+    }
+    body.append(line);
+  }
+}
+
+// The payments that clear each row; each amount cell carries the console's
+// text in data-value.
+function showClearing(clearing) {
+  const body = document.querySelector('#clear-in tbody');
+  body.replaceChildren();
+  const amount = (text) => element('td', text, { 'data-value': text });
+  for (const row of clearing) {
+    const line = element('tr');
+    line.append(element('td', row.years), amount(row.debt));
+    if (row.verdict) {
+      line.append(element('td', row.verdict, { colspan: '3', class: 'verdict' }));
+    } else {
+      line.append(amount(row.payment), element('td', row.paymentYears), amount(row.total));
     }
     body.append(line);
   }
@@ -334,7 +365,7 @@ function showChart(schedule, studyYears, limits) {
 // are read as strictly as a field: a plain whole number of the table's.
 function readAddress(limits) {
   const parameters = new URLSearchParams(window.location.search);
-  for (const name of fieldNames) {
+  for (const name of [...fieldNames, clearInName]) {
     const value = parameters.get(name);
     if (value !== null) {
       document.getElementById(name).value = value;
@@ -350,6 +381,10 @@ function writeAddress(chosenYears) {
   for (const name of fieldNames) {
     parameters.set(name, document.getElementById(name).value);
   }
+  const clearIn = document.getElementById(clearInName).value;
+  if (clearIn !== '') {
+    parameters.set(clearInName, clearIn);
+  }
   if (chosenYears !== 0) {
     parameters.set('years', String(chosenYears));
   }
@@ -364,12 +399,14 @@ function start(program) {
   // Recomputes everything from the fields; after the user's own changes the
   // address follows, so that it can be shared.
   const update = ({ byUser = false, focusSchedule = false } = {}) => {
-    const texts = fieldNames.map((name) => document.getElementById(name).value);
-    const answer = compute(program, texts, chosenYears);
+    const names = [...fieldNames, clearInName];
+    const allTexts = names.map((name) => document.getElementById(name).value);
+    const answer = compute(program, allTexts, chosenYears);
+    const texts = allTexts.slice(0, fieldNames.length);
     // An empty field waits for its figure: no message for it yet.
     const errors = {};
-    fieldNames.forEach((name, index) => {
-      if (answer.errors[name] && texts[index].trim() !== '') {
+    names.forEach((name, index) => {
+      if (answer.errors[name] && allTexts[index].trim() !== '') {
         errors[name] = answer.errors[name];
       }
     });
@@ -391,6 +428,9 @@ function start(program) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
     }
+    const clearingSection = document.getElementById('clear-in-section');
+    clearingSection.hidden = answer.clearing.length === 0;
+    showClearing(answer.clearing);
     scheduleSection.hidden = answer.schedule === null;
     if (answer.schedule !== null) {
       showSchedule(answer.schedule, chosenYears, limits);
@@ -403,7 +443,7 @@ function start(program) {
     }
   };
 
-  for (const name of fieldNames) {
+  for (const name of [...fieldNames, clearInName]) {
     document.getElementById(name).addEventListener('input', () => update({ byUser: true }));
   }
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());

@@ -291,6 +291,8 @@ test('keyboard alone reaches a row\'s schedule', async () => {
   await page.keyboard.press('Tab');
   await page.keyboard.type('20');
   await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'clear_in');
+  await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), '4');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
@@ -397,5 +399,44 @@ test('an address with a bad figure and years shows no schedule until the figure 
   assert.equal(state.scheduleShown, true);
   assert.equal(state.heading, 'Schedule for 4 study years');
   assert.deepEqual(state.pressed, ['4']);
+  await page.close();
+});
+
+test('the payments that clear the debt are the console\'s, cell by cell', async () => {
+  const page = await openPage(query('10', '10', '20'));
+  const shown = () => page.evaluate(() => ({
+    hidden: document.getElementById('clear-in-section').hidden,
+    cells: [...document.querySelectorAll('#clear-in tbody tr')].map((row) =>
+      [...row.querySelectorAll('td')].map((cell) => [cell.textContent, cell.dataset.value ?? null])),
+    alert: document.getElementById('clear_in-error').textContent,
+    search: window.location.search,
+  }));
+  assert.equal((await shown()).hidden, true, 'no years, no table');
+  for (const [rate, loan, years] of [['10', '10', '10'], ['4.5', '12000', '1'], ['0', '100', '50']]) {
+    await page.fill('#rate', rate);
+    await page.fill('#loan', loan);
+    await page.fill('#clear_in', years);
+    const state = await shown();
+    // The console's rows: study years, debt, payment, payment years, total.
+    const expected = execFileSync(program, ['--clear-in', years, rate, loan]).toString()
+      .split('\n').slice(2).filter((line) => line !== '').map((line) => line.trim().split(/ +/));
+    assert.equal(state.hidden, false);
+    assert.deepEqual(state.cells.map((cells) => cells.map(([text]) => text)), expected,
+      `${rate} ${loan} ${years}`);
+    // Each amount cell carries the console's text; the counts do not.
+    for (const cells of state.cells) {
+      assert.deepEqual(cells.map(([, value]) => value), [null, cells[1][0], cells[2][0], null, cells[4][0]]);
+    }
+    assert.equal(state.search, `?rate=${rate}&loan=${loan}&payment=20&clear_in=${years}`);
+  }
+  // A payment is not needed for them; a bad number of years has its message
+  // in its own alert and no table.
+  await page.fill('#payment', '');
+  assert.equal((await shown()).hidden, false);
+  await page.fill('#clear_in', '51');
+  const state = await shown();
+  assert.equal(state.hidden, true);
+  assert.equal(state.alert, 'years to clear the debt must be a whole number from 1 to 50: "51"');
+  assert.equal(await page.textContent('#rate-error'), '');
   await page.close();
 });
