@@ -309,7 +309,7 @@ test('keyboard alone reaches a row\'s schedule', async () => {
 
 test('readable at 375 and 1280 pixels wide', async () => {
   for (const width of [375, 1280]) {
-    const page = await openPage(query('10', '10', '20', 4), width);
+    const page = await openPage(`${query('10', '10', '20', 4)}&clear_in=10`, width);
     const overflow = await page.evaluate(() =>
       document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(overflow, 0, `no sideways scrolling of the page at ${width} px`);
