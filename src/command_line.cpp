@@ -104,18 +104,6 @@ bool is_option(const std::string& argument)
     return !(next == '.' || (next >= '0' && next <= '9'));
 }
 
-// A whole number from `first` to `last`, written plainly (no sign, no
-// leading zeros); 0 otherwise.
-int whole_number_of(const std::string& text, int first, int last)
-{
-    for (int number = first; number <= last; ++number) {
-        if (text == std::to_string(number)) {
-            return number;
-        }
-    }
-    return 0;
-}
-
 // What an option that takes a number of years counts, and its range.
 struct years_option {
     const char* name; // "--schedule"
@@ -149,7 +137,7 @@ std::string read_years_option(int argc, const char* const argv[], int& i,
     } else {
         return "option \"" + name + "\" needs the number of " + option.what;
     }
-    years = whole_number_of(text, option.first, option.last);
+    years = read_whole_number_text(text, option.first, option.last);
     if (years == 0) {
         return std::string(option.what) + " for \"" + name +
                "\" must be a whole number from " +

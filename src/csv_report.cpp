@@ -27,6 +27,41 @@ char* put_text(char* out, const char* text)
     return std::copy(text, text + std::strlen(text), out);
 }
 
+// "RATE,LOAN," in their shortest forms: how every record begins.
+char* put_rate_and_loan(char* out, double interest_rate, double loan_amount)
+{
+    out = put_shortest(out, interest_rate);
+    *out++ = ',';
+    out = put_shortest(out, loan_amount);
+    *out++ = ',';
+    return out;
+}
+
+// "STUDY_YEARS,GRADUATION_DEBT,": how every row's fields begin.
+char* put_row_start(char* out, int study_years, double graduation_debt)
+{
+    out = put_whole_number(out, study_years);
+    *out++ = ',';
+    out = put_two_decimals(out, graduation_debt);
+    *out++ = ',';
+    return out;
+}
+
+// After a batch's last set: lost output, or the stop rule's verdict on the
+// last read (a negative rate or the end of input is a normal end).
+int finish_batch(const read_result& read, std::ostream& output,
+                 std::ostream& errors)
+{
+    if (!output.flush()) {
+        return report_lost_output(errors);
+    }
+    if (read.status == read_status::number ||
+        read.status == read_status::end_of_input) {
+        return 0;
+    }
+    return report_read_failure(errors, read);
+}
+
 } // namespace
 
 void write_csv_header(std::ostream& output)
@@ -40,11 +75,7 @@ void write_csv_rows(std::ostream& output, double interest_rate,
     // Each record is put together in a buffer and written in one piece; the
     // figures that begin every record are formatted once.
     char record[3 * max_shortest_length + 3 * max_two_decimals_length + 64];
-    char* const figures = record;
-    char* next = put_shortest(figures, interest_rate);
-    *next++ = ',';
-    next = put_shortest(next, loan_amount);
-    *next++ = ',';
+    char* next = put_rate_and_loan(record, interest_rate, loan_amount);
     next = put_shortest(next, payment_amount);
     *next++ = ',';
     char* const row_start = next;
@@ -52,10 +83,7 @@ void write_csv_rows(std::ostream& output, double interest_rate,
         compute_table(interest_rate, loan_amount, payment_amount);
     for (const table_row& row : table.rows) {
         const repayment_result& result = row.result;
-        next = put_whole_number(row_start, row.study_years);
-        *next++ = ',';
-        next = put_two_decimals(next, row.graduation_debt);
-        *next++ = ',';
+        next = put_row_start(row_start, row.study_years, row.graduation_debt);
         next = put_whole_number(next, result.payment_years);
         *next++ = ',';
         next = put_two_decimals(next, result.total_payments);
@@ -77,20 +105,14 @@ void write_csv_clearing_rows(std::ostream& output, double interest_rate,
                              double loan_amount, int years)
 {
     char record[2 * max_shortest_length + 3 * max_two_decimals_length + 64];
-    char* next = put_shortest(record, interest_rate);
-    *next++ = ',';
-    next = put_shortest(next, loan_amount);
-    *next++ = ',';
+    char* next = put_rate_and_loan(record, interest_rate, loan_amount);
     next = put_whole_number(next, years);
     *next++ = ',';
     char* const row_start = next;
     const clearing_table table =
         compute_clearing_table(interest_rate, loan_amount, years);
     for (const clearing_row& row : table.rows) {
-        next = put_whole_number(row_start, row.study_years);
-        *next++ = ',';
-        next = put_two_decimals(next, row.graduation_debt);
-        *next++ = ',';
+        next = put_row_start(row_start, row.study_years, row.graduation_debt);
         const clearing_payment& clearing = row.clearing;
         if (clearing.found) {
             next = put_two_decimals(next, clearing.payment);
@@ -138,14 +160,7 @@ int run_csv_batch(std::istream& input, std::ostream& output,
         write_csv_rows(output, interest_rate, loan.value, payment.value);
         read = read_number(input);
     }
-    if (!output.flush()) {
-        return report_lost_output(errors);
-    }
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
-        return 0;
-    }
-    return report_read_failure(errors, read);
+    return finish_batch(read, output, errors);
 }
 
 int run_csv_clearing_batch(std::istream& input, std::ostream& output,
@@ -168,12 +183,5 @@ int run_csv_clearing_batch(std::istream& input, std::ostream& output,
         write_csv_clearing_rows(output, interest_rate, loan.value, years);
         read = read_number(input);
     }
-    if (!output.flush()) {
-        return report_lost_output(errors);
-    }
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
-        return 0;
-    }
-    return report_read_failure(errors, read);
+    return finish_batch(read, output, errors);
 }

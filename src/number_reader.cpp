@@ -417,6 +417,16 @@ read_result read_number_text(const std::string& text)
     return read;
 }
 
+int read_whole_number_text(const std::string& text, int first, int last)
+{
+    for (int number = first; number <= last; ++number) {
+        if (text == std::to_string(number)) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 std::string quoted_text(const std::string& text)
 {
     return shown_word(text.data(), text.size());

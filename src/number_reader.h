@@ -43,6 +43,10 @@ inline bool is_white_space(int c)
 // number, and its message quotes it whole.
 read_result read_number_text(const std::string& text);
 
+// A whole number from `first` to `last` written plainly (no sign, blank or
+// leading zero), as options and fields of years are; 0 for any other text.
+int read_whole_number_text(const std::string& text, int first, int last);
+
 // A text as the messages quote a refused word: printable ASCII as it is,
 // other bytes as \xHH, cut short with "..." after 40 bytes.
 std::string quoted_text(const std::string& text);

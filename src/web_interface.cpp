@@ -71,18 +71,6 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule)
     }
 }
 
-// The clear_in field: a whole number of years from 1 to the limit, written
-// plainly; 0 where it is not one.
-int clearing_years_of(const std::string& text)
-{
-    for (int years = 1; is_clearing_years(years); ++years) {
-        if (text == std::to_string(years)) {
-            return years;
-        }
-    }
-    return 0;
-}
-
 void add_clearing_rows(std::string& lines, const loan_figures& figures,
                        int years)
 {
@@ -118,7 +106,8 @@ std::string page_text(const std::string& rate, const std::string& loan,
         // There is no dialogue to stop on a page.
         lines += "error\trate\t" + negative_rate_problem(rate) + "\n";
     }
-    const int clearing_years = clearing_years_of(clear_in);
+    const int clearing_years =
+        read_whole_number_text(clear_in, 1, max_payment_years);
     if (!clear_in.empty() && clearing_years == 0) {
         lines += "error\tclear_in\tyears to clear the debt must be a whole "
                  "number from 1 to " +
