@@ -1,11 +1,28 @@
 // What the web page shows, computed and formatted by the program's own code
 // and handed to the page's script as lines of tab-separated fields. The
-// script only places the texts; it formats no number itself.
+// script only places the texts and groups their digits; it rounds no
+// number itself.
 //
-//   error   FIELD MESSAGE        a field (rate, loan, payment) that is no
-//                                good, with the console's message
-//   row     YEARS DEBT PAYMENT_YEARS TOTAL
-//   row     YEARS DEBT VERDICT   a row that was not repaid
+//   error   FIELD MESSAGE [unfinished]
+//                                a field (rate, loan, payment, clear_in)
+//                                that is no good, with its message;
+//                                "unfinished" when its text is the start of
+//                                a number ("-", ".", "1e")
+//   study_years N                the chosen length of study, when the years
+//                                text is one of the table's
+//   row     YEARS DEBT OUTCOME PAYMENT_YEARS TOTAL DEBT_LEFT VERDICT
+//                                a row of the table: OUTCOME is repaid,
+//                                growing or aborted; PAYMENT_YEARS and
+//                                TOTAL empty unless repaid, DEBT_LEFT empty
+//                                when repaid, VERDICT the console's text
+//                                for a row not repaid
+//   summary YEARS OUTCOME PAYMENT_YEARS TOTAL INTEREST DEBT_LEFT PAYMENT_50
+//                                the chosen row (the first when none is),
+//                                in brief: INTEREST when repaid; otherwise
+//                                the debt left and the smallest payment in
+//                                whole cents that repays the graduation
+//                                debt within max_payment_years (empty when
+//                                none does)
 //   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE
 //                                a year of the schedule; BORROWED or PAID
 //                                empty where none, DEBT_VALUE the debt's
@@ -15,30 +32,46 @@
 //                                when the debt was not repaid
 //   verdict TEXT                 the schedule's verdict, when not repaid
 //   clear   YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL
-//   clear   YEARS DEBT TEXT      a row whose debt no payment in whole
-//                                cents repays
-//                                the payment that clears each row within
-//                                the years of the clear_in field
+//   clear   YEARS DEBT TEXT      the payment that clears each row within
+//                                the years of the clear_in field; TEXT for
+//                                a row whose debt no payment in whole cents
+//                                repays
 //
-// The rows come only when all three fields are good; the schedule only
-// when schedule_years is one of the table's lengths of study; the clear
-// rows when the rate, the loan and clear_in are good (clear_in empty: no
-// rows and no message; otherwise "error clear_in MESSAGE" when it is not a
-// whole number from 1 to 50).
+// The page asks for less than the console accepts: no control characters,
+// no negative amounts, and figures within the limits below, so that every
+// figure of its tables is finite and short enough to read.
+//
+// The rows and the summary come only when all three figures are good; the
+// schedule only when the years text is one of the table's lengths of study
+// too; the clear rows when the rate, the loan and clear_in are good
+// (clear_in empty: no rows and no message).
 #ifndef STUDYLOAN_WEB_INTERFACE_H
 #define STUDYLOAN_WEB_INTERFACE_H
 
 #include <string>
 
-std::string page_text(const std::string& rate, const std::string& loan,
-                      const std::string& payment, int schedule_years,
-                      const std::string& clear_in = "");
+// The page's limits on its figures: a rate from 0 to 100 percent a year,
+// amounts from 0 to a trillion. The largest debt they give is about 2e15.
+constexpr double page_max_rate = 100.0;
+constexpr double page_max_amount = 1e12;
 
-// What the page needs to know of the model before it asks for a table:
+// The texts of the page's fields, and of the chosen length of study.
+struct page_texts {
+    std::string rate;
+    std::string loan;
+    std::string payment;
+    std::string clear_in;
+    std::string study_years;
+};
+
+std::string page_text(const page_texts& texts);
+
+// What the page needs to know before it asks for a table:
 //
-//   limits  FIRST LAST MAX_PAYMENT_YEARS
-//                                the table's lengths of study, and the
-//                                years of payments a row may take
+//   limits  FIRST LAST MAX_PAYMENT_YEARS MAX_RATE MAX_AMOUNT
+//                                the table's lengths of study, the years
+//                                of payments a row may take, and the
+//                                page's limits on its figures
 std::string page_limits();
 
 #endif

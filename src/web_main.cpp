@@ -1,14 +1,18 @@
 // The web page's entry points into the WebAssembly module (a WASI reactor:
 // no main, these functions are called by the page's script).
 //
-//   studyloan_allocate(size)      memory for a NUL-terminated field text
+//   studyloan_allocate(size)      memory for the field texts
 //   studyloan_release(pointer)    gives it back
-//   studyloan_compute(rate, loan, payment, schedule_years, clear_in)
+//   studyloan_compute(texts, rate_size, loan_size, payment_size,
+//                     clear_in_size, study_years_size)
 //                                 the page's lines (see web_interface.h),
-//                                 NUL-terminated, valid until the next call
+//                                 NUL-terminated, valid until the next
+//                                 call, for the five texts one after the
+//                                 other at `texts` (any bytes, NUL too)
 //   studyloan_limits()            the model's limits (page_limits), the same
 #include "web_interface.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -26,12 +30,24 @@ STUDYLOAN_EXPORT("studyloan_release") void studyloan_release(char* pointer)
 }
 
 STUDYLOAN_EXPORT("studyloan_compute")
-const char* studyloan_compute(const char* rate, const char* loan,
-                              const char* payment, int schedule_years,
-                              const char* clear_in)
+const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
+                              int payment_size, int clear_in_size,
+                              int study_years_size)
 {
+    const char* next = texts;
+    const auto take = [&next](int size) {
+        std::string text(next, static_cast<std::size_t>(size));
+        next += size;
+        return text;
+    };
+    page_texts fields;
+    fields.rate = take(rate_size);
+    fields.loan = take(loan_size);
+    fields.payment = take(payment_size);
+    fields.clear_in = take(clear_in_size);
+    fields.study_years = take(study_years_size);
     static std::string lines;
-    lines = page_text(rate, loan, payment, schedule_years, clear_in);
+    lines = page_text(fields);
     return lines.c_str();
 }
 

@@ -10,27 +10,77 @@
 
 namespace {
 
-TEST(WebInterface, RowsAreTheConsolesFigures)
+// The page's texts for the three figures, and a chosen length of study.
+std::string page(const char* rate, const char* loan, const char* payment,
+                 const char* study_years = "", const char* clear_in = "")
 {
-    EXPECT_EQ(page_text("10", "10", "20", 0), "row\t4\t51.05\t4\t61.92\n"
-                                              "row\t5\t67.16\t5\t86.05\n"
-                                              "row\t6\t84.87\t6\t116.04\n"
-                                              "row\t7\t104.36\t8\t154.98\n"
-                                              "row\t8\t125.79\t11\t208.28\n"
-                                              "row\t9\t149.37\t15\t288.52\n"
-                                              "row\t10\t175.31\t22\t439.03\n");
-    // Rate 0, loan 100, payment 1: 400 less 1 a year, not cleared.
-    const std::string aborted = page_text("0", "100", "1", 0);
-    EXPECT_EQ(aborted.substr(0, aborted.find('\n') + 1),
-              "row\t4\t400.00\tCalcs aborted at 50 years\n");
+    return page_text({rate, loan, payment, clear_in, study_years});
 }
 
+// The lines of a page's answer that start with `kind`.
+std::string lines_of(const std::string& text, const std::string& kind)
+{
+    std::istringstream lines(text);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, kind.size() + 1, kind + "\t") == 0) {
+            found += line + "\n";
+        }
+    }
+    return found;
+}
+
+TEST(WebInterface, RowsAreTheConsolesFigures)
+{
+    EXPECT_EQ(lines_of(page("10", "10", "20"), "row"),
+              "row\t4\t51.05\trepaid\t4\t61.92\t\t\n"
+              "row\t5\t67.16\trepaid\t5\t86.05\t\t\n"
+              "row\t6\t84.87\trepaid\t6\t116.04\t\t\n"
+              "row\t7\t104.36\trepaid\t8\t154.98\t\t\n"
+              "row\t8\t125.79\trepaid\t11\t208.28\t\t\n"
+              "row\t9\t149.37\trepaid\t15\t288.52\t\t\n"
+              "row\t10\t175.31\trepaid\t22\t439.03\t\t\n");
+    // Rate 0, loan 100, payment 1: 400 less 50 payments of 1, not cleared.
+    // Rate 10, loan 100, payment 5: 510.51 at graduation, and after 50
+    // years 510.51 x 1.1^50 - 5 x (1.1^50 - 1) / 0.1 = 54109.66.
+    const std::string aborted = lines_of(page("0", "100", "1"), "row");
+    EXPECT_EQ(aborted.substr(0, aborted.find('\n') + 1),
+              "row\t4\t400.00\taborted\t\t\t350.00\tCalcs aborted at 50 "
+              "years\n");
+    const std::string growing = lines_of(page("10", "100", "5"), "row");
+    EXPECT_EQ(growing.substr(0, growing.find('\n') + 1),
+              "row\t4\t510.51\tgrowing\t\t\t54109.66\tThe debt keeps on "
+              "growing.\n");
+}
+
+// The summary is the chosen row's, or the first row's: when repaid its
+// years, total and interest (61.9237691 paid for 40 borrowed); otherwise
+// the debt left and the payment that repays the graduation debt in 50
+// years (400 at rate 0: 8.00; 510.51 at rate 10: the annuity payment
+// 510.51 x 0.1 / (1 - 1.1^-50) = 51.4896..., so 51.49).
+TEST(WebInterface, SummaryOfTheChosenRow)
+{
+    EXPECT_EQ(lines_of(page("10", "10", "20"), "summary"),
+              "summary\t4\trepaid\t4\t61.92\t21.92\t\t\n");
+    EXPECT_EQ(lines_of(page("0", "100", "1", "4"), "summary"),
+              "summary\t4\taborted\t\t\t\t350.00\t8.00\n");
+    EXPECT_EQ(lines_of(page("10", "100", "5"), "summary"),
+              "summary\t4\tgrowing\t\t\t\t54109.66\t51.49\n");
+    // Rate 0, loan 10, payment 4 over 5 years: 50 in 13 payments of 4 and
+    // one of 2, no interest.
+    EXPECT_EQ(lines_of(page("0", "10", "4", "5"), "summary"),
+              "summary\t5\trepaid\t13\t50.00\t0.00\t\t\n");
+}
+
+// Each field's problem; the figures a page refuses that the console takes
+// (control characters, negative amounts, figures beyond the page's limits)
+// and the start of a number marked unfinished.
 TEST(WebInterface, EveryBadFieldHasItsMessage)
 {
     struct field_case {
-        const char* rate;
-        const char* loan;
-        const char* payment;
+        std::string rate;
+        std::string loan;
+        std::string payment;
         std::string lines;
     } const cases[] = {
         {"5%", "10", "20", "error\trate\tnot a number: \"5%\"\n"},
@@ -39,12 +89,53 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
          "error\tpayment\tnumber out of range: \"1e400\"\n"},
         {"<b>x</b> 1", "10", "20",
          "error\trate\tnot a number: \"<b>x</b> 1\"\n"},
-        {"\t7", "1\n", "a\tb", "error\tpayment\tnot a number: \"a\\x09b\"\n"},
         {"-1", "10", "20",
          "error\trate\tthe interest rate cannot be negative: \"-1\"\n"},
+        {"5", "-10", "-0.01",
+         "error\tloan\tthe amount borrowed cannot be negative: \"-10\"\n"
+         "error\tpayment\tthe payment cannot be negative: \"-0.01\"\n"},
+        {"100.0000000001", "1e12", "1000000000000.01",
+         "error\trate\tthe interest rate must be at most 100: "
+         "\"100.0000000001\"\n"
+         "error\tpayment\tthe payment must be at most 1,000,000,000,000: "
+         "\"1000000000000.01\"\n"},
+        {std::string("5\0" "1", 3), "1\n", "a\tb",
+         "error\trate\tcontrol characters are not allowed: \"5\\x001\"\n"
+         "error\tloan\tcontrol characters are not allowed: \"1\\x0a\"\n"
+         "error\tpayment\tcontrol characters are not allowed: \"a\\x09b\"\n"},
+        {"\x7f", "-", ".",
+         "error\trate\tcontrol characters are not allowed: \"\\x7f\"\n"
+         "error\tloan\tnot a number: \"-\"\tunfinished\n"
+         "error\tpayment\tnot a number: \".\"\tunfinished\n"},
+        {"1e", " -. ", "2.5e-",
+         "error\trate\tnot a number: \"1e\"\tunfinished\n"
+         "error\tloan\tnot a number: \"-.\"\tunfinished\n"
+         "error\tpayment\tnot a number: \"2.5e-\"\tunfinished\n"},
+        {"e", "1e5e", ".e",
+         "error\trate\tnot a number: \"e\"\n"
+         "error\tloan\tnot a number: \"1e5e\"\n"
+         "error\tpayment\tnot a number: \".e\"\n"},
     };
     for (const field_case& c : cases) {
-        EXPECT_EQ(page_text(c.rate, c.loan, c.payment, 4), c.lines) << c.rate;
+        EXPECT_EQ(page_text({c.rate, c.loan, c.payment, "", "4"}),
+                  c.lines + "study_years\t4\n")
+            << c.rate;
+    }
+    // At the limits, and -0, the table is there.
+    EXPECT_NE(page("100", "1e12", "-0").find("row\t10\t"), std::string::npos);
+}
+
+// The chosen length of study is read as strictly as the fields.
+TEST(WebInterface, StudyYearsAreAPlainWholeNumberOfTheTable)
+{
+    EXPECT_EQ(lines_of(page("10", "10", "20", "10"), "study_years"),
+              "study_years\t10\n");
+    EXPECT_NE(page("10", "10", "20", "10").find("year\t32\t"),
+              std::string::npos);
+    for (const char* bad : {"", "3", "11", "04", "0x4", "4 ", "+4", "4.0"}) {
+        EXPECT_EQ(lines_of(page("10", "10", "20", bad), "study_years"), "")
+            << bad;
+        EXPECT_EQ(lines_of(page("10", "10", "20", bad), "year"), "") << bad;
     }
 }
 
@@ -54,7 +145,7 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
 // the rounding of the doubles.
 TEST(WebInterface, ScheduleFollowsTheRows)
 {
-    const std::string text = page_text("10", "10", "20", 4);
+    const std::string text = page("10", "10", "20", "4");
     std::istringstream lines(text.substr(text.find("year\t")));
     const struct {
         const char* shown;
@@ -80,7 +171,7 @@ TEST(WebInterface, ScheduleFollowsTheRows)
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, "total\t40.00\t61.92\t21.92");
     EXPECT_FALSE(std::getline(lines, line));
-    EXPECT_EQ(page_text("10", "10", "20", 3).find("year\t"), std::string::npos);
+    EXPECT_EQ(page("10", "10", "20", "3").find("year\t"), std::string::npos);
 }
 
 // The payments that clear each row, from the exact search
@@ -96,24 +187,24 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
                                  "clear\t8\t125.79\t20.48\t10\t204.68\n"
                                  "clear\t9\t149.37\t24.31\t10\t243.10\n"
                                  "clear\t10\t175.31\t28.54\t10\t285.26\n";
-    const std::string with_payment = page_text("10", "10", "20", 0, "10");
+    const std::string with_payment = page("10", "10", "20", "", "10");
     EXPECT_EQ(with_payment.substr(with_payment.find("clear\t")), clearing);
-    EXPECT_EQ(page_text("10", "10", "", 0, "10"),
+    EXPECT_EQ(page("10", "10", "", "", "10"),
               "error\tpayment\tnot a number: \"\"\n" + clearing);
-    EXPECT_EQ(page_text("10", "10", "20", 0, "").find("clear"),
+    EXPECT_EQ(page("10", "10", "20", "", "").find("clear"),
               std::string::npos);
     for (const char* bad : {"0", "51", "1.5", "x", " 5"}) {
-        EXPECT_EQ(page_text("10", "10", "20", 0, bad).find("clear\t"),
+        EXPECT_EQ(page("10", "10", "20", "", bad).find("clear\t"),
                   std::string::npos)
             << bad;
-        EXPECT_NE(page_text("10", "10", "20", 0, bad)
+        EXPECT_NE(page("10", "10", "20", "", bad)
                       .find("error\tclear_in\tyears to clear the debt must be "
                             "a whole number from 1 to 50: \"" +
                             std::string(bad) + "\"\n"),
                   std::string::npos)
             << bad;
     }
-    EXPECT_EQ(page_text("-1", "10", "20", 0, "10").find("clear\t"),
+    EXPECT_EQ(page("-1", "10", "20", "", "10").find("clear\t"),
               std::string::npos);
 }
 
