@@ -4,7 +4,9 @@
 #
 #   scripts/build-web.sh OUTDIR [ZIP]
 #
-# Leaves in OUTDIR index.html, studyloan.js, style.css, favicon.svg and
+# Leaves in OUTDIR index.html, studyloan.js, style.css, favicon.svg, the
+# icons, manifest.webmanifest, sw.js (the service worker, its cache named
+# for the version in NEWS.md and the digest of the other files) and
 # studyloan.wasm: a static site that needs nothing else at run time
 # (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
 # the site into that zip, the same bytes from every build (entries in a
@@ -28,10 +30,20 @@ echo "build-web.sh: the WebAssembly module in $build, the site in $out${zip:+, p
 # (Its own make, not a job of the build that may have called this.)
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
-files=(index.html studyloan.js style.css favicon.svg studyloan.wasm)
+static=(index.html studyloan.js style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
+files=("${static[@]}" studyloan.wasm sw.js)
 mkdir -p "$out"
-cp "$source_dir"/web/index.html "$source_dir"/web/studyloan.js "$source_dir"/web/style.css "$source_dir"/web/favicon.svg "$out"/
+for file in "${static[@]}"; do
+  cp "$source_dir/web/$file" "$out/"
+done
 cp "$build"/studyloan_web.wasm "$out"/studyloan.wasm
+
+# The service worker: the version from NEWS.md's newest entry and a digest
+# of every other file, so that any change of the site gives a new cache.
+version=$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' "$source_dir/NEWS.md" | head -n 1)
+digest=$(cd "$out" && cat "${files[@]:0:${#files[@]}-1}" | sha256sum | cut -c1-12)
+list=$(printf "'%s', " "${files[@]:0:${#files[@]}-1}")
+sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$source_dir/web/sw.js" >"$out/sw.js"
 
 if [ -n "$zip" ]; then
   epoch=${SOURCE_DATE_EPOCH:-$(sed -n 's/^STUDYLOAN_RELEASE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")}

@@ -50,10 +50,12 @@
 
 #include <string>
 
-// The page's limits on its figures: a rate from 0 to 100 percent a year,
-// amounts from 0 to a trillion. The largest debt they give is about 2e15.
-constexpr double page_max_rate = 100.0;
-constexpr double page_max_amount = 1e12;
+// The page's limits on its figures: a rate from 0 to 30 percent a year,
+// amounts from 0 to a billion. The largest amount they give anywhere is a
+// debt left growing for 50 years after 10 years of study, about 2.8e16
+// (1e9 x 55.4 x 1.3^50): 17 digits.
+constexpr double page_max_rate = 30.0;
+constexpr double page_max_amount = 1e9;
 
 // The texts of the page's fields, and of the chosen length of study.
 struct page_texts {

@@ -94,11 +94,11 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
         {"5", "-10", "-0.01",
          "error\tloan\tthe amount borrowed cannot be negative: \"-10\"\n"
          "error\tpayment\tthe payment cannot be negative: \"-0.01\"\n"},
-        {"100.0000000001", "1e12", "1000000000000.01",
-         "error\trate\tthe interest rate must be at most 100: "
-         "\"100.0000000001\"\n"
-         "error\tpayment\tthe payment must be at most 1,000,000,000,000: "
-         "\"1000000000000.01\"\n"},
+        {"30.000000000000004", "1e9", "1000000000.01",
+         "error\trate\tthe interest rate must be at most 30: "
+         "\"30.000000000000004\"\n"
+         "error\tpayment\tthe payment must be at most 1,000,000,000: "
+         "\"1000000000.01\"\n"},
         {std::string("5\0" "1", 3), "1\n", "a\tb",
          "error\trate\tcontrol characters are not allowed: \"5\\x001\"\n"
          "error\tloan\tcontrol characters are not allowed: \"1\\x0a\"\n"
@@ -122,7 +122,7 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
             << c.rate;
     }
     // At the limits, and -0, the table is there.
-    EXPECT_NE(page("100", "1e12", "-0").find("row\t10\t"), std::string::npos);
+    EXPECT_NE(page("30", "1e9", "-0").find("row\t10\t"), std::string::npos);
 }
 
 // The chosen length of study is read as strictly as the fields.

@@ -27,10 +27,11 @@ for need in /usr/lib/wasm32-wasi/libc.a:wasi-libc \
             /usr/lib/llvm-14/lib/clang/14.0.6/lib/wasi/libclang_rt.builtins-wasm32.a:libclang-rt-14-dev-wasm32; do
   [ -e "${need%%:*}" ] || skip "${need%%:*} is missing (Debian package ${need##*:})"
 done
-if [ ! -e "$source_dir/web/node_modules/playwright-core/package.json" ]; then
-  echo "installing playwright-core, as pinned in web/package-lock.json, with npm ci in web/ (needs the npm registry)"
+if [ ! -e "$source_dir/web/node_modules/playwright-core/package.json" ] ||
+   [ ! -e "$source_dir/web/node_modules/axe-core/package.json" ]; then
+  echo "installing playwright-core, axe-core and lighthouse, as pinned in web/package-lock.json, with npm ci in web/ (needs the npm registry)"
   (cd "$source_dir/web" && npm ci --no-audit --no-fund >/dev/null 2>&1) ||
-    skip "playwright-core could not be installed (npm ci in web/)"
+    skip "the npm packages could not be installed (npm ci in web/)"
 fi
 
 site="$build_dir/web-site"
@@ -39,5 +40,6 @@ export STUDYLOAN_SITE=$site STUDYLOAN_PROGRAM=$program STUDYLOAN_GENERATOR=$gene
 export STUDYLOAN_CHOSEN_SETS="$source_dir/tests/chosen_sets.txt"
 export STUDYLOAN_SCREENSHOTS=$build_dir
 cd "$source_dir/web"
-node --test tests/
-echo "screenshots: $build_dir/page-375.png, $build_dir/page-1280.png"
+# The two test files side by side, each with a browser of its own.
+node --test --test-concurrency=2 tests/
+echo "screenshots: $build_dir/page-WIDTH-SCHEME.png"

@@ -10,6 +10,10 @@ set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_FLAGS_INIT "--sysroot=/usr -fno-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--sysroot=/usr -Wl,--strip-all")
+# Optimized for size: the page downloads the module. The arithmetic is the
+# same at any level (no fast-math, no contraction), as scripts/cross-check.sh
+# checks byte for byte.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "")
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 # A sandbox without stack protector, fortified library or relocation

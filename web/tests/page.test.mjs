@@ -1,148 +1,18 @@
-// The page in Debian's chromium, driven by playwright-core: the table, the
-// schedule and the chart against the native console program, cell by cell.
-//
-// Environment: STUDYLOAN_SITE (the built site), STUDYLOAN_PROGRAM (the
-// native program), STUDYLOAN_GENERATOR (bench/generate_inputs),
-// STUDYLOAN_CHOSEN_SETS (tests/chosen_sets.txt), STUDYLOAN_SCREENSHOTS
-// (where to write the screenshots), CHROMIUM (default /usr/bin/chromium).
-import { after, before, test } from 'node:test';
+// The page in Debian's chromium: its tables, summary, schedule and chart
+// against the native console program, cell by cell; the address, the
+// fields and their messages; keyboard use.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
-import { chromium } from 'playwright-core';
+import {
+  browser, cells, chosenSets, consoleClearing, consoleSchedule, consoleTables, generator, grouped,
+  openPage, origin, pageState, visit, program, query, summary, useBrowser, withinLimits,
+} from './page-helpers.mjs';
 
-const site = process.env.STUDYLOAN_SITE;
-const program = process.env.STUDYLOAN_PROGRAM;
-const generator = process.env.STUDYLOAN_GENERATOR;
-const chosenSets = process.env.STUDYLOAN_CHOSEN_SETS;
-const screenshots = process.env.STUDYLOAN_SCREENSHOTS;
+useBrowser();
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-};
-
-let server;
-let origin;
-let browser;
-const problems = []; // console errors and uncaught exceptions, from every page
-
-before(async () => {
-  server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = join(site, path === '/' ? 'index.html' : path);
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  assert.deepEqual(problems, [], 'no console errors on any page');
-});
-
-async function openPage(query = '', width = 1280) {
-  const page = await browser.newPage({ viewport: { width, height: 900 } });
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      problems.push(`${query}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`${query}: ${error.message}`));
-  // The browser asks for the favicon after the page itself: each page is
-  // kept until it has come, so that it is seen to load.
-  const favicon = page.waitForResponse((response) => response.url().endsWith('/favicon.svg'));
-  await page.goto(`${origin}/index.html${query}`);
-  await page.waitForSelector('body[data-ready="true"]');
-  assert.equal((await favicon).status(), 200, 'the favicon loads');
-  return page;
-}
-
-function query(rate, loan, payment, years) {
-  const parameters = new URLSearchParams({ rate, loan, payment });
-  if (years) {
-    parameters.set('years', String(years));
-  }
-  return `?${parameters}`;
-}
-
-// The rows of a table as the texts of their cells.
-async function cells(page, selector) {
-  return page.$$eval(`${selector} tbody tr`, (rows) =>
-    rows.map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent)));
-}
-
-// A console line's amounts, in order: two decimals or infinity each. An
-// amount longer than its column runs into the next, so they are told apart
-// by their form, not by blanks.
-function amounts(text) {
-  return text.match(/-?(\d+\.\d\d|inf)/g) ?? [];
-}
-
-// A console row as the page should show it: four cells, or three with the
-// verdict without its leading blanks.
-function consoleRow(line) {
-  const years = line.slice(0, 6).trim(); // its field is never outgrown
-  const [debt] = amounts(line.slice(6));
-  // The payment years' field of 15 follows the debt's field of 20, or the
-  // debt itself where it is longer.
-  const end = 6 + line.slice(6).indexOf(debt) + debt.length;
-  const rest = line.slice(end);
-  if (/^ {7}[A-Z]/.test(rest)) { // a verdict, after its seven blanks
-    return [years, debt, rest.trim()];
-  }
-  return [years, debt, rest.slice(0, 15).trim(), rest.slice(15).trim()];
-}
-
-// The console dialogue's tables for all the sets, from one run.
-function consoleTables(sets) {
-  const input = `${sets.map((set) => set.join(' ')).join('\n')}\n-1\n`;
-  const lines = execFileSync(program, { input }).toString().split('\n');
-  const tables = [];
-  lines.forEach((line, index) => {
-    if (line.startsWith('-----')) {
-      tables.push(lines.slice(index + 1, index + 8).map(consoleRow));
-    }
-  });
-  return tables;
-}
-
-// The console's schedule: one [year, phase, borrowed, paid, debt] a year,
-// and its closing lines.
-function consoleSchedule(rate, loan, payment, years) {
-  const lines = execFileSync(program, ['--schedule', String(years), rate, loan, payment])
-    .toString().split('\n').slice(2).filter((line) => line !== '');
-  const yearLines = lines.filter((line) => /^ *\d+ {2}(study|repayment)/.test(line));
-  return {
-    years: yearLines.map((line) => {
-      const [year, phase] = line.trim().split(/ +/);
-      const [amount, debt] = amounts(line.slice(16));
-      return phase === 'study' ? [year, phase, amount, '', debt] : [year, phase, '', amount, debt];
-    }),
-    closing: lines.slice(yearLines.length),
-  };
-}
-
-test('the worked example gives the console\'s seven rows', async () => {
+test('the worked example gives the console\'s seven rows, its summary, and no layout shift', async () => {
   const page = await openPage(query('10', '10', '20'));
   assert.deepEqual(await cells(page, '#table'), [
     ['4', '51.05', '4', '61.92'],
@@ -154,10 +24,25 @@ test('the worked example gives the console\'s seven rows', async () => {
     ['10', '175.31', '22', '439.03'],
   ]);
   assert.equal(await page.inputValue('#rate'), '10');
+  // No row chosen: the first row's summary, 61.9237691 paid for 40.
+  assert.equal(await page.textContent('#summary-heading'), '4 study years in brief');
+  assert.deepEqual(await summary(page),
+    { 'Years of payments': '4', 'Total paid': '61.92', 'Interest paid': '21.92' });
+  assert.equal(await page.getAttribute('#status', 'aria-live'), 'polite');
+  const shift = await page.evaluate(() => new Promise((resolve) => {
+    let total = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        total += entry.hadRecentInput ? 0 : entry.value;
+      }
+    }).observe({ type: 'layout-shift', buffered: true });
+    setTimeout(() => resolve(total), 100);
+  }));
+  assert.ok(shift < 0.01, `layout shift ${shift}`);
   await page.close();
 });
 
-test('the page and the console agree cell by cell', async () => {
+test('the page and the console agree cell by cell, and the page refuses figures beyond its limits', async () => {
   const sets = readFileSync(chosenSets, 'utf8').trim().split('\n').map((line) => line.split(' '));
   for (const mix of ['everyday', 'wide']) {
     const generated = execFileSync(generator, ['60', '7', mix]).toString().trim().split('\n');
@@ -174,34 +59,55 @@ test('the page and the console agree cell by cell', async () => {
       document.getElementById(name).value = text;
     }
     document.getElementById('payment').dispatchEvent(new Event('input', { bubbles: true }));
-    return [...document.querySelectorAll('#table tbody tr')].map((row) =>
-      [...row.querySelectorAll('td')].map((cell) => cell.textContent));
+    return {
+      rows: [...document.querySelectorAll('#table tbody tr')].map((row) =>
+        [...row.querySelectorAll('td')].map((cell) => [cell.textContent, cell.dataset.value ?? null])),
+      tableShown: !document.getElementById('results').hidden,
+      errors: ['rate', 'loan', 'payment'].map((name) => document.getElementById(`${name}-error`).textContent),
+    };
   }), sets);
-  sets.forEach(([rate, loan, payment], index) => {
-    assert.deepEqual(shown[index], expected[index], `${rate} ${loan} ${payment}`);
+  let compared = 0;
+  sets.forEach((set, index) => {
+    const context = set.join(' ');
+    const answer = shown[index];
+    if (!withinLimits(set)) {
+      assert.equal(answer.tableShown, false, context);
+      assert.ok(answer.errors.some((error) => /cannot be negative|must be at most|out of range/.test(error)),
+        `${context}: ${answer.errors}`);
+      return;
+    }
+    compared += 1;
+    assert.equal(answer.tableShown, true, context);
+    // The console's texts; the text shown is the amount grouped, and a cell
+    // carries data-value exactly where the two differ.
+    assert.deepEqual(answer.rows.map((row) => row.map(([text, value]) => value ?? text)), expected[index], context);
+    answer.rows.forEach((row) => row.forEach(([text, value]) => {
+      assert.notEqual(text, value, `${context}: data-value only where the text differs`);
+      if (value !== null && /^\d+\.\d\d$/.test(value)) {
+        assert.equal(text, grouped(value), context);
+      }
+    }));
   });
+  assert.ok(compared >= 100, `${compared} sets compared`);
   await page.close();
 });
 
-test('a field that is not a number shows the console\'s message and no table', async () => {
-  const page = await openPage(query('5%', '10', '20'));
-  assert.equal(await page.textContent('#rate-error'), 'not a number: "5%"');
-  assert.equal(await page.getAttribute('#rate-error', 'role'), 'alert');
-  assert.equal(await page.isVisible('#table'), false);
-  await page.fill('#rate', '-1');
-  assert.equal(await page.textContent('#rate-error'),
-    'the interest rate cannot be negative: "-1"');
-  assert.equal(await page.isVisible('#table'), false);
-  await page.fill('#rate', '5');
-  assert.equal(await page.textContent('#rate-error'), '');
-  assert.equal(await page.isVisible('#table'), true);
+test('amounts are grouped the way the browser\'s language groups them', async () => {
+  const page = await openPage(query('5', '123456.78', '20000'), 1280, { locale: 'de-DE' });
+  // 123456.78 x 1.05 = 129629.619 after the first study year; four years
+  // 558,709.85 by the console.
+  const [row] = await page.$$eval('#table tbody tr', (rows) =>
+    rows.map((line) => [...line.querySelectorAll('td')].map((cell) => [cell.textContent, cell.dataset.value])));
+  const console4 = consoleTables([['5', '123456.78', '20000']])[0][0];
+  assert.equal(row[1][1], console4[1]);
+  assert.equal(row[1][0], console4[1].replace('.', ',').replace(/\B(?=(\d{3})+,)/g, '.'));
   await page.close();
 });
 
 test('markup and script in the address stay text', async () => {
   const attack = '<img src=x onerror=alert(1)>';
   let dialogs = 0;
-  const page = await browser.newPage();
+  const page = await browser.newPage({ serviceWorkers: 'block' });
   page.on('dialog', async (dialog) => {
     dialogs += 1;
     await dialog.dismiss();
@@ -216,37 +122,37 @@ test('markup and script in the address stay text', async () => {
   await page.close();
 });
 
-test('the schedule is its row written out, with one mark a year', async () => {
+test('the schedule is its row written out, with one mark a year, and the summary is its closing', async () => {
   // The first figures from the address, the others typed into the fields
-  // of the same page.
-  const page = await openPage(query('10', '10', '20'));
+  // of the same page. 12 1000 100: every row keeps growing.
+  const page = await openPage(query('10', '10', '20'), 1280, { reducedMotion: 'reduce' });
   for (const [rate, loan, payment] of [['10', '10', '20'], ['5', '100', '50'], ['0', '100', '1'],
-    ['3', '-10', '5'], ['4.5', '12000', '3000.5']]) {
+    ['12', '1000', '100'], ['4.5', '12000', '3000.5']]) {
     await page.fill('#rate', rate);
     await page.fill('#loan', loan);
     await page.fill('#payment', payment);
     const rows = await cells(page, '#table');
+    const clearing = consoleClearing(50, rate, loan);
+    // A real click on the first row; all seven in the page, for speed.
+    await page.click('#table tbody tr:nth-child(1) button');
+    const everyRow = await page.evaluate(() => [4, 5, 6, 7, 8, 9, 10].map((chosen) => {
+      document.querySelector(`#table tbody tr:nth-child(${chosen - 3}) button`).click();
+      const texts = (selector) => [...document.querySelectorAll(selector)].map((row) =>
+        [...row.children].filter((cell) => cell.tagName === 'TD' || selector.includes('tfoot'))
+          .map((cell) => cell.dataset.value ?? cell.textContent));
+      return {
+        schedule: texts('#schedule tbody tr'),
+        totals: texts('#schedule tfoot tr'),
+        marks: document.querySelectorAll('#chart circle.mark[data-index]').length,
+        limits: document.querySelectorAll('#chart .limit').length,
+        title: document.querySelector('#chart title').textContent,
+        years: new URLSearchParams(window.location.search).get('years'),
+        brief: Object.fromEntries([...document.querySelectorAll('#summary-list dt')].map((term) =>
+          [term.textContent, term.nextElementSibling.dataset.value ?? term.nextElementSibling.textContent])),
+      };
+    }));
     for (let years = 4; years <= 10; years += 1) {
-      // A real click on the first row; the others in the page, for speed.
-      const button = `#table tbody tr:nth-child(${years - 3}) button`;
-      if (years === 4) {
-        await page.click(button);
-      } else {
-        await page.$eval(button, (element) => element.click());
-      }
-      const shown = await page.evaluate(() => {
-        const texts = (selector) => [...document.querySelectorAll(selector)].map((row) =>
-          [...row.children].filter((cell) => cell.tagName === 'TD' || selector.includes('tfoot'))
-            .map((cell) => cell.textContent));
-        return {
-          schedule: texts('#schedule tbody tr'),
-          totals: texts('#schedule tfoot tr'),
-          marks: document.querySelectorAll('#chart circle.mark').length,
-          limits: document.querySelectorAll('#chart .limit').length,
-          title: document.querySelector('#chart title').textContent,
-          years: new URLSearchParams(window.location.search).get('years'),
-        };
-      });
+      const shown = everyRow[years - 4];
       const { schedule, totals } = shown;
       const expected = consoleSchedule(rate, loan, payment, years);
       const context = `${rate} ${loan} ${payment} ${years}`;
@@ -254,14 +160,21 @@ test('the schedule is its row written out, with one mark a year', async () => {
       const row = rows[years - 4];
       assert.equal(schedule[years - 1][4], row[1], `graduation debt, ${context}`);
       assert.match(expected.closing[0], new RegExp(`paid ${totals[0][2].replace('.', '\\.')}\\b`));
+      const { brief } = shown;
       if (row.length === 4) {
         assert.equal(totals[0][2], row[3], `total paid, ${context}`);
         assert.equal(schedule.length, years + Number(row[2]));
         assert.equal(shown.limits, 0);
+        // "Total borrowed B, paid P, interest I"
+        const [, paid, interest] = expected.closing[0].match(/paid (\S+), interest (\S+)$/);
+        assert.deepEqual(brief, { 'Years of payments': row[2], 'Total paid': paid, 'Interest paid': interest },
+          context);
       } else {
         assert.equal(totals[1][0], row[2], `verdict, ${context}`);
         assert.equal(schedule.length, years + 50);
-        assert.equal(shown.limits, 1, 'the 50-year limit is drawn');
+        assert.equal(shown.limits, 1, 'the 50-year limit');
+        assert.equal(brief['Debt left after 50 years'], schedule[schedule.length - 1][4], context);
+        assert.equal(brief['Yearly payment that would repay it within 50 years'], clearing[years - 4][2], context);
       }
       assert.equal(shown.marks, schedule.length, 'one mark a year');
       assert.match(shown.title, /^Debt at the end of each year/);
@@ -281,7 +194,7 @@ test('the address opens the schedule and follows the fields', async () => {
   await page.close();
 });
 
-test('keyboard alone reaches a row\'s schedule', async () => {
+test('keyboard alone reaches a row\'s summary and schedule, and each year of the chart', async () => {
   const page = await openPage();
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'rate');
@@ -297,7 +210,23 @@ test('keyboard alone reaches a row\'s schedule', async () => {
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 5 study years');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'schedule-heading');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'summary-heading');
+  // The chart's years by the arrow keys: year 6, the first of repayment
+  // (67.1561 x 1.1 - 20 = 53.87171).
+  await page.focus('#chart-year');
+  for (let year = 1; year < 6; year += 1) {
+    await page.keyboard.press('ArrowRight');
+  }
+  assert.equal(await page.textContent('#chart-readout'), 'Year 6 (repayment): paid 20.00, debt 53.87');
+  assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'), 'Year 6 (repayment): paid 20.00, debt 53.87');
+  assert.equal(await page.$$eval('#schedule tbody tr.selected td', (row) => row[0].textContent), '6');
+  assert.equal(await page.$$eval('#chart .mark.selected', (marks) => marks.map((mark) => mark.dataset.index).join()), '5');
+  // A tap on the chart chooses the year nearest it: the last one.
+  // A tap on the chart chooses the year nearest it: the last one, whose
+  // payment is what is left of 86.05 after four of 20.
+  const box = await page.locator('#chart').boundingBox();
+  await page.locator('#chart').click({ position: { x: box.width - 3, y: box.height / 2 } });
+  assert.equal(await page.textContent('#chart-readout'), 'Year 10 (repayment): paid 6.05, debt 0.00');
   // Focus is visible: the focused button draws an outline.
   await page.focus('#table tbody tr:nth-child(1) button');
   await page.keyboard.press('Shift+Tab');
@@ -307,69 +236,54 @@ test('keyboard alone reaches a row\'s schedule', async () => {
   await page.close();
 });
 
-test('readable at 375 and 1280 pixels wide', async () => {
-  for (const width of [375, 1280]) {
-    const page = await openPage(`${query('10', '10', '20', 4)}&clear_in=10`, width);
-    const overflow = await page.evaluate(() =>
-      document.documentElement.scrollWidth - document.documentElement.clientWidth);
-    assert.equal(overflow, 0, `no sideways scrolling of the page at ${width} px`);
-    if (screenshots) {
-      await page.screenshot({ path: join(screenshots, `page-${width}.png`), fullPage: true });
-    }
-    await page.close();
-  }
+test('choosing a row brings its summary into view', async () => {
+  const page = await openPage(query('10', '10', '20'), 1280, { height: 800, reducedMotion: 'reduce' });
+  await page.click('#table tbody tr:nth-child(4) button');
+  const top = await page.evaluate(() => document.getElementById('summary-heading').getBoundingClientRect().top);
+  assert.ok(top > -1 && top < 100, `the summary's heading at ${top} px`);
+  assert.equal(await page.textContent('#summary-heading'), '7 study years in brief');
+  await page.close();
 });
 
-// What the page's state shows: the chosen row, its schedule and chart, the
-// address, the messages and the status.
-async function pageState(page) {
-  return page.evaluate(() => ({
-    search: window.location.search,
-    scheduleShown: !document.getElementById('schedule-section').hidden,
-    heading: document.getElementById('schedule-heading').textContent,
-    pressed: [...document.querySelectorAll('#table tbody button')]
-      .filter((button) => button.getAttribute('aria-pressed') === 'true')
-      .map((button) => button.textContent),
-    limits: document.querySelectorAll('#chart .limit').length,
-    title: document.querySelector('#chart title')?.textContent ?? '',
-    alerts: ['rate', 'loan', 'payment'].map((name) => document.getElementById(`${name}-error`).textContent),
-    status: document.getElementById('status').textContent,
-    tableShown: !document.getElementById('results').hidden,
-  }));
-}
-
 test('the address chooses the row, and the chosen row alone is pressed', async () => {
+  const page = await openPage();
   for (const years of [4, 10]) {
-    const page = await openPage(query('10', '10', '20', years));
+    await visit(page, query('10', '10', '20', years));
     const state = await pageState(page);
     assert.equal(state.scheduleShown, true);
     assert.equal(state.heading, `Schedule for ${years} study years`);
     assert.deepEqual(state.pressed, [String(years)]);
-    await page.close();
   }
   // No years in the address: none is added when a field changes.
-  const page = await openPage(query('10', '10', '20'));
+  await visit(page, query('10', '10', '20'));
   assert.deepEqual((await pageState(page)).pressed, []);
   await page.fill('#payment', '25');
   assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=25');
   await page.close();
 });
 
-test('the chart marks the limit only for a row not repaid, and counts its years', async () => {
+test('the chart marks the limit only for a row not repaid, and says the outcome', async () => {
   // Rate 0, loan 12.5, payment 1: 50.00 after 4 years, cleared by the
-  // fiftieth payment; 62.50 after 5 years is not.
+  // fiftieth payment; 62.50 after 5 years is not, 12.50 is left.
   const cases = [
-    ['10', '10', '20', 4, 0, 'Debt over 4 study years and 4 repayment years, repaid in year 8.'],
-    ['0', '12.5', '1', 4, 0, 'Debt over 4 study years and 50 repayment years, repaid in year 54.'],
-    ['0', '12.5', '1', 5, 1, 'Calcs aborted at 50 years Debt over 5 study years and 50 repayment years.'],
+    ['10', '10', '20', 4, 0, 'Debt at the end of each year over 4 study years and 4 years of payments; '
+      + 'the largest, 51.05, in year 4. Repaid in year 8, 61.92 paid in all.'],
+    ['0', '12.5', '1', 4, 0, 'Debt at the end of each year over 4 study years and 50 years of payments; '
+      + 'the largest, 50.00, in year 4. Repaid in year 54, 50.00 paid in all.'],
+    ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 study years and 50 years of payments; '
+      + 'the largest, 62.50, in year 5. Not repaid after 50 years: 12.50 still owed.'],
   ];
+  const page = await openPage();
   for (const [rate, loan, payment, years, limits, sentence] of cases) {
-    const page = await openPage(query(rate, loan, payment, years));
+    await visit(page, query(rate, loan, payment, years));
     const state = await pageState(page);
     assert.equal(state.limits, limits, `${rate} ${loan} ${payment} ${years}`);
-    assert.equal(state.title, `Debt at the end of each year. ${sentence}`);
-    await page.close();
+    assert.equal(state.title, sentence);
+    if (limits) {
+      assert.equal(await page.textContent('#chart .limit-note'), '50-year limit: 12.50 owed');
+    }
   }
+  await page.close();
 });
 
 test('each message stands in its own field\'s alert, and the status says what is missing', async () => {
@@ -385,6 +299,63 @@ test('each message stands in its own field\'s alert, and the status says what is
   state = await pageState(page);
   assert.deepEqual(state.alerts, ['not a number: "x"', '', '']);
   assert.equal(state.status, 'Enter the three figures to see the table.');
+  await page.close();
+});
+
+test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', async () => {
+  const cases = [
+    [query('5', '-10', '20'), 1, 'the amount borrowed cannot be negative: "-10"'],
+    [query('5', '10', '-20'), 2, 'the payment cannot be negative: "-20"'],
+    [query('31', '10', '20'), 0, 'the interest rate must be at most 30: "31"'],
+    [query('5', '1e300', '20'), 1, 'the amount borrowed must be at most 1,000,000,000: "1e300"'],
+    [query('5', '10', '1e308'), 2, 'the payment must be at most 1,000,000,000: "1e308"'],
+    ['?rate=5%001&loan=10&payment=20', 0, 'control characters are not allowed: "5\\x001"'],
+    ['?rate=5&loan=10%09&payment=20', 1, 'control characters are not allowed: "10\\x09"'],
+  ];
+  const page = await openPage();
+  for (const [address, field, message] of cases) {
+    await visit(page, address);
+    const state = await pageState(page);
+    const alerts = ['', '', ''];
+    alerts[field] = message;
+    assert.deepEqual(state.alerts, alerts, address);
+    assert.equal(state.tableShown, false, address);
+  }
+  // The years of the address as strictly as a field: no schedule.
+  for (const years of ['0x4', '04', '4.0', '+4', ' 4']) {
+    await visit(page, `${query('10', '10', '20')}&years=${encodeURIComponent(years)}`);
+    const state = await pageState(page);
+    assert.equal(state.tableShown, true);
+    assert.equal(state.scheduleShown, false, years);
+    assert.deepEqual(state.pressed, [], years);
+  }
+  // A control character typed into a field.
+  await visit(page, query('10', '10', '20', 4));
+  await page.fill('#payment', '2\u00070');
+  let state = await pageState(page);
+  assert.equal(state.alerts[2], 'control characters are not allowed: "2\\x070"');
+  assert.equal(state.tableShown, false);
+  // The start of a number: the last tables stay, marked out of date.
+  await page.fill('#payment', '20');
+  for (const unfinished of ['-', '.', '1e', '2.5e-']) {
+    await page.fill('#loan', unfinished);
+    state = await pageState(page);
+    assert.equal(state.alerts[1], `not a number: "${unfinished}"`);
+    assert.equal(state.tableShown, true, unfinished);
+    assert.equal(state.scheduleShown, true, unfinished);
+    assert.equal(state.stale, true, unfinished);
+    assert.equal(state.firstDebt, '51.05');
+    assert.equal(state.status, 'Out of date: the tables below are for the last complete figures.');
+  }
+  await page.fill('#loan', '-1');
+  state = await pageState(page);
+  assert.equal(state.tableShown, false);
+  assert.equal(state.stale, false);
+  await page.fill('#loan', '100');
+  state = await pageState(page);
+  assert.equal(state.stale, false);
+  assert.equal(state.firstDebt, '510.51');
+  assert.equal(state.status, '');
   await page.close();
 });
 
@@ -417,15 +388,13 @@ test('the payments that clear the debt are the console\'s, cell by cell', async 
     await page.fill('#loan', loan);
     await page.fill('#clear_in', years);
     const state = await shown();
-    // The console's rows: study years, debt, payment, payment years, total.
-    const expected = execFileSync(program, ['--clear-in', years, rate, loan]).toString()
-      .split('\n').slice(2).filter((line) => line !== '').map((line) => line.trim().split(/ +/));
     assert.equal(state.hidden, false);
-    assert.deepEqual(state.cells.map((cells) => cells.map(([text]) => text)), expected,
-      `${rate} ${loan} ${years}`);
-    // Each amount cell carries the console's text; the counts do not.
-    for (const cells of state.cells) {
-      assert.deepEqual(cells.map(([, value]) => value), [null, cells[1][0], cells[2][0], null, cells[4][0]]);
+    assert.deepEqual(state.cells.map((row) => row.map(([text, value]) => value ?? text)),
+      consoleClearing(years, rate, loan), `${rate} ${loan} ${years}`);
+    for (const row of state.cells) {
+      for (const [text, value] of row) {
+        assert.equal(text, value === null ? text : grouped(value));
+      }
     }
     assert.equal(state.search, `?rate=${rate}&loan=${loan}&payment=20&clear_in=${years}`);
   }
@@ -440,3 +409,4 @@ test('the payments that clear the debt are the console\'s, cell by cell', async 
   assert.equal(await page.textContent('#rate-error'), '');
   await page.close();
 });
+

@@ -1,0 +1,161 @@
+// The page's layout and reach: no cell cut on a phone, the chart's texts
+// inside it, no accessibility violations in either colour scheme, and the
+// page installable and working offline.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { join } from 'node:path';
+import {
+  axeSource, browser, fullMatrix, openPage, problems, screenshots, serveSite, showFigures, site, useBrowser,
+  visit,
+} from './page-helpers.mjs';
+
+useBrowser();
+
+// Every cell, term, value and message that is cut: outside the viewport, or
+// outside a box that clips it.
+async function cutTexts(page) {
+  return page.evaluate(() => {
+    const cut = [];
+    const width = document.documentElement.clientWidth;
+    for (const node of document.querySelectorAll('main td, main th, main dt, main dd, main .error, main label')) {
+      const box = node.getBoundingClientRect();
+      const head = node.closest('thead');
+      if (box.width === 0 || (head && head.getBoundingClientRect().width <= 1)) {
+        continue; // hidden, or the headings kept for screen readers
+      }
+      let whole = box.left >= -0.5 && box.right <= width + 0.5 && node.scrollWidth <= node.clientWidth + 1;
+      for (let outer = node.parentElement; outer && whole; outer = outer.parentElement) {
+        if (getComputedStyle(outer).overflowX !== 'visible') {
+          const clip = outer.getBoundingClientRect();
+          whole = box.left >= clip.left - 0.5 && box.right <= clip.right + 0.5;
+        }
+      }
+      if (!whole) {
+        cut.push(node.textContent);
+      }
+    }
+    return cut;
+  });
+}
+
+// Figures for the layout checks: the worked example with its schedule and
+// payments that clear; rows stopped at 50 years; rows that keep growing;
+// the largest figures the page takes.
+const layoutStates = [
+  { rate: '10', loan: '10', payment: '20', clearIn: '10', years: 4 },
+  { rate: '0', loan: '100', payment: '1', years: 6 },
+  { rate: '12', loan: '1000', payment: '100', years: 10 },
+  { rate: '30', loan: '1e9', payment: '1e9', clearIn: '1', years: 10 },
+];
+
+test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', async () => {
+  const page = await openPage('', 320);
+  for (const width of fullMatrix ? [320, 375] : [320]) {
+    await page.setViewportSize({ width, height: 900 });
+    for (const state of layoutStates) {
+      await showFigures(page, state);
+      const context = `${JSON.stringify(state)} at ${width} px`;
+      assert.deepEqual(await cutTexts(page), [], context);
+      const overflow = await page.evaluate(() =>
+        document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.equal(overflow, 0, `no sideways scrolling: ${context}`);
+    }
+  }
+  await page.close();
+});
+
+test('every text of the chart stays inside it, up to debts of 1e15 and at 320 pixels', async () => {
+  // Rate 30, 1e9 a year for 10 years: 5.5e10 at graduation, growing to
+  // 2.8e16 in 50 years.
+  const page = await openPage('', 320);
+  for (const width of [320, 1280]) {
+    await page.setViewportSize({ width, height: 900 });
+    for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0]]) {
+      await showFigures(page, state);
+      const outside = await page.evaluate(() => {
+        const chart = document.getElementById('chart').getBoundingClientRect();
+        return [...document.querySelectorAll('#chart text')].filter((text) => {
+          const box = text.getBoundingClientRect();
+          return box.left < chart.left - 0.5 || box.right > chart.right + 0.5
+            || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
+        }).map((text) => text.textContent);
+      });
+      const context = `${JSON.stringify(state)} at ${width} px`;
+      assert.deepEqual(outside, [], context);
+      const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
+      assert.ok(ticks >= 4 && ticks <= 7, `${ticks} debt ticks, ${context}`);
+    }
+  }
+  await page.close();
+});
+
+test('no accessibility violations (axe-core), in light and dark', async () => {
+  // The empty page, then: the worked example with a schedule open, a field
+  // error, and rows stopped at 50 years beside rows that keep growing (rate
+  // 10, loan 100, payment 51.30: 4 years give 510.51, whose interest 51.05
+  // the payment covers but whose 50-year annuity, 51.49, it does not; 5
+  // years give 671.56, whose interest is 67.16).
+  const states = [
+    { rate: '10', loan: '10', payment: '20', years: 4 },
+    { rate: '5%', loan: '10', payment: '20' },
+    { rate: '10', loan: '100', payment: '51.30', years: 4 },
+  ];
+  const corners = fullMatrix
+    ? [320, 375, 1280].flatMap((width) => ['light', 'dark'].map((scheme) => [width, scheme]))
+    : [[375, 'light'], [1280, 'dark']];
+  const page = await openPage('', 1280, { bypassCSP: true });
+  const violations = async (context) => {
+    const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations
+      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+    assert.deepEqual(found, [], context);
+  };
+  for (const [width, scheme] of corners) {
+    await page.setViewportSize({ width, height: 900 });
+    await page.emulateMedia({ colorScheme: scheme });
+    await visit(page, '');
+    await page.evaluate(axeSource);
+    await violations(`the empty page at ${width} px, ${scheme}`);
+    for (const state of states) {
+      await showFigures(page, state);
+      await violations(`${JSON.stringify(state)} at ${width} px, ${scheme}`);
+      if (screenshots && state === states[0]) {
+        await page.screenshot({ path: join(screenshots, `page-${width}-${scheme}.png`), fullPage: true });
+      }
+    }
+  }
+  await page.close();
+});
+
+test('installable, and once loaded it opens and computes with the server stopped', async () => {
+  const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.display, 'standalone');
+  assert.ok(manifest.name && manifest.short_name && manifest.theme_color && manifest.start_url);
+  assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.type === 'image/png'));
+  const version = readFileSync(join(process.cwd(), '..', 'NEWS.md'), 'utf8').match(/^## (\d[\d.]*) /m);
+  assert.match(readFileSync(join(site, 'sw.js'), 'utf8'), new RegExp(`'studyloan-${version[1].replaceAll('.', '\\.')}-`));
+  // A server of its own, stopped once the page has been loaded.
+  const own = createServer();
+  const ownOrigin = await serveSite(own);
+  const context = await browser.newContext({ locale: 'en-US' });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => problems.push(`offline: ${error.message}`));
+  await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  await new Promise((resolve) => {
+    own.closeAllConnections();
+    own.close(resolve);
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.fill('#payment', '25');
+  // 51.051 x 1.1 - 25 = 31.1561, x 1.1 - 25 = 9.27171, x 1.1 = 10.198881
+  // paid last: 60.198881 in all.
+  assert.equal(await page.textContent('#table tbody tr:nth-child(1) td:nth-child(4)'), '60.20');
+  await context.close();
+});
+

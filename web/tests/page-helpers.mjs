@@ -1,0 +1,241 @@
+// What the browser tests share: the built site served, Debian's chromium
+// driven by playwright-core, pages opened in contexts of their own, and the
+// console program's answers to compare with.
+//
+// Environment: STUDYLOAN_SITE (the built site), STUDYLOAN_PROGRAM (the
+// native program), STUDYLOAN_GENERATOR (bench/generate_inputs),
+// STUDYLOAN_CHOSEN_SETS (tests/chosen_sets.txt), STUDYLOAN_SCREENSHOTS
+// (where to write the screenshots), STUDYLOAN_PAGE_MATRIX (full: every
+// width and colour scheme in the accessibility checks), CHROMIUM (default
+// /usr/bin/chromium).
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+import { createRequire } from 'node:module';
+import { chromium } from 'playwright-core';
+
+export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// The whole matrix of widths and colour schemes for the accessibility
+// checks in .ci/run; two of its corners in the quick loop.
+export const fullMatrix = process.env.STUDYLOAN_PAGE_MATRIX === 'full';
+
+export const site = process.env.STUDYLOAN_SITE;
+export const program = process.env.STUDYLOAN_PROGRAM;
+export const generator = process.env.STUDYLOAN_GENERATOR;
+export const chosenSets = process.env.STUDYLOAN_CHOSEN_SETS;
+export const screenshots = process.env.STUDYLOAN_SCREENSHOTS;
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+
+let server;
+export let origin;
+export let browser;
+export const problems = []; // console errors and uncaught exceptions, from every page
+
+// A static server of the built site; resolves to its origin.
+export async function serveSite(listener) {
+  listener.on('request', (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(site, path === '/' ? 'index.html' : path);
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => listener.listen(0, '127.0.0.1', resolve));
+  return `http://127.0.0.1:${listener.address().port}`;
+}
+
+// Each test file's browser and server, and the check that no page of it
+// had a console error.
+export function useBrowser() {
+before(async () => {
+  server = createServer();
+  origin = await serveSite(server);
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  assert.deepEqual(problems, [], 'no console errors on any page');
+});
+}
+
+// A page of the site in a context of its own, in English unless told
+// otherwise; its service worker kept out except where a test asks for it.
+export async function openPage(query = '', width = 1280, options = {}) {
+  const {
+    height = 900, scheme = 'light', locale = 'en-US', reducedMotion = 'no-preference',
+    bypassCSP = false,
+  } = options;
+  const page = await browser.newPage({
+    viewport: { width, height }, colorScheme: scheme, locale, reducedMotion, bypassCSP,
+    serviceWorkers: 'block',
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`${query}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`${query}: ${error.message}`));
+  // The browser asks for the favicon after the page itself: each page is
+  // kept until it has come, so that it is seen to load.
+  const favicon = page.waitForResponse((response) => response.url().endsWith('/favicon.svg'));
+  await page.goto(`${origin}/index.html${query}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal((await favicon).status(), 200, 'the favicon loads');
+  return page;
+}
+
+// Another address in an open page.
+export async function visit(page, address) {
+  await page.goto(`${origin}/index.html${address}`);
+  await page.waitForSelector('body[data-ready="true"]');
+}
+
+// Figures typed into an open page, as typing gives them, and the row of
+// `years` chosen when it is not 0.
+export async function showFigures(page, { rate = '', loan = '', payment = '', clearIn = '', years = 0 }) {
+  await page.evaluate(({ figures, chosen }) => {
+    for (const [name, text] of Object.entries(figures)) {
+      document.getElementById(name).value = text;
+    }
+    document.getElementById('rate').dispatchEvent(new Event('input', { bubbles: true }));
+    if (chosen) {
+      document.querySelector(`#table tbody tr:nth-child(${chosen - 3}) button`).click();
+    }
+  }, { figures: { rate, loan, payment, clear_in: clearIn }, chosen: years });
+}
+
+export function query(rate, loan, payment, years) {
+  const parameters = new URLSearchParams({ rate, loan, payment });
+  if (years) {
+    parameters.set('years', String(years));
+  }
+  return `?${parameters}`;
+}
+
+// The rows of a table as the console's texts of their cells: a cell's
+// data-value where it has one, else its text.
+export async function cells(page, selector) {
+  return page.$$eval(`${selector} tbody tr`, (rows) =>
+    rows.map((row) => [...row.querySelectorAll('td')].map((cell) => cell.dataset.value ?? cell.textContent)));
+}
+
+// An amount as an English page groups it: 1234567.89 -> 1,234,567.89.
+export function grouped(text) {
+  const [whole, cents] = text.split('.');
+  return `${whole.replace(/\B(?=(\d{3})+$)/g, ',')}.${cents}`;
+}
+
+// Whether the page takes these figures: a rate of 0 to 30, amounts of 0
+// to a billion.
+export function withinLimits([rate, loan, payment]) {
+  const [r, l, p] = [rate, loan, payment].map(Number);
+  return r >= 0 && r <= 30 && l >= 0 && l <= 1e9 && p >= 0 && p <= 1e9;
+}
+
+// A console line's amounts, in order: two decimals or infinity each. An
+// amount longer than its column runs into the next, so they are told apart
+// by their form, not by blanks.
+export function amounts(text) {
+  return text.match(/-?(\d+\.\d\d|inf)/g) ?? [];
+}
+
+// A console row as the page should show it: four cells, or three with the
+// verdict without its leading blanks.
+export function consoleRow(line) {
+  const years = line.slice(0, 6).trim(); // its field is never outgrown
+  const [debt] = amounts(line.slice(6));
+  // The payment years' field of 15 follows the debt's field of 20, or the
+  // debt itself where it is longer.
+  const end = 6 + line.slice(6).indexOf(debt) + debt.length;
+  const rest = line.slice(end);
+  if (/^ {7}[A-Z]/.test(rest)) { // a verdict, after its seven blanks
+    return [years, debt, rest.trim()];
+  }
+  return [years, debt, rest.slice(0, 15).trim(), rest.slice(15).trim()];
+}
+
+// The console dialogue's tables for all the sets, from one run.
+export function consoleTables(sets) {
+  const input = `${sets.map((set) => set.join(' ')).join('\n')}\n-1\n`;
+  const lines = execFileSync(program, { input }).toString().split('\n');
+  const tables = [];
+  lines.forEach((line, index) => {
+    if (line.startsWith('-----')) {
+      tables.push(lines.slice(index + 1, index + 8).map(consoleRow));
+    }
+  });
+  return tables;
+}
+
+// The console's schedule: one [year, phase, borrowed, paid, debt] a year,
+// and its closing lines.
+export function consoleSchedule(rate, loan, payment, years) {
+  const lines = execFileSync(program, ['--schedule', String(years), rate, loan, payment])
+    .toString().split('\n').slice(2).filter((line) => line !== '');
+  const yearLines = lines.filter((line) => /^ *\d+ {2}(study|repayment)/.test(line));
+  return {
+    years: yearLines.map((line) => {
+      const [year, phase] = line.trim().split(/ +/);
+      const [amount, debt] = amounts(line.slice(16));
+      return phase === 'study' ? [year, phase, amount, '', debt] : [year, phase, '', amount, debt];
+    }),
+    closing: lines.slice(yearLines.length),
+  };
+}
+
+// The console's payments that clear each row within `years`.
+export function consoleClearing(years, rate, loan) {
+  return execFileSync(program, ['--clear-in', String(years), rate, loan]).toString()
+    .split('\n').slice(2).filter((line) => line !== '').map((line) => line.trim().split(/ +/));
+}
+
+// The summary's terms and the console's texts of its values.
+export async function summary(page) {
+  return page.$$eval('#summary-list dt', (terms) => Object.fromEntries(terms.map((term) => {
+    const value = term.nextElementSibling;
+    return [term.textContent, value.dataset.value ?? value.textContent];
+  })));
+}
+
+// What the page's state shows: the chosen row, its schedule and chart, the
+// address, the messages and the status.
+export async function pageState(page) {
+  return page.evaluate(() => ({
+    search: window.location.search,
+    scheduleShown: !document.getElementById('schedule-section').hidden,
+    heading: document.getElementById('schedule-heading').textContent,
+    pressed: [...document.querySelectorAll('#table tbody button')]
+      .filter((button) => button.getAttribute('aria-pressed') === 'true')
+      .map((button) => button.textContent),
+    limits: document.querySelectorAll('#chart .limit').length,
+    title: document.querySelector('#chart title')?.textContent ?? '',
+    alerts: ['rate', 'loan', 'payment'].map((name) => document.getElementById(`${name}-error`).textContent),
+    status: document.getElementById('status').textContent,
+    tableShown: !document.getElementById('results').hidden,
+    stale: document.getElementById('output').classList.contains('stale'),
+    firstDebt: document.querySelector('#table tbody td:nth-child(2)')?.textContent ?? '',
+  }));
+}
