@@ -21,7 +21,8 @@ if (!site) {
 const runs = Number(runsText ?? 30);
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 const server = createServer((request, response) => {
   const file = join(site, new URL(request.url, 'http://x').pathname);
@@ -50,7 +51,8 @@ const loads = [];
 const updates = [];
 const changes = [];
 for (let run = 0; run < runs; run += 1) {
-  const page = await browser.newPage();
+  // No service worker: each run loads the site as a first visit does.
+  const page = await browser.newPage({ serviceWorkers: 'block' });
   await page.goto(`${origin}/index.html?rate=10&loan=10&payment=20&years=10`);
   await page.waitForSelector('body[data-ready="true"]');
   loads.push(await page.evaluate(() =>

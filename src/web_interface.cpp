@@ -45,7 +45,10 @@ bool has_control_character(const std::string& text)
     return false;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Whether a text is the start of a number that is not one yet, as a field
 // holds it while the number is typed: "-", ".", "-.", "1e", "2.5e-".

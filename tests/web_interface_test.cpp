@@ -99,7 +99,7 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
          "\"30.000000000000004\"\n"
          "error\tpayment\tthe payment must be at most 1,000,000,000: "
          "\"1000000000.01\"\n"},
-        {std::string("5\0" "1", 3), "1\n", "a\tb",
+        {std::string{'5', '\0', '1'}, "1\n", "a\tb",
          "error\trate\tcontrol characters are not allowed: \"5\\x001\"\n"
          "error\tloan\tcontrol characters are not allowed: \"1\\x0a\"\n"
          "error\tpayment\tcontrol characters are not allowed: \"a\\x09b\"\n"},
@@ -191,8 +191,7 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
     EXPECT_EQ(with_payment.substr(with_payment.find("clear\t")), clearing);
     EXPECT_EQ(page("10", "10", "", "", "10"),
               "error\tpayment\tnot a number: \"\"\n" + clearing);
-    EXPECT_EQ(page("10", "10", "20", "", "").find("clear"),
-              std::string::npos);
+    EXPECT_EQ(page("10", "10", "20", "", "").find("clear"), std::string::npos);
     for (const char* bad : {"0", "51", "1.5", "x", " 5"}) {
         EXPECT_EQ(page("10", "10", "20", "", bad).find("clear\t"),
                   std::string::npos)

@@ -41,5 +41,5 @@ export STUDYLOAN_CHOSEN_SETS="$source_dir/tests/chosen_sets.txt"
 export STUDYLOAN_SCREENSHOTS=$build_dir
 cd "$source_dir/web"
 # The two test files side by side, each with a browser of its own.
-node --test --test-concurrency=2 tests/
+node --test --test-concurrency=2 --test-timeout=300000 tests/
 echo "screenshots: $build_dir/page-WIDTH-SCHEME.png"

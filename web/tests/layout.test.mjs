@@ -5,10 +5,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 import {
-  axeSource, browser, fullMatrix, openPage, problems, screenshots, serveSite, showFigures, site, useBrowser,
-  visit,
+  axeSource, browser, fullMatrix, openPage, problems, screenshots, serveSite, showFigures, site, types,
+  useBrowser, visit,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -72,7 +72,10 @@ test('every text of the chart stays inside it, up to debts of 1e15 and at 320 pi
   const page = await openPage('', 320);
   for (const width of [320, 1280]) {
     await page.setViewportSize({ width, height: 900 });
-    for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0]]) {
+    // And a debt repaid in one year after 10 study years: the graduation's
+    // label right at the edge.
+    for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0],
+      { rate: '0', loan: '1e8', payment: '1e9', years: 10 }]) {
       await showFigures(page, state);
       const outside = await page.evaluate(() => {
         const chart = document.getElementById('chart').getBoundingClientRect();
@@ -138,24 +141,51 @@ test('installable, and once loaded it opens and computes with the server stopped
   // A server of its own, stopped once the page has been loaded.
   const own = createServer();
   const ownOrigin = await serveSite(own);
-  const context = await browser.newContext({ locale: 'en-US' });
-  const page = await context.newPage();
-  page.on('pageerror', (error) => problems.push(`offline: ${error.message}`));
-  await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
-  await page.waitForSelector('body[data-ready="true"]');
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  await new Promise((resolve) => {
+  const stop = () => new Promise((resolve) => {
     own.closeAllConnections();
-    own.close(resolve);
+    own.close(() => resolve());
   });
-  await page.reload();
-  await page.waitForSelector('body[data-ready="true"]');
-  await page.fill('#payment', '25');
-  // 51.051 x 1.1 - 25 = 31.1561, x 1.1 - 25 = 9.27171, x 1.1 = 10.198881
-  // paid last: 60.198881 in all.
-  assert.equal(await page.textContent('#table tbody tr:nth-child(1) td:nth-child(4)'), '60.20');
-  await context.close();
+  const context = await browser.newContext({ locale: 'en-US' });
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (error) => problems.push(`offline: ${error.message}`));
+    await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
+    await page.waitForSelector('body[data-ready="true"]');
+    // The worker has cached the site once it is active (ten seconds at most).
+    await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready,
+      new Promise((resolve, reject) => {
+        setTimeout(() => reject(new Error('no service worker became active')), 10000);
+      }),
+    ]));
+    await stop();
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    await page.fill('#payment', '25');
+    // 51.051 x 1.1 - 25 = 31.1561, x 1.1 - 25 = 9.27171, x 1.1 = 10.198881
+    // paid last: 60.198881 in all.
+    assert.equal(await page.textContent('#table tbody tr:nth-child(1) td:nth-child(4)'), '60.20');
+  } finally {
+    await context.close();
+    if (own.listening) {
+      await stop();
+    }
+  }
 });
 
+
+test('a server that sends the module with another type still gets the page working', async () => {
+  const own = createServer();
+  const ownOrigin = await serveSite(own,
+    (file) => (file.endsWith('.wasm') ? 'application/octet-stream' : types[extname(file)]));
+  const page = await browser.newPage({ serviceWorkers: 'block' });
+  try {
+    await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    assert.equal(await page.textContent('#table tbody tr:nth-child(1) td:nth-child(4)'), '61.92');
+  } finally {
+    await page.close();
+    own.closeAllConnections();
+    own.close();
+  }
+});

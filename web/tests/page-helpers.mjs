@@ -16,6 +16,7 @@ import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
+import { types } from '../../bench/serve-site.mjs';
 
 export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // The whole matrix of widths and colour schemes for the accessibility
@@ -28,29 +29,23 @@ export const generator = process.env.STUDYLOAN_GENERATOR;
 export const chosenSets = process.env.STUDYLOAN_CHOSEN_SETS;
 export const screenshots = process.env.STUDYLOAN_SCREENSHOTS;
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
+// The types a host sends the site's files with.
+export { types };
 
 let server;
 export let origin;
 export let browser;
 export const problems = []; // console errors and uncaught exceptions, from every page
 
-// A static server of the built site; resolves to its origin.
-export async function serveSite(listener) {
+// A static server of the built site; resolves to its origin. `typeOf`
+// overrides the type a file is sent with.
+export async function serveSite(listener, typeOf = (file) => types[extname(file)]) {
   listener.on('request', (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(site, path === '/' ? 'index.html' : path);
     try {
       const body = readFileSync(file);
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      response.writeHead(200, { 'content-type': typeOf(file) ?? 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404);
