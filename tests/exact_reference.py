@@ -63,16 +63,18 @@ def factor(rate):
 
 
 def graduation_debt(rate, loan, years):
+    growth = factor(rate)
     debt = Fraction(0)
     for _ in range(years):
-        debt = dbl(ext(ext(debt + loan) * factor(rate)))
+        debt = dbl(ext(ext(debt + loan) * growth))
     return debt
 
 
 def repayment(rate, debt0, payment):
+    growth = factor(rate)
     debt, total, years = debt0, Fraction(0), 0
     while debt != 0 and years < MAX_PAYMENT_YEARS:
-        debt = dbl(ext(factor(rate) * debt))
+        debt = dbl(ext(growth * debt))
         if debt > payment:
             total = dbl(ext(total + payment))
             debt = dbl(ext(debt - payment))

@@ -101,26 +101,30 @@ test('no accessibility violations (axe-core), in light and dark', async () => {
   // the payment covers but whose 50-year annuity, 51.49, it does not; 5
   // years give 671.56, whose interest is 67.16).
   const states = [
-    { rate: '10', loan: '10', payment: '20', years: 4 },
-    { rate: '5%', loan: '10', payment: '20' },
+    { rate: '10', loan: '10', payment: '20', clearIn: '10', years: 4 },
     { rate: '10', loan: '100', payment: '51.30', years: 4 },
+    { rate: '5%', loan: '10', payment: '20' },
   ];
+  // In the quick loop: every state at 375 pixels, light, and the tables at
+  // 1280, dark.
   const corners = fullMatrix
-    ? [320, 375, 1280].flatMap((width) => ['light', 'dark'].map((scheme) => [width, scheme]))
-    : [[375, 'light'], [1280, 'dark']];
+    ? [320, 375, 1280].flatMap((width) => ['light', 'dark'].map((scheme) => [width, scheme, states]))
+    : [[375, 'light', states], [1280, 'dark', states.slice(0, 2)]];
   const page = await openPage('', 1280, { bypassCSP: true });
   const violations = async (context) => {
     const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations
       .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
     assert.deepEqual(found, [], context);
   };
-  for (const [width, scheme] of corners) {
+  for (const [width, scheme, shown] of corners) {
     await page.setViewportSize({ width, height: 900 });
     await page.emulateMedia({ colorScheme: scheme });
     await visit(page, '');
     await page.evaluate(axeSource);
-    await violations(`the empty page at ${width} px, ${scheme}`);
-    for (const state of states) {
+    if (shown.length === states.length) {
+      await violations(`the empty page at ${width} px, ${scheme}`);
+    }
+    for (const state of shown) {
       await showFigures(page, state);
       await violations(`${JSON.stringify(state)} at ${width} px, ${scheme}`);
       if (screenshots && state === states[0]) {

@@ -102,6 +102,20 @@ export async function openPage(query = '', width = 1280, options = {}) {
   return page;
 }
 
+let shared = null;
+// One page for the tests that need nothing special of it (1280 pixels
+// wide, no animation): each starts it afresh at its address, a new
+// document in the same tab. Closed with the browser.
+export async function sharedPage(address = '') {
+  if (shared === null) {
+    shared = await openPage(address, 1280, { reducedMotion: 'reduce' });
+  } else {
+    await shared.setViewportSize({ width: 1280, height: 900 });
+    await visit(shared, address);
+  }
+  return shared;
+}
+
 // Another address in an open page.
 export async function visit(page, address) {
   await page.goto(`${origin}/index.html${address}`);

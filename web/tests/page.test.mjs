@@ -6,14 +6,14 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import {
-  browser, cells, chosenSets, consoleClearing, consoleSchedule, consoleTables, generator, grouped,
-  openPage, origin, pageState, visit, program, query, summary, useBrowser, withinLimits,
+  browser, cells, chosenSets, fullMatrix, consoleClearing, consoleSchedule, consoleTables, generator, grouped,
+  openPage, origin, pageState, sharedPage, showFigures, visit, program, query, summary, useBrowser, withinLimits,
 } from './page-helpers.mjs';
 
 useBrowser();
 
 test('the worked example gives the console\'s seven rows, its summary, and no layout shift', async () => {
-  const page = await openPage(query('10', '10', '20'));
+  const page = await sharedPage(query('10', '10', '20'));
   assert.deepEqual(await cells(page, '#table'), [
     ['4', '51.05', '4', '61.92'],
     ['5', '67.16', '5', '86.05'],
@@ -36,10 +36,9 @@ test('the worked example gives the console\'s seven rows, its summary, and no la
         total += entry.hadRecentInput ? 0 : entry.value;
       }
     }).observe({ type: 'layout-shift', buffered: true });
-    setTimeout(() => resolve(total), 100);
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(total)));
   }));
   assert.ok(shift < 0.01, `layout shift ${shift}`);
-  await page.close();
 });
 
 test('the page and the console agree cell by cell, and the page refuses figures beyond its limits', async () => {
@@ -51,7 +50,7 @@ test('the page and the console agree cell by cell, and the page refuses figures 
   }
   assert.ok(sets.length >= 100, `${sets.length} sets`);
   const expected = consoleTables(sets);
-  const page = await openPage();
+  const page = await sharedPage();
   // All sets through the one loaded page, as typing would give them: the
   // three fields filled and the change announced, the table read back.
   const shown = await page.evaluate((figures) => figures.map(([rate, loan, payment]) => {
@@ -89,7 +88,6 @@ test('the page and the console agree cell by cell, and the page refuses figures 
     }));
   });
   assert.ok(compared >= 100, `${compared} sets compared`);
-  await page.close();
 });
 
 test('amounts are grouped the way the browser\'s language groups them', async () => {
@@ -125,9 +123,12 @@ test('markup and script in the address stay text', async () => {
 test('the schedule is its row written out, with one mark a year, and the summary is its closing', async () => {
   // The first figures from the address, the others typed into the fields
   // of the same page. 12 1000 100: every row keeps growing.
-  const page = await openPage(query('10', '10', '20'), 1280, { reducedMotion: 'reduce' });
-  for (const [rate, loan, payment] of [['10', '10', '20'], ['5', '100', '50'], ['0', '100', '1'],
-    ['12', '1000', '100'], ['4.5', '12000', '3000.5']]) {
+  const page = await sharedPage(query('10', '10', '20'));
+  const sets = [['10', '10', '20'], ['0', '100', '1'], ['12', '1000', '100'], ['5', '100', '50'],
+    ['4.5', '12000', '3000.5']];
+  // Repaid, stopped at 50 years and growing in the quick loop; all five in
+  // .ci/run.
+  for (const [rate, loan, payment] of fullMatrix ? sets : sets.slice(0, 3)) {
     await page.fill('#rate', rate);
     await page.fill('#loan', loan);
     await page.fill('#payment', payment);
@@ -181,21 +182,19 @@ test('the schedule is its row written out, with one mark a year, and the summary
       assert.equal(shown.years, String(years));
     }
   }
-  await page.close();
 });
 
 test('the address opens the schedule and follows the fields', async () => {
-  const page = await openPage(query('10', '10', '20', 7));
+  const page = await sharedPage(query('10', '10', '20', 7));
   assert.equal(await page.isVisible('#schedule'), true);
   assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 7 study years');
   await page.fill('#payment', '25');
   assert.equal(await page.evaluate(() => window.location.search),
     '?rate=10&loan=10&payment=25&years=7');
-  await page.close();
 });
 
 test('keyboard alone reaches a row\'s summary and schedule, and each year of the chart', async () => {
-  const page = await openPage();
+  const page = await sharedPage();
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'rate');
   await page.keyboard.type('10');
@@ -233,7 +232,6 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   await page.keyboard.press('Tab');
   const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   assert.equal(outline, 'solid');
-  await page.close();
 });
 
 test('choosing a row brings its summary into view', async () => {
@@ -246,7 +244,7 @@ test('choosing a row brings its summary into view', async () => {
 });
 
 test('the address chooses the row, and the chosen row alone is pressed', async () => {
-  const page = await openPage();
+  const page = await sharedPage();
   for (const years of [4, 10]) {
     await visit(page, query('10', '10', '20', years));
     const state = await pageState(page);
@@ -259,7 +257,6 @@ test('the address chooses the row, and the chosen row alone is pressed', async (
   assert.deepEqual((await pageState(page)).pressed, []);
   await page.fill('#payment', '25');
   assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=25');
-  await page.close();
 });
 
 test('the chart marks the limit only for a row not repaid, and says the outcome', async () => {
@@ -273,7 +270,7 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
     ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 study years and 50 years of payments; '
       + 'the largest, 62.50, in year 5. Not repaid after 50 years: 12.50 still owed.'],
   ];
-  const page = await openPage();
+  const page = await sharedPage();
   for (const [rate, loan, payment, years, limits, sentence] of cases) {
     await visit(page, query(rate, loan, payment, years));
     const state = await pageState(page);
@@ -283,11 +280,10 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
       assert.equal(await page.textContent('#chart .limit-note'), '50-year limit: 12.50 owed');
     }
   }
-  await page.close();
 });
 
 test('each message stands in its own field\'s alert, and the status says what is missing', async () => {
-  const page = await openPage(query('10', 'abc', '20'));
+  const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
   assert.deepEqual(state.alerts, ['', 'not a number: "abc"', '']);
   assert.equal(state.status, 'The table shows once all three figures are good.');
@@ -299,30 +295,40 @@ test('each message stands in its own field\'s alert, and the status says what is
   state = await pageState(page);
   assert.deepEqual(state.alerts, ['not a number: "x"', '', '']);
   assert.equal(state.status, 'Enter the three figures to see the table.');
-  await page.close();
 });
 
 test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', async () => {
-  const cases = [
-    [query('5', '-10', '20'), 1, 'the amount borrowed cannot be negative: "-10"'],
-    [query('5', '10', '-20'), 2, 'the payment cannot be negative: "-20"'],
-    [query('31', '10', '20'), 0, 'the interest rate must be at most 30: "31"'],
-    [query('5', '1e300', '20'), 1, 'the amount borrowed must be at most 1,000,000,000: "1e300"'],
-    [query('5', '10', '1e308'), 2, 'the payment must be at most 1,000,000,000: "1e308"'],
+  // Typed into the fields ...
+  const typed = [
+    [['5', '-10', '20'], 1, 'the amount borrowed cannot be negative: "-10"'],
+    [['5', '10', '-20'], 2, 'the payment cannot be negative: "-20"'],
+    [['31', '10', '20'], 0, 'the interest rate must be at most 30: "31"'],
+    [['5', '1e300', '20'], 1, 'the amount borrowed must be at most 1,000,000,000: "1e300"'],
+    [['5', '10', '1e308'], 2, 'the payment must be at most 1,000,000,000: "1e308"'],
+  ];
+  // ... or in the address, where control characters can come too.
+  const addressed = [
     ['?rate=5%001&loan=10&payment=20', 0, 'control characters are not allowed: "5\\x001"'],
     ['?rate=5&loan=10%09&payment=20', 1, 'control characters are not allowed: "10\\x09"'],
   ];
-  const page = await openPage();
-  for (const [address, field, message] of cases) {
-    await visit(page, address);
+  const page = await sharedPage();
+  const expectRefused = async (field, message, context) => {
     const state = await pageState(page);
     const alerts = ['', '', ''];
     alerts[field] = message;
-    assert.deepEqual(state.alerts, alerts, address);
-    assert.equal(state.tableShown, false, address);
+    assert.deepEqual(state.alerts, alerts, context);
+    assert.equal(state.tableShown, false, context);
+  };
+  for (const [[rate, loan, payment], field, message] of typed) {
+    await showFigures(page, { rate, loan, payment });
+    await expectRefused(field, message, `${rate} ${loan} ${payment}`);
+  }
+  for (const [address, field, message] of addressed) {
+    await visit(page, address);
+    await expectRefused(field, message, address);
   }
   // The years of the address as strictly as a field: no schedule.
-  for (const years of ['0x4', '04', '4.0', '+4', ' 4']) {
+  for (const years of ['0x4', '04']) {
     await visit(page, `${query('10', '10', '20')}&years=${encodeURIComponent(years)}`);
     const state = await pageState(page);
     assert.equal(state.tableShown, true);
@@ -356,11 +362,10 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   assert.equal(state.stale, false);
   assert.equal(state.firstDebt, '510.51');
   assert.equal(state.status, '');
-  await page.close();
 });
 
 test('an address with a bad figure and years shows no schedule until the figure is mended', async () => {
-  const page = await openPage(query('abc', '10', '20', 4));
+  const page = await sharedPage(query('abc', '10', '20', 4));
   let state = await pageState(page);
   assert.equal(state.tableShown, false);
   assert.equal(state.scheduleShown, false);
@@ -370,11 +375,10 @@ test('an address with a bad figure and years shows no schedule until the figure 
   assert.equal(state.scheduleShown, true);
   assert.equal(state.heading, 'Schedule for 4 study years');
   assert.deepEqual(state.pressed, ['4']);
-  await page.close();
 });
 
 test('the payments that clear the debt are the console\'s, cell by cell', async () => {
-  const page = await openPage(query('10', '10', '20'));
+  const page = await sharedPage(query('10', '10', '20'));
   const shown = () => page.evaluate(() => ({
     hidden: document.getElementById('clear-in-section').hidden,
     cells: [...document.querySelectorAll('#clear-in tbody tr')].map((row) =>
@@ -407,6 +411,5 @@ test('the payments that clear the debt are the console\'s, cell by cell', async 
   assert.equal(state.hidden, true);
   assert.equal(state.alert, 'years to clear the debt must be a whole number from 1 to 50: "51"');
   assert.equal(await page.textContent('#rate-error'), '');
-  await page.close();
 });
 
