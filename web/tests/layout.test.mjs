@@ -88,7 +88,7 @@ test('every text of the chart stays inside it, up to debts of 1e15 and at 320 pi
       const context = `${JSON.stringify(state)} at ${width} px`;
       assert.deepEqual(outside, [], context);
       const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
-      assert.ok(ticks >= 4 && ticks <= 7, `${ticks} debt ticks, ${context}`);
+      assert.ok(ticks >= 4 && ticks <= 6, `${ticks} debt ticks, ${context}`);
     }
   }
   await page.close();
