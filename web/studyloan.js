@@ -596,13 +596,22 @@ function createChart() {
 
 // ---- The page's state: the fields and the address ---------------------------------
 
+// Texts of the address that a field cannot hold as they are (a text field
+// drops line breaks): they stand for the field's value until it is edited,
+// so that the module sees, and refuses, what the address holds.
+const addressTexts = {};
+
 // The figures and the chosen length of study's text from the address.
 function readAddress() {
   const parameters = new URLSearchParams(window.location.search);
   for (const name of allNames) {
     const value = parameters.get(name);
     if (value !== null) {
-      document.getElementById(name).value = value;
+      const field = document.getElementById(name);
+      field.value = value;
+      if (field.value !== value) {
+        addressTexts[name] = value;
+      }
     }
   }
   return parameters.get('years') ?? '';
@@ -660,7 +669,7 @@ function start(program) {
   // Recomputes everything from the fields; after the user's own changes the
   // address follows, so that it can be shared.
   const update = ({ byUser = false, reveal = false } = {}) => {
-    const texts = allNames.map((name) => document.getElementById(name).value);
+    const texts = allNames.map((name) => addressTexts[name] ?? document.getElementById(name).value);
     const answer = compute(program, texts, yearsText);
     const chosenYears = answer.studyYears;
     // An empty field waits for its figure: no message for it yet.
@@ -720,7 +729,10 @@ function start(program) {
   };
 
   for (const name of allNames) {
-    document.getElementById(name).addEventListener('input', () => update({ byUser: true }));
+    document.getElementById(name).addEventListener('input', () => {
+      delete addressTexts[name];
+      update({ byUser: true });
+    });
   }
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());
   let width = window.innerWidth;

@@ -310,6 +310,8 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   const addressed = [
     ['?rate=5%001&loan=10&payment=20', 0, 'control characters are not allowed: "5\\x001"'],
     ['?rate=5&loan=10%09&payment=20', 1, 'control characters are not allowed: "10\\x09"'],
+    // A text field drops line breaks; the page still sees them.
+    ['?rate=5&loan=10&payment=2%0A0', 2, 'control characters are not allowed: "2\\x0a0"'],
   ];
   const page = await sharedPage();
   const expectRefused = async (field, message, context) => {
