@@ -193,3 +193,51 @@ test('a server that sends the module with another type still gets the page worki
     own.close();
   }
 });
+
+test('a new version\'s service worker replaces the old cache', async () => {
+  // The same site, its worker's cache renamed as a new build renames it.
+  let version = 'first';
+  const own = createServer();
+  const ownOrigin = await serveSite(own, (file) => types[extname(file)], (file, body) => (file.endsWith('sw.js')
+    ? Buffer.from(body.toString().replace(/'studyloan-[^']*'/, `'studyloan-${version}'`)) : body));
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
+    await page.waitForSelector('body[data-ready="true"]');
+    // Once the first worker controls the page.
+    const cachesOnceActive = () => page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready
+        .then(() => navigator.serviceWorker.controller ?? new Promise((resolve) => {
+          navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+        }))
+        .then(() => caches.keys()),
+      new Promise((resolve, reject) => {
+        setTimeout(() => reject(new Error('no service worker became active')), 10000);
+      }),
+    ]));
+    assert.deepEqual(await cachesOnceActive(), ['studyloan-first']);
+    version = 'second';
+    // The new worker takes over, and has finished activating.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      setTimeout(() => reject(new Error('the new worker did not take over')), 10000);
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        const worker = navigator.serviceWorker.controller;
+        if (worker.state === 'activated') {
+          resolve();
+        }
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'activated') {
+            resolve();
+          }
+        });
+      });
+      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+    }));
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ['studyloan-second']);
+  } finally {
+    await context.close();
+    own.closeAllConnections();
+    own.close();
+  }
+});

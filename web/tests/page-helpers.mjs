@@ -38,13 +38,14 @@ export let browser;
 export const problems = []; // console errors and uncaught exceptions, from every page
 
 // A static server of the built site; resolves to its origin. `typeOf`
-// overrides the type a file is sent with.
-export async function serveSite(listener, typeOf = (file) => types[extname(file)]) {
+// overrides the type a file is sent with, `bodyOf` its bytes.
+export async function serveSite(listener, typeOf = (file) => types[extname(file)],
+  bodyOf = (file, body) => body) {
   listener.on('request', (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(site, path === '/' ? 'index.html' : path);
     try {
-      const body = readFileSync(file);
+      const body = bodyOf(file, readFileSync(file));
       response.writeHead(200, { 'content-type': typeOf(file) ?? 'application/octet-stream' });
       response.end(body);
     } catch {
