@@ -135,16 +135,20 @@ test('no accessibility violations (axe-core), in light and dark', async () => {
   await page.close();
 });
 
-test('installable, and once loaded it opens and computes with the server stopped', async () => {
+test('installable; once loaded it opens and computes with the server stopped, and a new version replaces its cache', async () => {
   const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.display, 'standalone');
   assert.ok(manifest.name && manifest.short_name && manifest.theme_color && manifest.start_url);
   assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.type === 'image/png'));
-  const version = readFileSync(join(process.cwd(), '..', 'NEWS.md'), 'utf8').match(/^## (\d[\d.]*) /m);
-  assert.match(readFileSync(join(site, 'sw.js'), 'utf8'), new RegExp(`'studyloan-${version[1].replaceAll('.', '\\.')}-`));
-  // A server of its own, stopped once the page has been loaded.
+  const news = readFileSync(join(process.cwd(), '..', 'NEWS.md'), 'utf8').match(/^## (\d[\d.]*) /m);
+  const built = readFileSync(join(site, 'sw.js'), 'utf8').match(/'(studyloan-[^']*)'/)[1];
+  assert.ok(built.startsWith(`studyloan-${news[1]}-`), built);
+  // A server of its own, whose worker's cache can be renamed as a new build
+  // renames it, stopped at the end.
+  let cacheName = built;
   const own = createServer();
-  const ownOrigin = await serveSite(own);
+  const ownOrigin = await serveSite(own, (file) => types[extname(file)], (file, body) => (file.endsWith('sw.js')
+    ? Buffer.from(body.toString().replace(built, cacheName)) : body));
   const stop = () => new Promise((resolve) => {
     own.closeAllConnections();
     own.close(() => resolve());
@@ -155,13 +159,41 @@ test('installable, and once loaded it opens and computes with the server stopped
     page.on('pageerror', (error) => problems.push(`offline: ${error.message}`));
     await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
     await page.waitForSelector('body[data-ready="true"]');
-    // The worker has cached the site once it is active (ten seconds at most).
-    await page.evaluate(() => Promise.race([
-      navigator.serviceWorker.ready,
+    // The worker has cached the site once it controls the page (ten seconds
+    // at most).
+    assert.deepEqual(await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready
+        .then(() => navigator.serviceWorker.controller ?? new Promise((resolve) => {
+          navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+        }))
+        .then(() => caches.keys()),
       new Promise((resolve, reject) => {
         setTimeout(() => reject(new Error('no service worker became active')), 10000);
       }),
-    ]));
+    ])), [built]);
+    // A new version: its worker takes over, and once it has activated only
+    // its own cache is left (in .ci/run: the browser takes a few seconds
+    // over it).
+    if (fullMatrix) {
+      cacheName = 'studyloan-next';
+      await page.evaluate(() => new Promise((resolve, reject) => {
+        setTimeout(() => reject(new Error('the new worker did not take over')), 10000);
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+          const worker = navigator.serviceWorker.controller;
+          if (worker.state === 'activated') {
+            resolve();
+          }
+          worker.addEventListener('statechange', () => {
+            if (worker.state === 'activated') {
+              resolve();
+            }
+          });
+        });
+        navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+      }));
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ['studyloan-next']);
+    }
+    // Offline.
     await stop();
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
@@ -194,50 +226,3 @@ test('a server that sends the module with another type still gets the page worki
   }
 });
 
-test('a new version\'s service worker replaces the old cache', async () => {
-  // The same site, its worker's cache renamed as a new build renames it.
-  let version = 'first';
-  const own = createServer();
-  const ownOrigin = await serveSite(own, (file) => types[extname(file)], (file, body) => (file.endsWith('sw.js')
-    ? Buffer.from(body.toString().replace(/'studyloan-[^']*'/, `'studyloan-${version}'`)) : body));
-  const context = await browser.newContext();
-  try {
-    const page = await context.newPage();
-    await page.goto(`${ownOrigin}/?rate=10&loan=10&payment=20`);
-    await page.waitForSelector('body[data-ready="true"]');
-    // Once the first worker controls the page.
-    const cachesOnceActive = () => page.evaluate(() => Promise.race([
-      navigator.serviceWorker.ready
-        .then(() => navigator.serviceWorker.controller ?? new Promise((resolve) => {
-          navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
-        }))
-        .then(() => caches.keys()),
-      new Promise((resolve, reject) => {
-        setTimeout(() => reject(new Error('no service worker became active')), 10000);
-      }),
-    ]));
-    assert.deepEqual(await cachesOnceActive(), ['studyloan-first']);
-    version = 'second';
-    // The new worker takes over, and has finished activating.
-    await page.evaluate(() => new Promise((resolve, reject) => {
-      setTimeout(() => reject(new Error('the new worker did not take over')), 10000);
-      navigator.serviceWorker.addEventListener('controllerchange', () => {
-        const worker = navigator.serviceWorker.controller;
-        if (worker.state === 'activated') {
-          resolve();
-        }
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'activated') {
-            resolve();
-          }
-        });
-      });
-      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
-    }));
-    assert.deepEqual(await page.evaluate(() => caches.keys()), ['studyloan-second']);
-  } finally {
-    await context.close();
-    own.closeAllConnections();
-    own.close();
-  }
-});
