@@ -5,9 +5,8 @@
 // Environment: STUDYLOAN_SITE (the built site), STUDYLOAN_PROGRAM (the
 // native program), STUDYLOAN_GENERATOR (bench/generate_inputs),
 // STUDYLOAN_CHOSEN_SETS (tests/chosen_sets.txt), STUDYLOAN_SCREENSHOTS
-// (where to write the screenshots), STUDYLOAN_PAGE_MATRIX (full: every
-// width and colour scheme in the accessibility checks), CHROMIUM (default
-// /usr/bin/chromium).
+// (where to write the screenshots), STUDYLOAN_PAGE_MATRIX (full: the long
+// run of .ci/run), CHROMIUM (default /usr/bin/chromium).
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -19,8 +18,9 @@ import { chromium } from 'playwright-core';
 import { types } from '../../bench/serve-site.mjs';
 
 export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-// The whole matrix of widths and colour schemes for the accessibility
-// checks in .ci/run; two of its corners in the quick loop.
+// The long run of .ci/run: every width and colour scheme in the
+// accessibility checks, cut cells at 375 pixels too, all the schedules'
+// sets and a new version's service worker. The quick loop takes a part.
 export const fullMatrix = process.env.STUDYLOAN_PAGE_MATRIX === 'full';
 
 export const site = process.env.STUDYLOAN_SITE;
