@@ -16,12 +16,8 @@ struct table_inputs {
 void compute_table(benchmark::State& state, table_inputs inputs)
 {
     for (auto _ : state) {
-        for (int study_years = 4; study_years <= 10; ++study_years) {
-            const double graduation_debt = accumulate_graduation_debt(
-                inputs.interest_rate, inputs.loan_amount, study_years);
-            benchmark::DoNotOptimize(simulate_repayment(
-                inputs.interest_rate, graduation_debt, inputs.payment_amount));
-        }
+        benchmark::DoNotOptimize(::compute_table(
+            inputs.interest_rate, inputs.loan_amount, inputs.payment_amount));
     }
 }
 
@@ -44,12 +40,8 @@ struct clearing_inputs {
 void payments_to_clear(benchmark::State& state, clearing_inputs inputs)
 {
     for (auto _ : state) {
-        for (int study_years = 4; study_years <= 10; ++study_years) {
-            const double graduation_debt = accumulate_graduation_debt(
-                inputs.interest_rate, inputs.loan_amount, study_years);
-            benchmark::DoNotOptimize(payment_to_clear(
-                inputs.interest_rate, graduation_debt, inputs.years));
-        }
+        benchmark::DoNotOptimize(compute_clearing_table(
+            inputs.interest_rate, inputs.loan_amount, inputs.years));
     }
 }
 

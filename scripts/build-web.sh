@@ -31,7 +31,9 @@ echo "build-web.sh: the WebAssembly module in $build, the site in $out${zip:+, p
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
 static=(index.html studyloan.js style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
-files=("${static[@]}" studyloan.wasm sw.js)
+# What the service worker caches, and the whole site.
+cached=("${static[@]}" studyloan.wasm)
+files=("${cached[@]}" sw.js)
 mkdir -p "$out"
 for file in "${static[@]}"; do
   cp "$source_dir/web/$file" "$out/"
@@ -39,10 +41,10 @@ done
 cp "$build"/studyloan_web.wasm "$out"/studyloan.wasm
 
 # The service worker: the version from NEWS.md's newest entry and a digest
-# of every other file, so that any change of the site gives a new cache.
+# of every file it caches, so that any change of the site gives a new cache.
 version=$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' "$source_dir/NEWS.md" | head -n 1)
-digest=$(cd "$out" && cat "${files[@]:0:${#files[@]}-1}" | sha256sum | cut -c1-12)
-list=$(printf "'%s', " "${files[@]:0:${#files[@]}-1}")
+digest=$(cd "$out" && cat "${cached[@]}" | sha256sum | cut -c1-12)
+list=$(printf "'%s', " "${cached[@]}")
 sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$source_dir/web/sw.js" >"$out/sw.js"
 
 if [ -n "$zip" ]; then

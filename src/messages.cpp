@@ -22,10 +22,15 @@ std::string read_failure_message(const read_result& read)
     return {};
 }
 
+std::string negative_figure_problem(const std::string& name,
+                                    const std::string& figure)
+{
+    return name + " cannot be negative: \"" + quoted_text(figure) + "\"";
+}
+
 std::string negative_rate_problem(const std::string& figure)
 {
-    return "the interest rate cannot be negative: \"" + quoted_text(figure) +
-           "\"";
+    return negative_figure_problem("the interest rate", figure);
 }
 
 std::string lost_output_message()

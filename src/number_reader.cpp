@@ -427,6 +427,38 @@ int read_whole_number_text(const std::string& text, int first, int last)
     return 0;
 }
 
+bool is_unfinished_number_text(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    if (at == std::string::npos) {
+        return false;
+    }
+    if (text[at] == '+' || text[at] == '-') {
+        ++at;
+    }
+    bool digits = false;
+    for (; at < end && is_digit(text[at]); ++at) {
+        digits = true;
+    }
+    if (at < end && text[at] == '.') {
+        for (++at; at < end && is_digit(text[at]); ++at) {
+            digits = true;
+        }
+    }
+    if (at == end) {
+        return !digits;
+    }
+    if (!digits || (text[at] != 'e' && text[at] != 'E')) {
+        return false;
+    }
+    ++at;
+    if (at < end && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    return at == end;
+}
+
 std::string quoted_text(const std::string& text)
 {
     return shown_word(text.data(), text.size());

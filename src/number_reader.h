@@ -47,6 +47,12 @@ read_result read_number_text(const std::string& text);
 // leading zero), as options and fields of years are; 0 for any other text.
 int read_whole_number_text(const std::string& text, int first, int last);
 
+// Whether a text (blanks around it allowed) is the start of a number that
+// is not one yet, as a field holds it while the number is typed: "-", ".",
+// "-.", "1e", "2.5e-". False for a number, an empty text and anything that
+// no more typing makes a number.
+bool is_unfinished_number_text(const std::string& text);
+
 // A text as the messages quote a refused word: printable ASCII as it is,
 // other bytes as \xHH, cut short with "..." after 40 bytes.
 std::string quoted_text(const std::string& text);

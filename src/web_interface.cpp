@@ -45,45 +45,6 @@ bool has_control_character(const std::string& text)
     return false;
 }
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Whether a text is the start of a number that is not one yet, as a field
-// holds it while the number is typed: "-", ".", "-.", "1e", "2.5e-".
-bool is_unfinished_number(const std::string& text)
-{
-    std::size_t at = text.find_first_not_of(' ');
-    const std::size_t end = text.find_last_not_of(' ') + 1;
-    if (at == std::string::npos) {
-        return false;
-    }
-    if (text[at] == '+' || text[at] == '-') {
-        ++at;
-    }
-    bool digits = false;
-    for (; at < end && is_digit(text[at]); ++at) {
-        digits = true;
-    }
-    if (at < end && text[at] == '.') {
-        for (++at; at < end && is_digit(text[at]); ++at) {
-            digits = true;
-        }
-    }
-    if (at == end) {
-        return !digits;
-    }
-    if (!digits || (text[at] != 'e' && text[at] != 'E')) {
-        return false;
-    }
-    ++at;
-    if (at < end && (text[at] == '+' || text[at] == '-')) {
-        ++at;
-    }
-    return at == end;
-}
-
 // How one figure's field reads on the page: its number, or the message
 // that says what is wrong with it.
 struct field_reading {
@@ -105,13 +66,11 @@ field_reading read_field(const std::string& text, const char* name,
     }
     const read_result read = read_number_text(text);
     if (read.status != read_status::number) {
-        return {0.0, read_failure_message(read), is_unfinished_number(text)};
+        return {0.0, read_failure_message(read),
+                is_unfinished_number_text(text)};
     }
     if (read.value < 0.0) {
-        return {0.0,
-                std::string(name) + " cannot be negative: \"" +
-                    quoted_text(text) + "\"",
-                false};
+        return {0.0, negative_figure_problem(name, text), false};
     }
     if (read.value > limit) {
         return {0.0,

@@ -82,6 +82,14 @@ def figures(generator):
     return kind(generator)
 
 
+def show_difference(title, actual, expected):
+    """Prints the rows where the program and the exact model differ."""
+    print(title)
+    for a, e in zip(actual, expected):
+        if a != e:
+            print("  program:   %s\n  reference: %s" % (a, e))
+
+
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 250
@@ -101,10 +109,8 @@ def main():
         expected = rows(Fraction(rate), Fraction(loan), Fraction(payment))
         if actual != expected:
             mismatches += 1
-            print("rate %r loan %r payment %r:" % (rate, loan, payment))
-            for a, e in zip(actual, expected):
-                if a != e:
-                    print("  program:   %s\n  reference: %s" % (a, e))
+            show_difference("rate %r loan %r payment %r:" % (rate, loan, payment),
+                            actual, expected)
     print("%d sets compared, %d differ" % (count, mismatches))
     return 1 if mismatches or compare_clearing(program, generator, count * 3 // 10) else 0
 
@@ -126,10 +132,8 @@ def compare_clearing(program, generator, count):
                         in clearing_rows(years, Fraction(rate), Fraction(loan))]
             if actual != expected:
                 mismatches += 1
-                print("clear in %d years, rate %r loan %r:" % (years, rate, loan))
-                for a, e in zip(actual, expected):
-                    if a != e:
-                        print("  program:   %s\n  reference: %s" % (a, e))
+                show_difference("clear in %d years, rate %r loan %r:" % (years, rate, loan),
+                                actual, expected)
         print("clear in %d years: %d pairs compared" % (years, len(pairs)))
     print("%d pairs' payments compared, %d differ" % (count, mismatches))
     return mismatches

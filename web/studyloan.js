@@ -188,11 +188,8 @@ function readable(text) {
   return amountFormat.format(text);
 }
 
-// A whole number of the program's (a limit), grouped.
+// A whole number (a limit, a tick of the chart), grouped.
 const wholeFormat = new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 });
-function readableWhole(text) {
-  return wholeFormat.format(text);
-}
 
 // The words for a row that was not repaid.
 function verdictWords(outcome, debtLeft, limits) {
@@ -225,18 +222,23 @@ function svgElement(name, attributes = {}, text = undefined) {
   return node;
 }
 
-// A table cell: its text as shown, the console's text in data-value where
-// the two differ, and its column's heading for the narrow layout.
-function cell(label, shown, consoleText = shown, attributes = {}) {
-  const node = element('td', shown, { 'data-label': label, ...attributes });
+// An element with its text as shown, and the console's text in data-value
+// where the two differ.
+function shownElement(name, shown, consoleText, attributes = {}) {
+  const node = element(name, shown, attributes);
   if (shown !== consoleText) {
     node.dataset.value = consoleText;
   }
   return node;
 }
 
-function amountCell(label, text) {
-  return cell(label, readable(text), text);
+// A table cell, with its column's heading for the narrow layout.
+function cell(label, shown, consoleText = shown, attributes = {}) {
+  return shownElement('td', shown, consoleText, { 'data-label': label, ...attributes });
+}
+
+function amountCell(label, text, attributes = {}) {
+  return cell(label, readable(text), text, attributes);
 }
 
 function showErrors(errors) {
@@ -284,11 +286,7 @@ function showSummary(summary, chosen, limits) {
   const list = document.getElementById('summary-list');
   list.replaceChildren();
   const add = (term, shown, consoleText = shown) => {
-    const value = element('dd', shown);
-    if (shown !== consoleText) {
-      value.dataset.value = consoleText;
-    }
-    list.append(element('dt', term), value);
+    list.append(element('dt', term), shownElement('dd', shown, consoleText));
   };
   if (summary.outcome === 'repaid') {
     add('Years of payments', summary.paymentYears);
@@ -345,8 +343,7 @@ function showSchedule(schedule, summary, limits, chart) {
       schedule.verdict, { colspan: '5', class: 'verdict' }));
   } else {
     closing.append(element('th', 'Interest paid', { scope: 'row', colspan: '3' }),
-      amountCell('Interest paid', schedule.interest));
-    closing.lastChild.setAttribute('colspan', '2');
+      amountCell('Interest paid', schedule.interest, { colspan: '2' }));
   }
   foot.append(closing);
 
@@ -361,7 +358,6 @@ function showSchedule(schedule, summary, limits, chart) {
 // the slider below it, or by a tap on the chart: its mark and its row of
 // the schedule are highlighted and its figures read out.
 
-const tickFormat = new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 });
 const largeTickFormat = new Intl.NumberFormat(undefined, {
   notation: 'compact', maximumSignificantDigits: 3,
 });
@@ -376,7 +372,7 @@ function tickLabel(value) {
   if (size >= 1e15) {
     return hugeTickFormat.format(value);
   }
-  return size >= 1e6 ? largeTickFormat.format(value) : tickFormat.format(value);
+  return size >= 1e6 ? largeTickFormat.format(value) : wholeFormat.format(value);
 }
 
 // Round tick values from 0 (or below) to at least the highest debt: 4 to 6
@@ -650,8 +646,8 @@ function makeScrollBoxesReachable() {
 
 // The limits beside the fields.
 function showLimits(limits) {
-  document.getElementById('rate-limits').textContent = `0 to ${readableWhole(limits.maxRate)}`;
-  const amounts = `0 to ${readableWhole(limits.maxAmount)}`;
+  document.getElementById('rate-limits').textContent = `0 to ${wholeFormat.format(limits.maxRate)}`;
+  const amounts = `0 to ${wholeFormat.format(limits.maxAmount)}`;
   document.getElementById('loan-limits').textContent = amounts;
   document.getElementById('payment-limits').textContent = amounts;
   document.getElementById('clear_in-limits').textContent = `optional, 1 to ${limits.maxPaymentYears}`;
@@ -685,8 +681,7 @@ function start(program) {
     // marked out of date.
     const unfinished = answer.rows.length === 0 && shownOnce && figureErrors.length > 0
       && figureErrors.every((error) => error.unfinished);
-    const stale = document.getElementById('output');
-    stale.classList.toggle('stale', unfinished);
+    document.getElementById('output').classList.toggle('stale', unfinished);
     if (unfinished) {
       status.textContent = 'Out of date: the tables below are for the last complete figures.';
       return;
