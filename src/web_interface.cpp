@@ -1,12 +1,14 @@
 #include "web_interface.h"
 
 #include "decimal_conversion.h"
+#include "figure_reading.h"
 #include "fixed_point_facet.h"
 #include "messages.h"
 #include "number_reader.h"
 #include "repayment_model.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -23,26 +25,46 @@ std::string shortest(double value)
     return {text, put_shortest(text, value)};
 }
 
-// A whole number with its thousands grouped, as the page's limits are
-// written in its messages: 1,000,000,000,000.
-std::string grouped(long long number)
+// A figure's shortest form without an exponent where one is short enough
+// to read (1e+09 -> 1000000000, 2.5e-05 -> 0.000025), as the address holds
+// it.
+std::string plain_form(double value)
 {
-    std::string digits = std::to_string(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+    const std::string text = shortest(value);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) {
+        return text;
     }
-    return digits;
-}
-
-bool has_control_character(const std::string& text)
-{
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            return true;
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    if (exponent < -20 || exponent > 20) {
+        return text;
+    }
+    const std::size_t sign = text[0] == '-' ? 1 : 0;
+    std::string digits;
+    int point = 0; // digits before the decimal point
+    bool after_point = false;
+    for (std::size_t i = sign; i < e; ++i) {
+        if (text[i] == '.') {
+            after_point = true;
+            continue;
         }
+        digits += text[i];
+        point += after_point ? 0 : 1;
     }
-    return false;
+    point += exponent;
+    std::string plain = text.substr(0, sign);
+    if (point <= 0) {
+        plain += "0." + std::string(static_cast<std::size_t>(-point), '0') +
+                 digits;
+    } else if (static_cast<std::size_t>(point) >= digits.size()) {
+        plain += digits +
+                 std::string(static_cast<std::size_t>(point) - digits.size(),
+                             '0');
+    } else {
+        plain += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                 digits.substr(static_cast<std::size_t>(point));
+    }
+    return plain;
 }
 
 // How one figure's field reads on the page: its number, or the message
@@ -51,44 +73,120 @@ struct field_reading {
     double value;
     std::string problem; // empty when the figure is good
     bool unfinished;
+    bool readings_differ;
 };
 
-// The page's rules for a figure: a number, without control characters, from
-// 0 to its limit. `name` is how the messages call it.
-field_reading read_field(const std::string& text, const char* name,
-                         double limit)
+// How the page names a figure in its messages, what it may carry, its
+// limit, and the bit that says its text is the address's.
+struct field_rule {
+    const char* field;
+    const char* name;
+    figure_kind kind;
+    double limit;
+    unsigned from_address;
+};
+
+const field_rule rate_rule{"rate", "the interest rate", figure_kind::rate,
+                           page_max_rate, rate_from_address};
+const field_rule loan_rule{"loan", "the amount borrowed", figure_kind::amount,
+                           page_max_amount, loan_from_address};
+const field_rule payment_rule{"payment", "the payment", figure_kind::amount,
+                              page_max_amount, payment_from_address};
+
+std::string quoted(const std::string& text)
 {
-    if (has_control_character(text)) {
-        return {0.0,
-                "control characters are not allowed: \"" + quoted_text(text) +
-                    "\"",
-                false};
-    }
-    const read_result read = read_number_text(text);
-    if (read.status != read_status::number) {
-        return {0.0, read_failure_message(read),
-                is_unfinished_number_text(text)};
-    }
-    if (read.value < 0.0) {
-        return {0.0, negative_figure_problem(name, text), false};
-    }
-    if (read.value > limit) {
-        return {0.0,
-                std::string(name) + " must be at most " +
-                    grouped(static_cast<long long>(limit)) + ": \"" +
-                    quoted_text(text) + "\"",
-                false};
-    }
-    return {read.value, "", false};
+    return "\"" + shown_characters(text) + "\"";
 }
 
-void add_problem(std::string& lines, const char* field,
+figure_source source_of(const page_texts& texts, unsigned bit)
+{
+    return (texts.from_address & bit) != 0 ? figure_source::address
+                                           : figure_source::typed;
+}
+
+// The page's rules for a figure: a number as the reader writes it or in
+// the plain form, without control characters, from 0 to its limit.
+field_reading read_field(const std::string& text, const page_texts& texts,
+                         const field_rule& rule)
+{
+    if (has_control_character(text)) {
+        return {0.0, "control characters are not allowed: " + quoted(text),
+                false, false};
+    }
+    const figure_reading read = read_figure(
+        text, texts.marks, rule.kind, source_of(texts, rule.from_address));
+    const std::string name = rule.name;
+    if (read.status == read_status::not_a_number) {
+        return {0.0,
+                "not a number: " + quoted(text) + " (write it as " +
+                    figure_example(texts.marks) + ")",
+                read.unfinished, false};
+    }
+    if (read.value < 0.0) {
+        return {0.0, negative_figure_problem(name, shown_characters(text)),
+                false, false};
+    }
+    if (read.status == read_status::out_of_range || read.value > rule.limit) {
+        return {0.0,
+                name + " must be at most " +
+                    grouped_whole_number(static_cast<long long>(rule.limit),
+                                         texts.marks) +
+                    ": " + quoted(text),
+                false, false};
+    }
+    return {read.value, "", false, read.readings_differ};
+}
+
+// The years within which to clear the debt: a whole number of 1 to
+// max_payment_years in any form the figures take (" 10", "+10", "1e1");
+// 0 for an empty text or one that is no good.
+int read_clearing_years(const page_texts& texts, std::string& lines)
+{
+    const std::string& text = texts.clear_in;
+    if (text.empty()) {
+        return 0;
+    }
+    if (!has_control_character(text)) {
+        const figure_reading read =
+            read_figure(text, texts.marks, figure_kind::whole,
+                        source_of(texts, clear_in_from_address));
+        if (read.status == read_status::number && read.value >= 1.0 &&
+            read.value <= max_payment_years &&
+            read.value == static_cast<double>(static_cast<int>(read.value))) {
+            const int years = static_cast<int>(read.value);
+            lines += "figure\tclear_in\t" + std::to_string(years) + "\n";
+            return years;
+        }
+    }
+    lines += "error\tclear_in\tyears to clear the debt must be a whole "
+             "number from 1 to " +
+             std::to_string(max_payment_years) + ": " + quoted(text) + "\n";
+    return 0;
+}
+
+void add_reading(std::string& lines, const char* field,
                  const field_reading& reading)
 {
     if (!reading.problem.empty()) {
         lines += std::string("error\t") + field + "\t" + reading.problem +
                  (reading.unfinished ? "\tunfinished\n" : "\n");
+        return;
     }
+    lines += std::string("figure\t") + field + "\t" +
+             plain_form(reading.value) +
+             (reading.readings_differ ? "\tdiffer\n" : "\n");
+}
+
+// The outcome as the page words it: a debt that the console calls growing
+// but that ended where it started is steady.
+const char* page_outcome_name(const repayment_result& result,
+                              double graduation_debt)
+{
+    if (result.outcome == repayment_outcome::growing &&
+        result.debt == graduation_debt) {
+        return "steady";
+    }
+    return outcome_name(result.outcome);
 }
 
 void add_rows(std::string& lines, const loan_table& table)
@@ -98,7 +196,7 @@ void add_rows(std::string& lines, const loan_table& table)
         const bool repaid = result.outcome == repayment_outcome::repaid;
         lines += "row\t" + std::to_string(row.study_years) + "\t" +
                  two_decimals(row.graduation_debt) + "\t" +
-                 outcome_name(result.outcome) + "\t";
+                 page_outcome_name(result, row.graduation_debt) + "\t";
         if (repaid) {
             lines += std::to_string(result.payment_years) + "\t" +
                      two_decimals(result.total_payments) + "\t\t\n";
@@ -116,7 +214,7 @@ void add_summary(std::string& lines, double interest_rate,
 {
     const repayment_result& result = schedule.result;
     lines += "summary\t" + std::to_string(schedule.study_years) + "\t" +
-             outcome_name(result.outcome) + "\t";
+             page_outcome_name(result, schedule.graduation_debt) + "\t";
     if (result.outcome == repayment_outcome::repaid) {
         lines += std::to_string(result.payment_years) + "\t" +
                  two_decimals(result.total_payments) + "\t" +
@@ -174,24 +272,15 @@ void add_clearing_rows(std::string& lines, double interest_rate,
 
 std::string page_text(const page_texts& texts)
 {
-    const field_reading rate =
-        read_field(texts.rate, "the interest rate", page_max_rate);
-    const field_reading loan =
-        read_field(texts.loan, "the amount borrowed", page_max_amount);
+    const field_reading rate = read_field(texts.rate, texts, rate_rule);
+    const field_reading loan = read_field(texts.loan, texts, loan_rule);
     const field_reading payment =
-        read_field(texts.payment, "the payment", page_max_amount);
+        read_field(texts.payment, texts, payment_rule);
     std::string lines;
-    add_problem(lines, "rate", rate);
-    add_problem(lines, "loan", loan);
-    add_problem(lines, "payment", payment);
-    const int clearing_years =
-        read_whole_number_text(texts.clear_in, 1, max_payment_years);
-    if (!texts.clear_in.empty() && clearing_years == 0) {
-        lines += "error\tclear_in\tyears to clear the debt must be a whole "
-                 "number from 1 to " +
-                 std::to_string(max_payment_years) + ": \"" +
-                 quoted_text(texts.clear_in) + "\"\n";
-    }
+    add_reading(lines, "rate", rate);
+    add_reading(lines, "loan", loan);
+    add_reading(lines, "payment", payment);
+    const int clearing_years = read_clearing_years(texts, lines);
     const int study_years = read_whole_number_text(
         texts.study_years, first_study_years, last_study_years);
     if (study_years != 0) {

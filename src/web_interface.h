@@ -7,12 +7,20 @@
 //                                a field (rate, loan, payment, clear_in)
 //                                that is no good, with its message;
 //                                "unfinished" when its text is the start of
-//                                a number ("-", ".", "1e")
+//                                a number ("-", ".", "1e", "1 00")
+//   figure  FIELD PLAIN [differ] a field that is good, with its number in
+//                                the plain form the address holds (its
+//                                shortest: 1000, 10.5); "differ" when the
+//                                reader's language and the plain form read
+//                                the text as different numbers
 //   study_years N                the chosen length of study, when the years
 //                                text is one of the table's
 //   row     YEARS DEBT OUTCOME PAYMENT_YEARS TOTAL DEBT_LEFT VERDICT
 //                                a row of the table: OUTCOME is repaid,
-//                                growing or aborted; PAYMENT_YEARS and
+//                                growing, steady (the console's growing,
+//                                where the debt ended where it started:
+//                                no payment, or one of exactly a year's
+//                                interest) or aborted; PAYMENT_YEARS and
 //                                TOTAL empty unless repaid, DEBT_LEFT empty
 //                                when repaid, VERDICT the console's text
 //                                for a row not repaid
@@ -48,6 +56,8 @@
 #ifndef STUDYLOAN_WEB_INTERFACE_H
 #define STUDYLOAN_WEB_INTERFACE_H
 
+#include "figure_reading.h"
+
 #include <string>
 
 // The page's limits on its figures: a rate from 0 to 30 percent a year,
@@ -57,14 +67,23 @@
 constexpr double page_max_rate = 30.0;
 constexpr double page_max_amount = 1e9;
 
-// The texts of the page's fields, and of the chosen length of study.
+// The texts of the page's fields, and of the chosen length of study; how
+// the reader's language writes numbers; which fields hold the address's
+// text rather than one typed (a sum of the bits below).
 struct page_texts {
     std::string rate;
     std::string loan;
     std::string payment;
     std::string clear_in;
     std::string study_years;
+    number_marks marks = plain_marks();
+    unsigned from_address = 0;
 };
+
+constexpr unsigned rate_from_address = 1;
+constexpr unsigned loan_from_address = 2;
+constexpr unsigned payment_from_address = 4;
+constexpr unsigned clear_in_from_address = 8;
 
 std::string page_text(const page_texts& texts);
 

@@ -74,55 +74,132 @@ TEST(WebInterface, SummaryOfTheChosenRow)
 
 // Each field's problem; the figures a page refuses that the console takes
 // (control characters, negative amounts, figures beyond the page's limits)
-// and the start of a number marked unfinished.
+// and the start of a number marked unfinished. A good field gives its
+// number in the plain form.
 TEST(WebInterface, EveryBadFieldHasItsMessage)
 {
+    const std::string example = " (write it as 1234.56)";
     struct field_case {
         std::string rate;
         std::string loan;
         std::string payment;
         std::string lines;
     } const cases[] = {
-        {"5%", "10", "20", "error\trate\tnot a number: \"5%\"\n"},
+        {"5x", "10", "20",
+         "error\trate\tnot a number: \"5x\"" + example +
+             "\nfigure\tloan\t10\nfigure\tpayment\t20\n"},
         {"5", "", "1e400",
-         "error\tloan\tnot a number: \"\"\n"
-         "error\tpayment\tnumber out of range: \"1e400\"\n"},
-        {"<b>x</b> 1", "10", "20",
-         "error\trate\tnot a number: \"<b>x</b> 1\"\n"},
+         "figure\trate\t5\n"
+         "error\tloan\tnot a number: \"\"" +
+             example +
+             "\n"
+             "error\tpayment\tthe payment must be at most 1000000000: "
+             "\"1e400\"\n"},
+        {"<b>x</b> 1", "10", "1" + std::string(400, '0'),
+         "error\trate\tnot a number: \"<b>x</b> 1\"" + example +
+             "\nfigure\tloan\t10\n"
+             "error\tpayment\tthe payment must be at most 1000000000: \"" +
+             "1" + std::string(39, '0') + "...\"\n"},
         {"-1", "10", "20",
-         "error\trate\tthe interest rate cannot be negative: \"-1\"\n"},
+         "error\trate\tthe interest rate cannot be negative: \"-1\"\n"
+         "figure\tloan\t10\nfigure\tpayment\t20\n"},
         {"5", "-10", "-0.01",
+         "figure\trate\t5\n"
          "error\tloan\tthe amount borrowed cannot be negative: \"-10\"\n"
          "error\tpayment\tthe payment cannot be negative: \"-0.01\"\n"},
         {"30.000000000000004", "1e9", "1000000000.01",
          "error\trate\tthe interest rate must be at most 30: "
          "\"30.000000000000004\"\n"
-         "error\tpayment\tthe payment must be at most 1,000,000,000: "
+         "figure\tloan\t1000000000\n"
+         "error\tpayment\tthe payment must be at most 1000000000: "
          "\"1000000000.01\"\n"},
         {std::string{'5', '\0', '1'}, "1\n", "a\tb",
          "error\trate\tcontrol characters are not allowed: \"5\\x001\"\n"
          "error\tloan\tcontrol characters are not allowed: \"1\\x0a\"\n"
          "error\tpayment\tcontrol characters are not allowed: \"a\\x09b\"\n"},
-        {"\x7f", "-", ".",
+        {"\x7f", "-", "5\x1f",
          "error\trate\tcontrol characters are not allowed: \"\\x7f\"\n"
-         "error\tloan\tnot a number: \"-\"\tunfinished\n"
-         "error\tpayment\tnot a number: \".\"\tunfinished\n"},
-        {"1e", " -. ", "2.5e-",
-         "error\trate\tnot a number: \"1e\"\tunfinished\n"
-         "error\tloan\tnot a number: \"-.\"\tunfinished\n"
-         "error\tpayment\tnot a number: \"2.5e-\"\tunfinished\n"},
+         "error\tloan\tnot a number: \"-\"" + example +
+             "\tunfinished\n"
+             "error\tpayment\tcontrol characters are not allowed: "
+             "\"5\\x1f\"\n"},
+        {"1e", " -. ", "2.5E-",
+         "error\trate\tnot a number: \"1e\"" + example +
+             "\tunfinished\n"
+             "error\tloan\tnot a number: \" -. \"" +
+             example +
+             "\tunfinished\n"
+             "error\tpayment\tnot a number: \"2.5E-\"" +
+             example + "\tunfinished\n"},
         {"e", "1e5e", ".e",
-         "error\trate\tnot a number: \"e\"\n"
-         "error\tloan\tnot a number: \"1e5e\"\n"
-         "error\tpayment\tnot a number: \".e\"\n"},
+         "error\trate\tnot a number: \"e\"" + example +
+             "\nerror\tloan\tnot a number: \"1e5e\"" + example +
+             "\nerror\tpayment\tnot a number: \".e\"" + example + "\n"},
+        // Signs the page takes: a percent sign on the rate, a currency sign
+        // on an amount; not the other way round.
+        {"10 %", "\u20ac10", "20$",
+         "figure\trate\t10\nfigure\tloan\t10\nfigure\tpayment\t20\n"},
+        {"\u20ac10", "10%", "20",
+         "error\trate\tnot a number: \"\u20ac10\"" + example +
+             "\nerror\tloan\tnot a number: \"10%\"" + example +
+             "\nfigure\tpayment\t20\n"},
     };
     for (const field_case& c : cases) {
-        EXPECT_EQ(page_text({c.rate, c.loan, c.payment, "", "4"}),
+        page_texts texts{c.rate, c.loan, c.payment, "", "4"};
+        texts.marks.group = ""; // the plain form alone: 1000000000
+        EXPECT_EQ(page_text(texts).substr(0, c.lines.size() + 14),
                   c.lines + "study_years\t4\n")
             << c.rate;
     }
     // At the limits, and -0, the table is there.
     EXPECT_NE(page("30", "1e9", "-0").find("row\t10\t"), std::string::npos);
+}
+
+// In the reader's language: the figures as it writes them, its limits and
+// its example; where the two readings differ, the figure says so.
+TEST(WebInterface, FiguresInTheReadersLanguage)
+{
+    page_texts texts{"10,5", "1.000", "2.000,50", "", ""};
+    texts.marks = {",", ".", 3, 3};
+    const std::string german = page_text(texts);
+    // Small figures in the plain form too, without an exponent.
+    EXPECT_NE(page("2.5e-5", "1e9", "0.1").find("figure\trate\t0.000025\n"
+                                              "figure\tloan\t1000000000\n"
+                                              "figure\tpayment\t0.1\n"),
+              std::string::npos);
+    EXPECT_EQ(german.substr(0, german.find("row\t")),
+              "figure\trate\t10.5\n"
+              "figure\tloan\t1000\tdiffer\n"
+              "figure\tpayment\t2000.5\n");
+    // From the address, the plain form wins: a loan of 1.
+    texts.from_address = loan_from_address;
+    EXPECT_NE(page_text(texts).find("figure\tloan\t1\tdiffer\n"),
+              std::string::npos);
+    texts.loan = "2e9";
+    EXPECT_NE(page_text(texts).find(
+                  "error\tloan\tthe amount borrowed must be at most "
+                  "1.000.000.000: \"2e9\"\n"),
+              std::string::npos);
+    texts.loan = "1\u202f000";
+    EXPECT_NE(page_text(texts).find(
+                  "error\tloan\tnot a number: \"1\u202f000\" (write it as "
+                  "1.234,56 or 1234.56)\n"),
+              std::string::npos);
+}
+
+// A debt that neither grows nor falls: nothing paid at rate 0 (4 x 10 =
+// 40 left after 50 years), or a payment of exactly a year's interest
+// (rate 25 on 4 x 0.25 borrowed: 0.3125, 0.7031..., 1.1914..., 1.7392...;
+// rate 0, loan 10, payment 0 is the simplest).
+TEST(WebInterface, ADebtThatStaysIsSteady)
+{
+    EXPECT_EQ(lines_of(page("0", "10", "0"), "row").substr(0, 44),
+              "row\t4\t40.00\tsteady\t\t\t40.00\tThe debt keeps on");
+    EXPECT_EQ(lines_of(page("0", "10", "0"), "summary"),
+              "summary\t4\tsteady\t\t\t\t40.00\t0.80\n");
+    // Rate 10 on 100 a year: 510.51 at graduation; a payment of 5 leaves it
+    // growing.
+    EXPECT_NE(page("10", "100", "5").find("\tgrowing\t"), std::string::npos);
 }
 
 // The chosen length of study is read as strictly as the fields.
@@ -190,9 +267,24 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
     const std::string with_payment = page("10", "10", "20", "", "10");
     EXPECT_EQ(with_payment.substr(with_payment.find("clear\t")), clearing);
     EXPECT_EQ(page("10", "10", "", "", "10"),
-              "error\tpayment\tnot a number: \"\"\n" + clearing);
+              "figure\trate\t10\nfigure\tloan\t10\n"
+              "error\tpayment\tnot a number: \"\" (write it as 1234.56)\n"
+              "figure\tclear_in\t10\n" +
+                  clearing);
+    // A row's years of payments are its own, not the years asked: at rate
+    // 0, 4 x 0.2575 = 1.03 needs 0.03 a year (0.02 x 50 is too little),
+    // 34 payments of 0.03 and a last one of 0.01.
+    const std::string small = page("0", "0.2575", "", "", "50");
+    EXPECT_EQ(small.substr(small.find("clear\t"), 26),
+              "clear\t4\t1.03\t0.03\t35\t1.03\n");
     EXPECT_EQ(page("10", "10", "20", "", "").find("clear"), std::string::npos);
-    for (const char* bad : {"0", "51", "1.5", "x", " 5"}) {
+    // Any form of a whole number, as the other fields take it.
+    for (const char* good : {" 10", "+10", "10.0", "1e1", "10 "}) {
+        const std::string text = page("10", "10", "20", "", good);
+        EXPECT_EQ(text.substr(text.find("clear\t")), clearing) << good;
+        EXPECT_NE(text.find("figure\tclear_in\t10\n"), std::string::npos);
+    }
+    for (const char* bad : {"0", "51", "1.5", "x", "-1", "1e400", "5%"}) {
         EXPECT_EQ(page("10", "10", "20", "", bad).find("clear\t"),
                   std::string::npos)
             << bad;
