@@ -4,8 +4,8 @@
 #
 #   scripts/build-web.sh OUTDIR [ZIP]
 #
-# Leaves in OUTDIR index.html, studyloan.js, style.css, favicon.svg, the
-# icons, manifest.webmanifest, sw.js (the service worker, its cache named
+# Leaves in OUTDIR index.html, the script's modules (studyloan.js and the
+# modules it imports), style.css, favicon.svg, the icons, manifest.webmanifest, sw.js (the service worker, its cache named
 # for the version in NEWS.md and the digest of the other files) and
 # studyloan.wasm: a static site that needs nothing else at run time
 # (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
@@ -30,7 +30,11 @@ echo "build-web.sh: the WebAssembly module in $build, the site in $out${zip:+, p
 # (Its own make, not a job of the build that may have called this.)
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
-static=(index.html studyloan.js style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
+# The script: the page's controller, then the modules it imports, each
+# preloaded by the page.
+modules=(studyloan.js address.js answer.js calculator.js chart.js chart-scale.js elements.js numbers.js
+         tables.js words.js)
+static=(index.html "${modules[@]}" style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
 # What the service worker caches, and the whole site.
 cached=("${static[@]}" studyloan.wasm)
 files=("${cached[@]}" sw.js)
@@ -39,13 +43,12 @@ for file in "${static[@]}"; do
   cp "$source_dir/web/$file" "$out/"
 done
 cp "$build"/studyloan_web.wasm "$out"/studyloan.wasm
+preload=$(printf '<link rel="modulepreload" href="%s">\\n' "${modules[@]:1}")
+sed -i "s#^@MODULEPRELOAD@\$#${preload%\\n}#" "$out/index.html"
 
-# The service worker: the version from NEWS.md's newest entry and a digest
-# of every file it caches, so that any change of the site gives a new cache.
+# The service worker, for the version in NEWS.md's newest entry.
 version=$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' "$source_dir/NEWS.md" | head -n 1)
-digest=$(cd "$out" && cat "${cached[@]}" | sha256sum | cut -c1-12)
-list=$(printf "'%s', " "${cached[@]}")
-sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$source_dir/web/sw.js" >"$out/sw.js"
+"$source_dir/scripts/write-worker.sh" "$out" "$version" "${cached[@]}"
 
 if [ -n "$zip" ]; then
   epoch=${SOURCE_DATE_EPOCH:-$(sed -n 's/^STUDYLOAN_RELEASE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")}

@@ -12,6 +12,9 @@ import {
 
 useBrowser();
 
+// What a refused figure's message says is accepted, in English.
+const example = ' (write it as 1,234.56 or 1234.56)';
+
 test('the worked example gives the console\'s seven rows, its summary, and no layout shift', async () => {
   const page = await sharedPage(query('10', '10', '20'));
   assert.deepEqual(await cells(page, '#table'), [
@@ -112,7 +115,7 @@ test('markup and script in the address stay text', async () => {
   });
   await page.goto(`${origin}/index.html${query(attack, '<script>alert(2)</script>', '20')}`);
   await page.waitForSelector('body[data-ready="true"]');
-  assert.equal(await page.textContent('#rate-error'), `not a number: "${attack}"`);
+  assert.equal(await page.textContent('#rate-error'), `not a number: "${attack}"${example}`);
   assert.equal(await page.inputValue('#rate'), attack);
   assert.equal(await page.locator('img').count(), 0);
   assert.equal(await page.locator('main script').count(), 0);
@@ -285,7 +288,7 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
 test('each message stands in its own field\'s alert, and the status says what is missing', async () => {
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
-  assert.deepEqual(state.alerts, ['', 'not a number: "abc"', '']);
+  assert.deepEqual(state.alerts, ['', `not a number: "abc"${example}`, '']);
   assert.equal(state.status, 'The table shows once all three figures are good.');
   await page.fill('#loan', '');
   state = await pageState(page);
@@ -293,7 +296,7 @@ test('each message stands in its own field\'s alert, and the status says what is
   assert.equal(state.status, 'Enter the three figures to see the table.');
   await page.fill('#rate', 'x');
   state = await pageState(page);
-  assert.deepEqual(state.alerts, ['not a number: "x"', '', '']);
+  assert.deepEqual(state.alerts, [`not a number: "x"${example}`, '', '']);
   assert.equal(state.status, 'Enter the three figures to see the table.');
 });
 
@@ -348,7 +351,7 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   for (const unfinished of ['-', '.', '1e', '2.5e-']) {
     await page.fill('#loan', unfinished);
     state = await pageState(page);
-    assert.equal(state.alerts[1], `not a number: "${unfinished}"`);
+    assert.equal(state.alerts[1], `not a number: "${unfinished}"${example}`);
     assert.equal(state.tableShown, true, unfinished);
     assert.equal(state.scheduleShown, true, unfinished);
     assert.equal(state.stale, true, unfinished);

@@ -1,0 +1,100 @@
+// The calculator's answer, read from its lines of tab-separated fields
+// (web_interface.h in the program's sources describes them) into records.
+
+export const fieldNames = ['rate', 'loan', 'payment'];
+// The optional field: the years within which the debt is to be cleared.
+export const clearInName = 'clear_in';
+export const allNames = [...fieldNames, clearInName];
+
+// The lines, each split into its fields.
+export function splitLines(text) {
+  return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+}
+
+// The calculator's limits: the table's lengths of study, the years of
+// payments a row may take, the highest rate and amount the page takes.
+export function parseLimits(text) {
+  const [[kind, first, last, maxPaymentYears, maxRate, maxAmount]] = splitLines(text);
+  if (kind !== 'limits') {
+    throw new Error(`not the calculator's limits: ${text}`);
+  }
+  return {
+    firstStudyYears: Number(first),
+    lastStudyYears: Number(last),
+    maxPaymentYears: Number(maxPaymentYears),
+    maxRate: Number(maxRate),
+    maxAmount: Number(maxAmount),
+  };
+}
+
+// The answer for the figures, as named records:
+//   errors      { message, unfinished } of each field that is no good
+//   figures     { plain, differ } of each field that is good: its number in
+//               the plain form, and whether the reader's language and the
+//               plain form read it differently
+//   studyYears  the chosen length of study, or 0
+//   rows        { years, debt, outcome, paymentYears, total, debtLeft,
+//               verdict } a row; outcome repaid, growing, steady or aborted
+//   summary     null, or { years, outcome, paymentYears, total, interest,
+//               debtLeft, payment50 }
+//   schedule    null, or { years: [{ year, phase, borrowed, paid, debt,
+//               debtValue }], borrowed, paid, interest, verdict }
+//   clearing    { years, debt, payment, paymentYears, total, verdict } a row
+//               of the payments that clear the debt
+export function parseAnswer(text) {
+  const answer = {
+    errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [],
+  };
+  const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
+  for (const fields of splitLines(text)) {
+    switch (fields[0]) {
+      case 'error':
+        answer.errors[fields[1]] = { message: fields[2], unfinished: fields[3] === 'unfinished' };
+        break;
+      case 'figure':
+        answer.figures[fields[1]] = { plain: fields[2], differ: fields[3] === 'differ' };
+        break;
+      case 'study_years':
+        answer.studyYears = Number(fields[1]);
+        break;
+      case 'row': {
+        const [, years, debt, outcome, paymentYears, total, debtLeft, verdict] = fields;
+        answer.rows.push({ years: Number(years), debt, outcome, paymentYears, total, debtLeft, verdict });
+        break;
+      }
+      case 'summary': {
+        const [, years, outcome, paymentYears, total, interest, debtLeft, payment50] = fields;
+        answer.summary = { years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50 };
+        break;
+      }
+      case 'year': {
+        const [, year, phase, borrowed, paid, debt, debtValue] = fields;
+        schedule.years.push({ year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue) });
+        answer.schedule = schedule;
+        break;
+      }
+      case 'total':
+        [, schedule.borrowed, schedule.paid, schedule.interest] = fields;
+        break;
+      case 'verdict':
+        schedule.verdict = fields[1];
+        break;
+      case 'clear': {
+        const [, years, debt, ...rest] = fields;
+        answer.clearing.push(rest.length === 3
+          ? { years: Number(years), debt, payment: rest[0], paymentYears: rest[1], total: rest[2], verdict: '' }
+          : { years: Number(years), debt, payment: '', paymentYears: '', total: '', verdict: rest[0] });
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return answer;
+}
+
+// The payment that clears the debt of this many study years, from the
+// answer's rows; null where there is none.
+export function clearingFor(answer, studyYears) {
+  return answer.clearing.find((row) => row.years === studyYears) ?? null;
+}

@@ -1,0 +1,95 @@
+// The calculator: the program's own code compiled to WebAssembly, loaded
+// and asked for its answers. It needs no system: what its C library asks
+// of one is answered with "not supported", and nothing is read or
+// written. Works in a browser and in Node alike.
+import { allNames } from './answer.js';
+
+const notSupported = 52;
+
+function systemImports(module, memoryOf) {
+  const imports = {};
+  for (const entry of WebAssembly.Module.imports(module)) {
+    if (entry.kind === 'function') {
+      imports[entry.module] ??= {};
+      imports[entry.module][entry.name] = () => notSupported;
+    }
+  }
+  const system = imports.wasi_snapshot_preview1 ?? {};
+  // No environment: zero variables in zero bytes.
+  system.environ_sizes_get = (count, size) => {
+    const view = new DataView(memoryOf().buffer);
+    view.setUint32(count, 0, true);
+    view.setUint32(size, 0, true);
+    return 0;
+  };
+  system.environ_get = () => 0;
+  system.proc_exit = (status) => {
+    throw new Error(`the calculator stopped (status ${status})`);
+  };
+  return imports;
+}
+
+// The calculator from its compiled module.
+export async function instantiateCalculator(module) {
+  let memory = null;
+  const instance = await WebAssembly.instantiate(module, systemImports(module, () => memory));
+  memory = instance.exports.memory;
+  instance.exports._initialize();
+  return instance.exports;
+}
+
+// Compiled while it downloads; a server that sends the module with another
+// type than application/wasm gets it compiled from its bytes.
+export async function loadCalculator(url) {
+  let module;
+  try {
+    module = await WebAssembly.compileStreaming(fetch(url));
+  } catch (error) {
+    if (!(error instanceof TypeError)) {
+      throw error;
+    }
+    module = await WebAssembly.compile(await (await fetch(url)).arrayBuffer());
+  }
+  return instantiateCalculator(module);
+}
+
+// A NUL-terminated text in the calculator's memory.
+function textAt(calculator, pointer) {
+  const memory = new Uint8Array(calculator.memory.buffer);
+  let end = pointer;
+  while (memory[end] !== 0) {
+    end += 1;
+  }
+  return new TextDecoder().decode(memory.subarray(pointer, end));
+}
+
+// The calculator's limits line.
+export function limitsText(calculator) {
+  return textAt(calculator, calculator.studyloan_limits());
+}
+
+// The calculator's lines for the field texts ({ rate, loan, payment,
+// clear_in }), the chosen length of study's text, the reader's number
+// marks, and which fields hold the address's text ({ name: true }). The
+// texts go in one after the other with their sizes, so that any
+// character, NUL too, reaches the calculator.
+export function answerText(calculator, texts, yearsText, marks, fromAddress) {
+  const encoder = new TextEncoder();
+  const parts = [...allNames.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
+    .map((text) => encoder.encode(text));
+  const size = parts.reduce((sum, part) => sum + part.length, 0);
+  const pointer = calculator.studyloan_allocate(Math.max(size, 1));
+  const memory = new Uint8Array(calculator.memory.buffer);
+  let at = pointer;
+  for (const part of parts) {
+    memory.set(part, at);
+    at += part.length;
+  }
+  // One bit a field, in the order of allNames.
+  const addressBits = allNames.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
+  const result = calculator.studyloan_compute(pointer, ...parts.map((part) => part.length),
+    marks.lastGroup, marks.otherGroups, addressBits);
+  const text = textAt(calculator, result);
+  calculator.studyloan_release(pointer);
+  return text;
+}

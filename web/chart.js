@@ -1,0 +1,148 @@
+// The chart of the debt at the end of each year: rising while studying,
+// falling (or not) while repaying, with its scale, the end of study and,
+// for a row not repaid, the limit of the years of payments marked. A year
+// is chosen with the slider below it, or by a tap on the chart: its mark
+// and its row of the schedule are highlighted and its figures read out.
+import { chartScale, yearAt, yearLabels } from './chart-scale.js';
+import { svgElement } from './elements.js';
+import { readable } from './numbers.js';
+import { chartDescription, yearReadout } from './words.js';
+
+// The debt axis with its ticks and gridlines, the year axis, their names
+// and the legend.
+function drawAxes(svg, scale) {
+  const { width, height, margin, y } = scale;
+  const bottom = height - margin.bottom;
+  scale.ticks.forEach((value, index) => {
+    svg.append(
+      svgElement('line', { x1: margin.left, y1: y(value), x2: width - margin.right, y2: y(value),
+        class: value === 0 ? 'axis' : 'grid' }),
+      svgElement('text', { x: margin.left - 6, y: y(value) + 4, class: 'tick end' }, scale.labels[index]),
+    );
+  });
+  svg.append(
+    svgElement('line', { x1: margin.left, y1: margin.top, x2: margin.left, y2: bottom, class: 'axis' }),
+    svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 8, class: 'label middle' }, 'Year'),
+    svgElement('text', { x: 4, y: 32, class: 'label' }, 'Debt at year end'),
+  );
+  // The legend, on a line of its own at the top.
+  const legend = svgElement('g', { class: 'legend' });
+  let x = 4;
+  for (const [phase, text] of [['study', 'study years'], ['repayment', 'repayment years']]) {
+    legend.append(svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` }),
+      svgElement('text', { x: x + 14, y: 14 }, text));
+    x += 14 + 7 * text.length + 12;
+  }
+  svg.append(legend);
+}
+
+function drawYearLabels(svg, scale, years) {
+  for (const { index, text } of yearLabels(scale, years)) {
+    svg.append(svgElement('text', { x: scale.x(index), y: scale.height - scale.margin.bottom + 18,
+      class: 'tick middle' }, text));
+  }
+}
+
+// The end of study with the debt then, and the limit of the years of
+// payments with the debt left, when the row was not repaid.
+function drawMarkers(svg, scale, schedule, summary, limits, locale) {
+  const { x, height, margin } = scale;
+  const bottom = height - margin.bottom;
+  const studyYears = summary.years;
+  const graduation = (x(studyYears - 1) + x(studyYears)) / 2;
+  svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }),
+    svgElement('text', { x: graduation + 4, y: bottom - 6, class: 'note' },
+      `graduation: ${readable(schedule.years[studyYears - 1].debt, locale)}`));
+  if (schedule.verdict) {
+    const limit = x(schedule.years.length - 1);
+    // On two lines: the debt left can be long.
+    const note = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
+    note.append(svgElement('tspan', { x: limit - 4 }, `${limits.maxPaymentYears}-year limit: `),
+      svgElement('tspan', { x: limit - 4, dy: 15 }, `${readable(summary.debtLeft, locale)} owed`));
+    svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }), note);
+  }
+}
+
+// The line of the debt, and a mark for each year.
+function drawDebt(svg, scale, years) {
+  const { x, y } = scale;
+  svg.append(svgElement('polyline', {
+    points: years.map((year, index) => `${x(index)},${y(year.debtValue)}`).join(' '),
+    class: 'line',
+  }));
+  years.forEach((year, index) => {
+    svg.append(svgElement('circle', {
+      cx: x(index), cy: y(year.debtValue), r: 3.5, class: `mark ${year.phase}`, 'data-index': index,
+    }));
+  });
+}
+
+// Moves every text that reaches past the drawing's edge back inside it
+// (all measured first, then moved, so that the page is laid out once).
+function keepTextsInside(svg, width, height) {
+  const texts = [...svg.querySelectorAll('text')];
+  const boxes = texts.map((text) => text.getBBox());
+  texts.forEach((text, index) => {
+    const box = boxes[index];
+    const dx = box.x < 1 ? 1 - box.x : Math.min(0, width - 1 - (box.x + box.width));
+    const dy = box.y < 1 ? 1 - box.y : Math.min(0, height - 1 - (box.y + box.height));
+    if (dx !== 0 || dy !== 0) {
+      text.setAttribute('transform', `translate(${dx} ${dy})`);
+    }
+  });
+}
+
+// The chart in the page; its `show` draws a schedule, keeping the year
+// chosen where the new schedule has it.
+export function createChart(locale) {
+  const svg = document.getElementById('chart');
+  const slider = document.getElementById('chart-year');
+  const readout = document.getElementById('chart-readout');
+  let shown = null; // { schedule, scale }
+
+  const select = (index) => {
+    if (shown === null) {
+      return;
+    }
+    const { schedule, scale } = shown;
+    slider.value = String(index + 1);
+    const text = yearReadout(schedule.years[index], locale);
+    slider.setAttribute('aria-valuetext', text);
+    readout.textContent = text;
+    svg.querySelector('.mark.selected')?.classList.remove('selected');
+    svg.querySelector(`.mark[data-index="${index}"]`)?.classList.add('selected');
+    const guide = svg.querySelector('.guide');
+    guide.setAttribute('x1', String(scale.x(index)));
+    guide.setAttribute('x2', String(scale.x(index)));
+    document.querySelector('#schedule tbody tr.selected')?.classList.remove('selected');
+    document.querySelector(`#schedule tbody tr:nth-child(${index + 1})`)?.classList.add('selected');
+  };
+
+  slider.addEventListener('input', () => select(Number(slider.value) - 1));
+  svg.addEventListener('click', (event) => {
+    if (shown !== null) {
+      const box = svg.getBoundingClientRect();
+      const at = ((event.clientX - box.left) / box.width) * shown.scale.width;
+      select(yearAt(shown.scale, shown.schedule.years.length, at));
+    }
+  });
+
+  return {
+    show(schedule, summary, limits) {
+      svg.replaceChildren();
+      const scale = chartScale(svg.parentElement.clientWidth, schedule.years, locale);
+      svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
+      svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, locale)));
+      drawAxes(svg, scale);
+      drawYearLabels(svg, scale, schedule.years);
+      drawMarkers(svg, scale, schedule, summary, limits, locale);
+      svg.append(svgElement('line', { y1: scale.margin.top, y2: scale.height - scale.margin.bottom, class: 'guide' }));
+      drawDebt(svg, scale, schedule.years);
+      keepTextsInside(svg, scale.width, scale.height);
+      const previous = shown === null ? 0 : Number(slider.value) - 1;
+      shown = { schedule, scale };
+      slider.max = String(schedule.years.length);
+      select(Math.min(previous, schedule.years.length - 1));
+    },
+  };
+}

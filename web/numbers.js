@@ -1,0 +1,46 @@
+// Numbers in the reader's language: how it writes them (the marks the
+// calculator reads figures with), and the calculator's texts with their
+// digits grouped its way. A text is formatted as the exact decimal it is,
+// so no digit changes: the script rounds no figure.
+
+const formats = new Map();
+function format(locale, options) {
+  const key = `${locale ?? ''}|${JSON.stringify(options)}`;
+  if (!formats.has(key)) {
+    formats.set(key, new Intl.NumberFormat(locale, options));
+  }
+  return formats.get(key);
+}
+
+// The language's decimal mark, the mark between groups of digits, and the
+// sizes of its groups: the last before the decimal mark and the others
+// (1,234,567.5: 3 and 3; 12,34,567.5 in Hindi: 3 and 2).
+export function numberMarks(locale) {
+  const parts = format(locale, { useGrouping: true }).formatToParts(1234567890.5);
+  const decimal = parts.find((part) => part.type === 'decimal')?.value ?? '.';
+  const group = parts.find((part) => part.type === 'group')?.value ?? '';
+  const sizes = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
+  const lastGroup = sizes.length > 1 ? sizes[sizes.length - 1] : 3;
+  const otherGroups = sizes.length > 2 ? sizes[sizes.length - 2] : lastGroup;
+  return { decimal, group, lastGroup, otherGroups };
+}
+
+// An amount as the calculator writes it ("1234567.89", "-0.50"), grouped;
+// any other text as it is.
+export function readable(text, locale) {
+  if (!/^-?\d+\.\d\d$/.test(text)) {
+    return text;
+  }
+  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2 }).format(text);
+}
+
+// A whole number (a limit, a count), grouped.
+export function wholeNumber(value, locale) {
+  return format(locale, { maximumFractionDigits: 0 }).format(value);
+}
+
+// A figure in its plain form ("1000", "10.125") as the reader writes it,
+// with at least two decimals, every digit kept: "1.000,00".
+export function figureAsWritten(plain, locale) {
+  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 20 }).format(plain);
+}

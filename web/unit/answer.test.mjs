@@ -1,0 +1,76 @@
+// The calculator's lines read into records.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { clearingFor, parseAnswer, parseLimits } from '../answer.js';
+
+test('the limits line, and nothing else taken for it', () => {
+  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\n'), {
+    firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9,
+  });
+  assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n'));
+});
+
+// The worked example, 4 study years chosen, clear within 10 (lines as the
+// calculator writes them; two rows and four years stand for the rest).
+const workedExample = [
+  'figure\trate\t10', 'figure\tloan\t1000\tdiffer', 'figure\tpayment\t20', 'figure\tclear_in\t10',
+  'error\tclear_in\tyears to clear the debt must be a whole number from 1 to 50: "x"',
+  'error\tloan\tnot a number: "-"\tunfinished',
+  'study_years\t4',
+  'row\t4\t51.05\trepaid\t4\t61.92\t\t',
+  'row\t10\t175.31\tgrowing\t\t\t9.00\tThe debt keeps on growing.',
+  'summary\t4\trepaid\t4\t61.92\t21.92\t\t',
+  'year\t1\tstudy\t10.00\t\t11.00\t11',
+  'year\t5\trepayment\t\t20.00\t36.16\t36.1561',
+  'total\t40.00\t61.92\t21.92',
+  'verdict\tThe debt keeps on growing.',
+  'clear\t4\t51.05\t8.31\t10\t83.07',
+  'clear\t5\t1e300\tNo payment in whole cents repays it.',
+  'unknown\tline',
+].join('\n');
+
+test('each line becomes its record', () => {
+  const answer = parseAnswer(`${workedExample}\n`);
+  assert.deepEqual(answer.figures, {
+    rate: { plain: '10', differ: false },
+    loan: { plain: '1000', differ: true },
+    payment: { plain: '20', differ: false },
+    clear_in: { plain: '10', differ: false },
+  });
+  assert.deepEqual(answer.errors, {
+    clear_in: { message: 'years to clear the debt must be a whole number from 1 to 50: "x"', unfinished: false },
+    loan: { message: 'not a number: "-"', unfinished: true },
+  });
+  assert.equal(answer.studyYears, 4);
+  assert.deepEqual(answer.rows, [
+    { years: 4, debt: '51.05', outcome: 'repaid', paymentYears: '4', total: '61.92', debtLeft: '', verdict: '' },
+    { years: 10, debt: '175.31', outcome: 'growing', paymentYears: '', total: '', debtLeft: '9.00',
+      verdict: 'The debt keeps on growing.' },
+  ]);
+  assert.deepEqual(answer.summary, {
+    years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', debtLeft: '', payment50: '',
+  });
+  assert.deepEqual(answer.schedule, {
+    years: [
+      { year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11 },
+      { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561 },
+    ],
+    borrowed: '40.00', paid: '61.92', interest: '21.92', verdict: 'The debt keeps on growing.',
+  });
+  assert.deepEqual(answer.clearing, [
+    { years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07', verdict: '' },
+    { years: 5, debt: '1e300', payment: '', paymentYears: '', total: '',
+      verdict: 'No payment in whole cents repays it.' },
+  ]);
+  assert.equal(clearingFor(answer, 5).verdict, 'No payment in whole cents repays it.');
+  assert.equal(clearingFor(answer, 4).payment, '8.31');
+  assert.equal(clearingFor(answer, 6), null);
+});
+
+test('an answer without figures has no rows, summary or schedule', () => {
+  const answer = parseAnswer('error\trate\tnot a number: ""\n');
+  assert.deepEqual(answer.rows, []);
+  assert.equal(answer.summary, null);
+  assert.equal(answer.schedule, null);
+  assert.equal(answer.studyYears, 0);
+});

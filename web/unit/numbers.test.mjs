@@ -1,0 +1,37 @@
+// Numbers in the reader's language, in Node's own Intl.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { figureAsWritten, numberMarks, readable, wholeNumber } from '../numbers.js';
+
+test('each language\'s marks and group sizes, as its number format writes 1234567890.5', () => {
+  assert.deepEqual(numberMarks('en-US'), { decimal: '.', group: ',', lastGroup: 3, otherGroups: 3 });
+  assert.deepEqual(numberMarks('de-DE'), { decimal: ',', group: '.', lastGroup: 3, otherGroups: 3 });
+  assert.deepEqual(numberMarks('fr-FR'), { decimal: ',', group: '\u202f', lastGroup: 3, otherGroups: 3 });
+  // 1,23,45,67,890.5
+  assert.deepEqual(numberMarks('hi-IN'), { decimal: '.', group: ',', lastGroup: 3, otherGroups: 2 });
+  // Swiss German groups with an apostrophe, straight or curly by the data.
+  const swiss = numberMarks('de-CH');
+  assert.equal(swiss.decimal, '.');
+  assert.ok(['\'', '\u2019'].includes(swiss.group), swiss.group);
+});
+
+test('amounts keep every digit, grouped the reader\'s way', () => {
+  const cases = [
+    ['1234567.89', 'en-US', '1,234,567.89'],
+    ['1234567.89', 'de-DE', '1.234.567,89'],
+    ['1234567.89', 'hi-IN', '12,34,567.89'],
+    ['-0.50', 'en-US', '-0.50'],
+    // 17 digits, beyond what a double holds exactly: the text, not a number.
+    ['28000000000000001.15', 'en-US', '28,000,000,000,000,001.15'],
+    ['The debt keeps on growing.', 'en-US', 'The debt keeps on growing.'],
+    ['12.5', 'en-US', '12.5'],
+  ];
+  for (const [text, locale, shown] of cases) {
+    assert.equal(readable(text, locale), shown, `${text} ${locale}`);
+  }
+  assert.equal(wholeNumber(1e9, 'de-DE'), '1.000.000.000');
+  assert.equal(wholeNumber(1e9, 'hi-IN'), '1,00,00,00,000');
+  assert.equal(figureAsWritten('1000', 'de-DE'), '1.000,00');
+  assert.equal(figureAsWritten('10.125', 'en-US'), '10.125');
+  assert.equal(figureAsWritten('0.000025', 'en-US'), '0.000025');
+});

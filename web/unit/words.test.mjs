@@ -1,0 +1,84 @@
+// The page's words around the calculator's figures.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  chartDescription, limitTexts, readingNote, studyYearsNote, summaryEntries, verdictWords, yearReadout,
+} from '../words.js';
+
+const limits = { firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9 };
+
+test('a row not repaid in words: growing, steady, or what is still owed', () => {
+  assert.equal(verdictWords('growing', '54109.66', limits, 'en-US'),
+    'The payment does not cover a year\'s interest: the debt keeps growing');
+  // Rate 0, loan 10, payment 0: 40 borrowed, 40 owed for ever.
+  assert.equal(verdictWords('steady', '40.00', limits, 'en-US'),
+    'The payment does not reduce the debt: it stays at 40.00');
+  // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
+  assert.equal(verdictWords('aborted', '3950.00', limits, 'en-US'), 'Not repaid after 50 years: 3,950.00 still owed');
+  assert.equal(verdictWords('aborted', '3950.00', limits, 'de-DE'), 'Not repaid after 50 years: 3.950,00 still owed');
+});
+
+test('the limits beside the fields, grouped the reader\'s way', () => {
+  assert.deepEqual(limitTexts(limits, 'en-US'), {
+    rate: '0 to 30', loan: '0 to 1,000,000,000', payment: '0 to 1,000,000,000', clear_in: 'optional, 1 to 50',
+  });
+  assert.equal(limitTexts(limits, 'hi-IN').loan, '0 to 1,00,00,00,000');
+});
+
+test('how a figure was read, where the readings differ', () => {
+  assert.equal(readingNote({ plain: '1000', differ: true }, 'de-DE'), 'read as 1.000,00');
+  assert.equal(readingNote({ plain: '1000', differ: false }, 'de-DE'), '');
+  assert.equal(readingNote(undefined, 'de-DE'), '');
+});
+
+test('a length of study in the address that opens no schedule is explained', () => {
+  for (const years of ['11', '3', '4.0']) {
+    assert.equal(studyYearsNote(years, 0, limits),
+      `No schedule for years=${years} in the address: choose a length of study from 4 to 10 in the table.`);
+  }
+  assert.equal(studyYearsNote('', 0, limits), '');
+  assert.equal(studyYearsNote('5', 5, limits), '');
+});
+
+test('the summary of a row repaid, of a row not repaid, and its payment that clears it', () => {
+  const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
+  assert.deepEqual(summaryEntries(repaid, null, '', limits, 'en-US'), [
+    ['Years of payments', '4', '4'], ['Total paid', '61.92', '61.92'], ['Interest paid', '21.92', '21.92'],
+  ]);
+  const clearing = { years: 4, payment: '8.31', verdict: '' };
+  assert.deepEqual(summaryEntries(repaid, clearing, '10', limits, 'en-US')[3],
+    ['Yearly payment that clears it within 10 years', '8.31', '8.31']);
+  const growing = { years: 4, outcome: 'growing', debtLeft: '54109.66', payment50: '51.49' };
+  assert.deepEqual(summaryEntries(growing, null, '', limits, 'de-DE'), [
+    ['Outcome', 'The payment does not cover a year\'s interest: the debt keeps growing',
+      'The payment does not cover a year\'s interest: the debt keeps growing'],
+    ['Debt left after 50 years', '54.109,66', '54109.66'],
+    ['Yearly payment that would repay it within 50 years', '51,49', '51.49'],
+  ]);
+  const none = { years: 4, outcome: 'aborted', debtLeft: '1.00', payment50: '' };
+  assert.deepEqual(summaryEntries(none, { verdict: 'No payment in whole cents repays it.' }, '5', limits, 'en-US')
+    .slice(2), [
+    ['Yearly payment that would repay it within 50 years', 'none in whole cents', ''],
+    ['Yearly payment that clears it within 5 years', 'No payment in whole cents repays it.',
+      'No payment in whole cents repays it.'],
+  ]);
+});
+
+test('the chart read out: a year, and the whole in a sentence', () => {
+  assert.equal(yearReadout({ year: 5, phase: 'repayment', paid: '20.00', debt: '1036.16' }, 'en-US'),
+    'Year 5 (repayment): paid 20.00, debt 1,036.16');
+  assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, 'de-DE'),
+    'Year 1 (study): borrowed 10,00, debt 11,00');
+  // The worked example, 4 study years: 51.05 at graduation, repaid in year
+  // 8 with 61.92.
+  const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
+  const schedule = {
+    years: debts.map((debt, index) => ({ year: index + 1, debt, debtValue: Number(debt) })), paid: '61.92',
+  };
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, 'en-US'),
+    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
+    + ' Repaid in year 8, 61.92 paid in all.');
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, 'en-US'),
+    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
+    + ' Not repaid after 50 years: 1.75 still owed.');
+});

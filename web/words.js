@@ -1,0 +1,92 @@
+// What the page says in words: verdicts, the summary of a row, the limits
+// beside the fields, the chart's readout and description. Every figure in
+// them is the calculator's own text, grouped for the reader.
+import { figureAsWritten, readable, wholeNumber } from './numbers.js';
+
+// The words for a row that was not repaid: the debt grows, stays where it
+// was, or falls too slowly.
+export function verdictWords(outcome, debtLeft, limits, locale) {
+  switch (outcome) {
+    case 'growing':
+      return 'The payment does not cover a year\'s interest: the debt keeps growing';
+    case 'steady':
+      return `The payment does not reduce the debt: it stays at ${readable(debtLeft, locale)}`;
+    default:
+      return `Not repaid after ${limits.maxPaymentYears} years: ${readable(debtLeft, locale)} still owed`;
+  }
+}
+
+// The limits beside the fields.
+export function limitTexts(limits, locale) {
+  const amounts = `0 to ${wholeNumber(limits.maxAmount, locale)}`;
+  return {
+    rate: `0 to ${wholeNumber(limits.maxRate, locale)}`,
+    loan: amounts,
+    payment: amounts,
+    clear_in: `optional, 1 to ${wholeNumber(limits.maxPaymentYears, locale)}`,
+  };
+}
+
+// How a figure was read, where the reader's language and the plain form
+// would read it differently.
+export function readingNote(figure, locale) {
+  return figure?.differ ? `read as ${figureAsWritten(figure.plain, locale)}` : '';
+}
+
+// Why the address's length of study opened no schedule, when it did not.
+export function studyYearsNote(yearsText, chosenYears, limits) {
+  if (yearsText === '' || chosenYears !== 0) {
+    return '';
+  }
+  return `No schedule for years=${yearsText} in the address: choose a length of study from`
+    + ` ${limits.firstStudyYears} to ${limits.lastStudyYears} in the table.`;
+}
+
+// The chosen row in brief, as [term, text shown, the calculator's text]:
+// what it costs, or what is left and what would repay it; with the
+// payment that clears it in the years asked, when they were.
+export function summaryEntries(summary, clearing, clearInYears, limits, locale) {
+  const amount = (text) => [readable(text, locale), text];
+  const entries = [];
+  if (summary.outcome === 'repaid') {
+    entries.push(['Years of payments', summary.paymentYears, summary.paymentYears],
+      ['Total paid', ...amount(summary.total)],
+      ['Interest paid', ...amount(summary.interest)]);
+  } else {
+    const words = verdictWords(summary.outcome, summary.debtLeft, limits, locale);
+    entries.push(['Outcome', words, words],
+      [`Debt left after ${limits.maxPaymentYears} years`, ...amount(summary.debtLeft)],
+      [`Yearly payment that would repay it within ${limits.maxPaymentYears} years`,
+        ...(summary.payment50 === '' ? ['none in whole cents', ''] : amount(summary.payment50))]);
+  }
+  if (clearing !== null) {
+    const term = `Yearly payment that clears it within ${clearInYears} years`;
+    entries.push(clearing.verdict
+      ? [term, clearing.verdict, clearing.verdict]
+      : [term, ...amount(clearing.payment)]);
+  }
+  return entries;
+}
+
+// A year of the schedule read out: "Year 5 (repayment): paid 20.00, debt
+// 36.16".
+export function yearReadout(year, locale) {
+  const amount = year.phase === 'study'
+    ? `borrowed ${readable(year.borrowed, locale)}` : `paid ${readable(year.paid, locale)}`;
+  return `Year ${year.year} (${year.phase}): ${amount}, debt ${readable(year.debt, locale)}`;
+}
+
+// The sentence a screen reader says for the chart: the largest debt, the
+// years, and the total paid or the outcome.
+export function chartDescription(schedule, summary, limits, locale) {
+  const { years } = schedule;
+  const highest = years.reduce((best, year) => (year.debtValue > best.debtValue ? year : best), years[0]);
+  const studyYears = summary.years;
+  const paymentYears = years.length - studyYears;
+  const start = `Debt at the end of each year over ${studyYears} study years and ${paymentYears} years of payments;`
+    + ` the largest, ${readable(highest.debt, locale)}, in year ${highest.year}.`;
+  if (summary.outcome === 'repaid') {
+    return `${start} Repaid in year ${years.length}, ${readable(schedule.paid, locale)} paid in all.`;
+  }
+  return `${start} ${verdictWords(summary.outcome, summary.debtLeft, limits, locale)}.`;
+}
