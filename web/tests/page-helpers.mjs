@@ -16,6 +16,8 @@ import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { types } from '../../bench/serve-site.mjs';
+import { parseLimits } from '../answer.js';
+import { instantiateCalculator, limitsText } from '../calculator.js';
 
 export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // The long run of .ci/run: every width and colour scheme in the
@@ -28,6 +30,14 @@ export const program = process.env.STUDYLOAN_PROGRAM;
 export const generator = process.env.STUDYLOAN_GENERATOR;
 export const chosenSets = process.env.STUDYLOAN_CHOSEN_SETS;
 export const screenshots = process.env.STUDYLOAN_SCREENSHOTS;
+
+// The calculator's limits, from the site's own module: the table's lengths
+// of study, the years of payments, the page's highest rate and amount.
+export const limits = parseLimits(limitsText(await instantiateCalculator(
+  await WebAssembly.compile(readFileSync(join(site, 'studyloan.wasm'))))));
+
+// The row of a length of study in the table, counted from 1.
+export const rowOf = (years) => years - limits.firstStudyYears + 1;
 
 // The types a host sends the site's files with.
 export { types };
@@ -126,15 +136,15 @@ export async function visit(page, address) {
 // Figures typed into an open page, as typing gives them, and the row of
 // `years` chosen when it is not 0.
 export async function showFigures(page, { rate = '', loan = '', payment = '', clearIn = '', years = 0 }) {
-  await page.evaluate(({ figures, chosen }) => {
+  await page.evaluate(({ figures, row }) => {
     for (const [name, text] of Object.entries(figures)) {
       document.getElementById(name).value = text;
     }
     document.getElementById('rate').dispatchEvent(new Event('input', { bubbles: true }));
-    if (chosen) {
-      document.querySelector(`#table tbody tr:nth-child(${chosen - 3}) button`).click();
+    if (row) {
+      document.querySelector(`#table tbody tr:nth-child(${row}) button`).click();
     }
-  }, { figures: { rate, loan, payment, clear_in: clearIn }, chosen: years });
+  }, { figures: { rate, loan, payment, clear_in: clearIn }, row: years ? rowOf(years) : 0 });
 }
 
 export function query(rate, loan, payment, years) {
@@ -158,11 +168,10 @@ export function grouped(text) {
   return `${whole.replace(/\B(?=(\d{3})+$)/g, ',')}.${cents}`;
 }
 
-// Whether the page takes these figures: a rate of 0 to 30, amounts of 0
-// to a billion.
+// Whether the page takes these figures: within the calculator's limits.
 export function withinLimits([rate, loan, payment]) {
   const [r, l, p] = [rate, loan, payment].map(Number);
-  return r >= 0 && r <= 30 && l >= 0 && l <= 1e9 && p >= 0 && p <= 1e9;
+  return r >= 0 && r <= limits.maxRate && l >= 0 && l <= limits.maxAmount && p >= 0 && p <= limits.maxAmount;
 }
 
 // A console line's amounts, in order: two decimals or infinity each. An
