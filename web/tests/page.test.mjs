@@ -493,6 +493,15 @@ test('figures as people write them in their language give the table of the numbe
     }
     if (locale === 'de-DE') {
       assert.equal(await page.textContent('#loan-limits'), '0 to 1.000.000.000');
+      // The address holds the plain form: there, 1.000 is 1 (and says so);
+      // typed, 2.000 is two thousand.
+      await visit(page, query('10', '1.000', '20'));
+      assert.equal(await page.textContent('#loan-note'), 'read as 1,00');
+      assert.equal(await page.getAttribute('#table tbody tr:nth-child(1) td:nth-child(2)', 'data-value'), '5.11');
+      await page.fill('#loan', '2.000');
+      assert.equal(await page.getAttribute('#table tbody tr:nth-child(1) td:nth-child(2)', 'data-value'), '10210.20');
+      assert.equal(await page.textContent('#loan-note'), 'read as 2.000,00');
+      assert.equal((await pageState(page)).search, '?rate=10&loan=2000&payment=20');
     }
     await page.close();
   }
@@ -552,13 +561,16 @@ test('true words, the limits, the summary\'s hint and clearing payment, and the 
   await showFigures(page, { rate: '0', loan: '1000', payment: '1' });
   assert.deepEqual(await verdict('#table tbody tr:nth-child(1) td.verdict'),
     ['Not repaid after 50 years: 3,950.00 still owed', 'Calcs aborted at 50 years']);
-  // The worked example within 10 years: 8.31 a year for 4 study years.
-  await showFigures(page, { rate: '10', loan: '10', payment: '20', clearIn: '10' });
+  // The worked example within 5 years, written with a blank before it:
+  // 51.051 x 0.1 / (1 - 1.1^-5) = 13.467 for 4 study years, 17.72 for 5
+  // (tests/exact_reference.py --clear-in 5 10 10).
+  await showFigures(page, { rate: '10', loan: '10', payment: '20', clearIn: ' 5' });
   assert.equal(await page.isVisible('#summary-hint'), true);
-  assert.equal((await summary(page))['Yearly payment that clears it within 10 years'], '8.31');
+  assert.equal((await summary(page))['Yearly payment that clears it within 5 years'], '13.47');
   await page.click(`#table tbody tr:nth-child(${rowOf(5)}) button`);
   assert.equal(await page.isVisible('#summary-hint'), false);
-  assert.equal((await summary(page))['Yearly payment that clears it within 10 years'], '10.93');
+  assert.equal((await summary(page))['Yearly payment that clears it within 5 years'], '17.72');
+  assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=20&clear_in=5&years=5');
   // The year chosen on the chart stays through a redraw.
   await page.fill('#chart-year', '6');
   assert.match(await page.textContent('#chart-readout'), /^Year 6 /);
