@@ -156,7 +156,7 @@ bool groups_fit(const std::string& sizes, const number_marks& marks)
 {
     const std::size_t count = sizes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const int size = sizes[i];
+        const int size = static_cast<unsigned char>(sizes[i]);
         if (i + 1 == count) {
             if (size != marks.last_group) {
                 return false;

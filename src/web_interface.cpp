@@ -30,18 +30,18 @@ std::string shortest(double value)
 // it.
 std::string plain_form(double value)
 {
-    const std::string text = shortest(value);
+    std::string text = shortest(value);
     const std::size_t e = text.find('e');
     if (e == std::string::npos) {
         return text;
     }
-    const int exponent = std::atoi(text.c_str() + e + 1);
+    const long exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
     if (exponent < -20 || exponent > 20) {
         return text;
     }
     const std::size_t sign = text[0] == '-' ? 1 : 0;
     std::string digits;
-    int point = 0; // digits before the decimal point
+    long point = 0; // digits before the decimal point
     bool after_point = false;
     for (std::size_t i = sign; i < e; ++i) {
         if (text[i] == '.') {
@@ -277,9 +277,9 @@ std::string page_text(const page_texts& texts)
     const field_reading payment =
         read_field(texts.payment, texts, payment_rule);
     std::string lines;
-    add_reading(lines, "rate", rate);
-    add_reading(lines, "loan", loan);
-    add_reading(lines, "payment", payment);
+    add_reading(lines, rate_rule.field, rate);
+    add_reading(lines, loan_rule.field, loan);
+    add_reading(lines, payment_rule.field, payment);
     const int clearing_years = read_clearing_years(texts, lines);
     const int study_years = read_whole_number_text(
         texts.study_years, first_study_years, last_study_years);
