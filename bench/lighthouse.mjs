@@ -5,12 +5,12 @@
 // category's score and the page's metrics, medians of the runs.
 //
 //   node bench/lighthouse.mjs SITE [RUNS]    (after scripts/build-web.sh SITE
-//                                             and npm ci in web/)
+//                                             and npm ci in bench/)
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { serveSite } from './serve-site.mjs';
 
-const require = createRequire(new URL('../web/package.json', import.meta.url));
+const require = createRequire(new URL('./package.json', import.meta.url));
 const load = (name) => import(pathToFileURL(require.resolve(name)).href);
 const { default: lighthouse } = await load('lighthouse');
 const chromeLauncher = await load('chrome-launcher');

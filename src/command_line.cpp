@@ -23,6 +23,13 @@
 
 namespace {
 
+// The help names the model's ranges in words: "from 4 to 10 years",
+// "(4 to 10)", "(1 to 50)".
+static_assert(first_study_years == 4 && last_study_years == 10,
+              "the help text names the lengths of study");
+static_assert(max_payment_years == 50,
+              "the help text names the years of --clear-in");
+
 const char usage_text[] =
     "Usage: studyloan\n"
     "  or:  studyloan RATE LOAN PAYMENT\n"

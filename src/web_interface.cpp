@@ -150,9 +150,11 @@ int read_clearing_years(const page_texts& texts, std::string& lines)
         const figure_reading read =
             read_figure(text, texts.marks, figure_kind::whole,
                         source_of(texts, clear_in_from_address));
-        if (read.status == read_status::number && read.value >= 1.0 &&
+        // Whole, and small enough to be an int, before it is made one.
+        if (read.status == read_status::number && read.value >= 0.0 &&
             read.value <= max_payment_years &&
-            read.value == static_cast<double>(static_cast<int>(read.value))) {
+            read.value == static_cast<double>(static_cast<int>(read.value)) &&
+            is_clearing_years(static_cast<int>(read.value))) {
             const int years = static_cast<int>(read.value);
             lines += "figure\tclear_in\t" + std::to_string(years) + "\n";
             return years;

@@ -27,12 +27,8 @@ for need in /usr/lib/wasm32-wasi/libc.a:wasi-libc \
             /usr/lib/llvm-14/lib/clang/14.0.6/lib/wasi/libclang_rt.builtins-wasm32.a:libclang-rt-14-dev-wasm32; do
   [ -e "${need%%:*}" ] || skip "${need%%:*} is missing (Debian package ${need##*:})"
 done
-if [ ! -e "$source_dir/web/node_modules/playwright-core/package.json" ] ||
-   [ ! -e "$source_dir/web/node_modules/axe-core/package.json" ]; then
-  echo "installing playwright-core, axe-core and lighthouse, as pinned in web/package-lock.json, with npm ci in web/ (needs the npm registry)"
-  (cd "$source_dir/web" && npm ci --no-audit --no-fund >/dev/null 2>&1) ||
-    skip "the npm packages could not be installed (npm ci in web/)"
-fi
+"$source_dir/scripts/install-test-packages.sh" ||
+  skip "the npm packages could not be installed (npm ci in web/)"
 
 site="$build_dir/web-site"
 "$source_dir/scripts/build-web.sh" "$site"

@@ -86,8 +86,6 @@ export function parseAnswer(text) {
           : { years: Number(years), debt, payment: '', paymentYears: '', total: '', verdict: rest[0] });
         break;
       }
-      default:
-        break;
     }
   }
   return answer;

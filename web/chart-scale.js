@@ -1,30 +1,28 @@
 // The chart's geometry and labels, without the page: its round ticks, their
 // labels, where a year and a debt go, and which years are labelled.
-import { wholeNumber } from './numbers.js';
-
+// Made once for each language and form: a format is slow to make.
 const formats = new Map();
 function tickFormat(locale, notation) {
-  const key = `${locale ?? ''}|${notation}`;
+  const key = `${locale}|${notation}`;
   if (!formats.has(key)) {
     formats.set(key, new Intl.NumberFormat(locale, { notation, maximumSignificantDigits: 3 }));
   }
   return formats.get(key);
 }
 
-// A tick value's label: round values, so grouping is all they need; large
-// ones shortened (1.5M, 2E18).
+// A tick value's label: grouped, with up to two decimals for the small
+// steps of a small debt (0.5, 1.25); large ones shortened (1.5M, 2E18).
 export function tickLabel(value, locale) {
-  const size = Math.abs(value);
-  if (size >= 1e15) {
+  if (value >= 1e15) {
     return tickFormat(locale, 'scientific').format(value);
   }
-  return size >= 1e6 ? tickFormat(locale, 'compact').format(value) : wholeNumber(value, locale);
+  return value >= 1e6 ? tickFormat(locale, 'compact').format(value) : tickFormat(locale, 'standard').format(value);
 }
 
-// Round tick values from 0 (or below) to at least the highest debt: 4 to 6
-// of them, a step of 1, 2 or 5 times a power of ten.
-export function debtTicks(lowest, highest) {
-  const span = highest - lowest || 1;
+// Round tick values from 0 to at least the highest debt: 4 to 6 of them
+// (2 for a debt of 0), a step of 1, 2 or 5 times a power of ten.
+export function debtTicks(highest) {
+  const span = highest || 1;
   let step = 10 ** Math.floor(Math.log10(span / 5));
   for (const factor of [1, 2, 5, 10, 20, 50]) {
     if (span / (step * factor) <= 5) {
@@ -32,15 +30,13 @@ export function debtTicks(lowest, highest) {
       break;
     }
   }
-  const first = Math.floor(lowest / step) * step;
-  const ticks = [];
-  for (let value = first; ticks.length < 7; value += step) {
-    ticks.push(value);
-    if (value >= highest) {
-      break;
-    }
+  // Steps to the highest; one fewer where the quotient's rounding made one
+  // too many (0.01 / 0.002 is 5.000000000000001).
+  let steps = Math.ceil(span / step);
+  if ((steps - 1) * step >= span) {
+    steps -= 1;
   }
-  return ticks;
+  return Array.from({ length: steps + 1 }, (_, index) => index * step);
 }
 
 // Where the chart draws, for a drawing `placeWidth` wide at most: its size,
@@ -50,26 +46,22 @@ export function chartScale(placeWidth, years, locale) {
   // As wide as its place on the page, so that its labels keep their size.
   const width = Math.round(Math.min(640, Math.max(280, placeWidth || 640)));
   const height = width < 480 ? 300 : 360;
-  const finite = years.map((year) => year.debtValue).filter((value) => Number.isFinite(value));
-  const ticks = debtTicks(Math.min(0, ...finite), Math.max(0, ...finite));
+  const ticks = debtTicks(Math.max(...years.map((year) => year.debtValue)));
   const labels = ticks.map((value) => tickLabel(value, locale));
   // Room on the left for the longest label (about 7 px a character).
   const left = 14 + 7 * Math.max(...labels.map((label) => label.length));
   const margin = { left, right: 14, top: 44, bottom: 50 };
-  const lowest = ticks[0];
   const highest = ticks[ticks.length - 1];
-  const span = highest - lowest || 1;
+  const plotWidth = width - left - margin.right;
+  const plotHeight = height - margin.top - margin.bottom;
   return {
     width,
     height,
     margin,
     ticks,
     labels,
-    x: (index) => margin.left + ((index + 0.5) / years.length) * (width - margin.left - margin.right),
-    y: (value) => {
-      const clamped = Number.isFinite(value) ? value : (value > 0 ? highest : lowest);
-      return margin.top + ((highest - clamped) / span) * (height - margin.top - margin.bottom);
-    },
+    x: (index) => left + ((index + 0.5) / years.length) * plotWidth,
+    y: (value) => margin.top + ((highest - value) / highest) * plotHeight,
   };
 }
 
@@ -81,7 +73,7 @@ export function yearLabels(scale, years) {
   const step = [1, 2, 5, 10, 20].find((each) => each * room >= 24) ?? 20;
   const labels = [];
   years.forEach((year, index) => {
-    if (year.year % step === 0 || (step > 1 && index === 0)) {
+    if (index === 0 || year.year % step === 0) {
       labels.push({ index, text: String(year.year) });
     }
   });

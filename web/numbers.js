@@ -3,9 +3,10 @@
 // digits grouped its way. A text is formatted as the exact decimal it is,
 // so no digit changes: the script rounds no figure.
 
+// Made once for each language and form: a format is slow to make.
 const formats = new Map();
 function format(locale, options) {
-  const key = `${locale ?? ''}|${JSON.stringify(options)}`;
+  const key = `${locale}|${JSON.stringify(options)}`;
   if (!formats.has(key)) {
     formats.set(key, new Intl.NumberFormat(locale, options));
   }
@@ -16,13 +17,23 @@ function format(locale, options) {
 // sizes of its groups: the last before the decimal mark and the others
 // (1,234,567.5: 3 and 3; 12,34,567.5 in Hindi: 3 and 2).
 export function numberMarks(locale) {
-  const parts = format(locale, { useGrouping: true }).formatToParts(1234567890.5);
+  return marksOf(format(locale, {}).formatToParts(1234567890.5));
+}
+
+// The marks, from the parts of a number of at least seven digits before
+// the decimal mark as a language writes it: groups of three where it
+// groups no digits.
+export function marksOf(parts) {
   const decimal = parts.find((part) => part.type === 'decimal')?.value ?? '.';
   const group = parts.find((part) => part.type === 'group')?.value ?? '';
   const sizes = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
-  const lastGroup = sizes.length > 1 ? sizes[sizes.length - 1] : 3;
-  const otherGroups = sizes.length > 2 ? sizes[sizes.length - 2] : lastGroup;
-  return { decimal, group, lastGroup, otherGroups };
+  const grouped = sizes.length >= 3;
+  return {
+    decimal,
+    group,
+    lastGroup: grouped ? sizes[sizes.length - 1] : 3,
+    otherGroups: grouped ? sizes[sizes.length - 2] : 3,
+  };
 }
 
 // An amount as the calculator writes it ("1234567.89", "-0.50"), grouped;
@@ -36,7 +47,7 @@ export function readable(text, locale) {
 
 // A whole number (a limit, a count), grouped.
 export function wholeNumber(value, locale) {
-  return format(locale, { maximumFractionDigits: 0 }).format(value);
+  return format(locale, {}).format(value);
 }
 
 // A figure in its plain form ("1000", "10.125") as the reader writes it,

@@ -30,6 +30,8 @@ test('figures read are written in their plain form, refused texts as they stand'
     // stays.
     [{ texts: { rate: 'x', loan: '-', payment: '', clear_in: '51' }, fromAddress: {}, figures: {}, years: '11' },
       '?rate=x&loan=-&payment=&clear_in=51&years=11'],
+    // No text at all for a field: empty, and no clear_in.
+    [{ texts: {}, fromAddress: {}, figures: {}, years: '' }, '?rate=&loan=&payment='],
   ];
   for (const [state, expected] of cases) {
     assert.equal(addressFor(state), expected);

@@ -1,13 +1,14 @@
 // The calculator's lines read into records.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clearingFor, parseAnswer, parseLimits } from '../answer.js';
+import { clearingFor, parseAnswer, parseLimits, splitLines } from '../answer.js';
 
 test('the limits line, and nothing else taken for it', () => {
   assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\n'), {
     firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9,
   });
-  assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n'));
+  assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n'), /not the calculator's limits: row/);
+  assert.deepEqual(splitLines('a\tb\n\nc\t\n'), [['a', 'b'], ['c', '']]);
 });
 
 // The worked example, 4 study years chosen, clear within 10 (lines as the
@@ -65,6 +66,13 @@ test('each line becomes its record', () => {
   assert.equal(clearingFor(answer, 5).verdict, 'No payment in whole cents repays it.');
   assert.equal(clearingFor(answer, 4).payment, '8.31');
   assert.equal(clearingFor(answer, 6), null);
+});
+
+test('a schedule without its totals has them empty', () => {
+  assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\n').schedule, {
+    years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11 }],
+    borrowed: '', paid: '', interest: '', verdict: '',
+  });
 });
 
 test('an answer without figures has no rows, summary or schedule', () => {

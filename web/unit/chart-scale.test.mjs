@@ -5,26 +5,32 @@ import { chartScale, debtTicks, tickLabel, yearAt, yearLabels } from '../chart-s
 
 test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
   // 51.05: a step of 20 (10 would give 6 steps).
-  assert.deepEqual(debtTicks(0, 51.05), [0, 20, 40, 60]);
-  assert.deepEqual(debtTicks(0, 175.31), [0, 50, 100, 150, 200]);
-  assert.deepEqual(debtTicks(0, 100), [0, 20, 40, 60, 80, 100]);
+  assert.deepEqual(debtTicks(51.05), [0, 20, 40, 60]);
+  assert.deepEqual(debtTicks(175.31), [0, 50, 100, 150, 200]);
+  assert.deepEqual(debtTicks(100), [0, 20, 40, 60, 80, 100]);
+  // Nothing owed: a scale of 0 to 1 all the same.
+  assert.deepEqual(debtTicks(0), [0, 0.2, 0.4, 0.6000000000000001, 0.8, 1]);
   // Rate 30, 1e9 a year for 10 years, growing for 50: about 2.8e16.
-  assert.deepEqual(debtTicks(0, 2.8e16), [0, 1e16, 2e16, 3e16]);
-  for (const highest of [0.01, 7, 12.5, 999, 123456, 9.9e9]) {
-    const ticks = debtTicks(0, highest);
-    assert.ok(ticks.length >= 2 && ticks.length <= 6, `${highest}: ${ticks}`);
+  assert.deepEqual(debtTicks(2.8e16), [0, 1e16, 2e16, 3e16]);
+  for (const highest of [0.01, 0.3, 7, 12.5, 999, 123456, 9.9e9]) {
+    const ticks = debtTicks(highest);
+    assert.ok(ticks.length >= 4 && ticks.length <= 6, `${highest}: ${ticks}`);
     assert.ok(ticks[ticks.length - 1] >= highest, `${highest}: ${ticks}`);
+    assert.ok(ticks[ticks.length - 2] < highest, `${highest}: ${ticks}`);
   }
 });
 
 test('tick labels grouped, shortened from a million, in scientific form from 1e15', () => {
   const cases = [
-    [500000, '500,000'], [1e6, '1M'], [2.5e9, '2.5B'], [5e14, '500T'], [1e15, '1E15'], [3e16, '3E16'],
+    [0.5, '0.5'], [0.6000000000000001, '0.6'], [500000, '500,000'], [1e6, '1M'], [2.5e9, '2.5B'],
+    [5e14, '500T'], [1e15, '1E15'], [3e16, '3E16'],
   ];
   for (const [value, label] of cases) {
     assert.equal(tickLabel(value, 'en-US'), label, String(value));
   }
   assert.equal(tickLabel(500000, 'de-DE'), '500.000');
+  assert.equal(tickLabel(2.5e9, 'de-DE'), '2,5\u00a0Mrd.');
+  assert.equal(tickLabel(0.5, 'de-DE'), '0,5');
 });
 
 // A drawing 640 wide with 50 on the left and 14 on the right: 576 for the
@@ -33,8 +39,9 @@ const scale = { width: 640, margin: { left: 50, right: 14 } };
 const years = (count) => Array.from({ length: count }, (_, index) => ({ year: index + 1 }));
 
 test('years labelled by their number, as room allows, the first always', () => {
-  // 24 years: 24 px each, every year.
+  // 24 years: 24 px each, every year; 25: 23.04 px, every 2nd.
   assert.equal(yearLabels(scale, years(24)).length, 24);
+  assert.equal(yearLabels(scale, years(25)).length, 13);
   // 32 years (10 of study, 22 of payments): 18 px, every 2nd by number.
   assert.deepEqual(yearLabels(scale, years(32)).map((label) => label.text),
     ['1', ...Array.from({ length: 16 }, (_, index) => String(2 * index + 2))]);
@@ -44,18 +51,29 @@ test('years labelled by their number, as room allows, the first always', () => {
     ['1', '5', '10', '15', '20', '25', '30', '35', '40', '45', '50', '55', '60']);
 });
 
-test('a year\'s place and the year at a place', () => {
-  const drawn = chartScale(640, [{ debtValue: 0 }, { debtValue: 10 }, { debtValue: 20 }, { debtValue: 5 }], 'en-US');
+test('the drawing\'s size and margins, a year\'s place and the year at a place', () => {
+  const debts = [0, 10, 20, 5].map((debtValue) => ({ debtValue }));
+  const drawn = chartScale(640, debts, 'en-US');
   assert.equal(drawn.width, 640);
+  assert.equal(drawn.height, 360);
   assert.deepEqual(drawn.ticks, [0, 5, 10, 15, 20]);
-  assert.equal(drawn.y(20), drawn.margin.top);
-  assert.equal(drawn.y(0), drawn.height - drawn.margin.bottom);
+  // Two characters at most: 14 + 7 x 2 on the left; 640 - 28 - 14 = 598
+  // for 4 years, each at the middle of its quarter.
+  assert.deepEqual(drawn.margin, { left: 28, right: 14, top: 44, bottom: 50 });
+  assert.deepEqual([0, 1, 2, 3].map(drawn.x), [28 + 74.75, 28 + 224.25, 28 + 373.75, 28 + 523.25]);
+  // 360 - 44 - 50 = 266 high: 20 at the top, 5 three quarters down.
+  assert.deepEqual([20, 5, 0].map(drawn.y), [44, 44 + 199.5, 310]);
   for (let index = 0; index < 4; index += 1) {
-    assert.equal(yearAt(drawn, 4, drawn.x(index)), index);
+    // The year's quarter from its first pixel to its last.
+    assert.equal(yearAt(drawn, 4, 28 + 149.5 * index + 0.5), index);
+    assert.equal(yearAt(drawn, 4, 28 + 149.5 * (index + 1) - 0.5), index);
   }
   assert.equal(yearAt(drawn, 4, 0), 0);
   assert.equal(yearAt(drawn, 4, 10000), 3);
-  // Never narrower than 280 nor wider than 640.
-  assert.equal(chartScale(100, [{ debtValue: 1 }], 'en-US').width, 280);
-  assert.equal(chartScale(2000, [{ debtValue: 1 }], 'en-US').width, 640);
+  // Narrow: lower; never narrower than 280 nor wider than 640.
+  assert.equal(chartScale(479, debts, 'en-US').height, 300);
+  assert.equal(chartScale(480, debts, 'en-US').height, 360);
+  assert.equal(chartScale(100, debts, 'en-US').width, 280);
+  assert.equal(chartScale(2000, debts, 'en-US').width, 640);
+  assert.equal(chartScale(0, debts, 'en-US').width, 640);
 });

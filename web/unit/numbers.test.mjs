@@ -1,7 +1,7 @@
 // Numbers in the reader's language, in Node's own Intl.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { figureAsWritten, numberMarks, readable, wholeNumber } from '../numbers.js';
+import { figureAsWritten, marksOf, numberMarks, readable, wholeNumber } from '../numbers.js';
 
 test('each language\'s marks and group sizes, as its number format writes 1234567890.5', () => {
   assert.deepEqual(numberMarks('en-US'), { decimal: '.', group: ',', lastGroup: 3, otherGroups: 3 });
@@ -15,6 +15,15 @@ test('each language\'s marks and group sizes, as its number format writes 123456
   assert.ok(['\'', '\u2019'].includes(swiss.group), swiss.group);
 });
 
+test('marks from a number\'s parts: groups of three where a language groups nothing', () => {
+  const parts = (locale, value, options = {}) => new Intl.NumberFormat(locale, options).formatToParts(value);
+  assert.deepEqual(marksOf(parts('de-DE', 1234567890.5, { useGrouping: false })),
+    { decimal: ',', group: '', lastGroup: 3, otherGroups: 3 });
+  // 12,34,567.5: three groups are enough to tell the sizes.
+  assert.deepEqual(marksOf(parts('hi-IN', 1234567.5)), { decimal: '.', group: ',', lastGroup: 3, otherGroups: 2 });
+  assert.deepEqual(marksOf(parts('en-US', 1234567890)), { decimal: '.', group: ',', lastGroup: 3, otherGroups: 3 });
+});
+
 test('amounts keep every digit, grouped the reader\'s way', () => {
   const cases = [
     ['1234567.89', 'en-US', '1,234,567.89'],
@@ -25,6 +34,8 @@ test('amounts keep every digit, grouped the reader\'s way', () => {
     ['28000000000000001.15', 'en-US', '28,000,000,000,000,001.15'],
     ['The debt keeps on growing.', 'en-US', 'The debt keeps on growing.'],
     ['12.5', 'en-US', '12.5'],
+    ['12.505', 'en-US', '12.505'],
+    ['x12.50', 'en-US', 'x12.50'],
   ];
   for (const [text, locale, shown] of cases) {
     assert.equal(readable(text, locale), shown, `${text} ${locale}`);

@@ -78,6 +78,13 @@ test('the chart read out: a year, and the whole in a sentence', () => {
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, 'en-US'),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
     + ' Repaid in year 8, 61.92 paid in all.');
+  // A debt that stays: its largest is where it is first reached.
+  const steady = {
+    years: [10, 20, 30, 40, 40, 40].map((debt, index) => ({ year: index + 1, debt: `${debt}.00`, debtValue: debt })),
+  };
+  assert.equal(chartDescription(steady, { years: 4, outcome: 'steady', debtLeft: '40.00' }, limits, 'en-US'),
+    'Debt at the end of each year over 4 study years and 2 years of payments; the largest, 40.00, in year 4.'
+    + ' The payment does not reduce the debt: it stays at 40.00.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, 'en-US'),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
     + ' Not repaid after 50 years: 1.75 still owed.');
