@@ -8,6 +8,9 @@ test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
   assert.deepEqual(debtTicks(51.05), [0, 20, 40, 60]);
   assert.deepEqual(debtTicks(175.31), [0, 50, 100, 150, 200]);
   assert.deepEqual(debtTicks(100), [0, 20, 40, 60, 80, 100]);
+  // 3 x 0.1 borrowed at rate 0 is 0.30000000000000004, which the step of
+  // 0.1 divides as 3.0000000000000004: three steps all the same.
+  assert.deepEqual(debtTicks(0.1 * 3), [0, 0.1, 0.2, 0.30000000000000004]);
   // Nothing owed: a scale of 0 to 1 all the same.
   assert.deepEqual(debtTicks(0), [0, 0.2, 0.4, 0.6000000000000001, 0.8, 1]);
   // Rate 30, 1e9 a year for 10 years, growing for 50: about 2.8e16.
