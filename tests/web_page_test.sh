@@ -36,6 +36,7 @@ export STUDYLOAN_SITE=$site STUDYLOAN_PROGRAM=$program STUDYLOAN_GENERATOR=$gene
 export STUDYLOAN_CHOSEN_SETS="$source_dir/tests/chosen_sets.txt"
 export STUDYLOAN_SCREENSHOTS=$build_dir
 cd "$source_dir/web"
-# The two test files side by side, each with a browser of its own.
+# The test files two at a time, each with a browser of its own (three at
+# once on two cores took longer).
 node --test --test-concurrency=2 --test-timeout=300000 tests/
 echo "screenshots: $build_dir/page-WIDTH-SCHEME.png"

@@ -68,8 +68,13 @@ function createFieldMessages() {
         if (message === '') {
           delete announced[name];
         }
-        document.getElementById(`${name}-error`).textContent = message;
-        field(name).setAttribute('aria-invalid', message ? 'true' : 'false');
+        // The start of a number is not wrong yet: its message stands
+        // muted, and the field is not marked invalid.
+        const unfinished = errors[name]?.unfinished ?? false;
+        const shown = document.getElementById(`${name}-error`);
+        shown.textContent = message;
+        shown.classList.toggle('unfinished', unfinished);
+        field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
           note.textContent = readingNote(figures[name], locale);
