@@ -79,8 +79,7 @@ bool is_currency_sign(char32_t code)
            code == 0x60b || code == 0x9f2 || code == 0x9f3 || code == 0xe3f ||
            code == 0x17db || (code >= 0x20a0 && code <= 0x20cf) ||
            code == 0xfdfc || code == 0xfe69 || code == 0xff04 ||
-           code == 0xffe0 || code == 0xffe1 || code == 0xffe5 ||
-           code == 0xffe6;
+           code == 0xffe0 || code == 0xffe1 || code == 0xffe5 || code == 0xffe6;
 }
 
 bool is_percent_sign(char32_t code)
@@ -310,7 +309,8 @@ figure_reading read_figure(const std::string& text, const number_marks& marks,
         return {read_status::out_of_range, 0.0, false, false};
     }
     return {read_status::not_a_number, 0.0, false,
-            is_unfinished_number_text(core) || is_unfinished_local(core, marks)};
+            is_unfinished_number_text(core) ||
+                is_unfinished_local(core, marks)};
 }
 
 std::string grouped_whole_number(long long number, const number_marks& marks)

@@ -54,12 +54,12 @@ std::string plain_form(double value)
     point += exponent;
     std::string plain = text.substr(0, sign);
     if (point <= 0) {
-        plain += "0." + std::string(static_cast<std::size_t>(-point), '0') +
-                 digits;
+        plain +=
+            "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
     } else if (static_cast<std::size_t>(point) >= digits.size()) {
-        plain += digits +
-                 std::string(static_cast<std::size_t>(point) - digits.size(),
-                             '0');
+        plain +=
+            digits +
+            std::string(static_cast<std::size_t>(point) - digits.size(), '0');
     } else {
         plain += digits.substr(0, static_cast<std::size_t>(point)) + "." +
                  digits.substr(static_cast<std::size_t>(point));

@@ -38,8 +38,8 @@ STUDYLOAN_EXPORT("studyloan_compute")
 const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
                               int payment_size, int clear_in_size,
                               int study_years_size, int decimal_size,
-                              int group_size, int last_group,
-                              int other_groups, unsigned from_address)
+                              int group_size, int last_group, int other_groups,
+                              unsigned from_address)
 {
     const char* next = texts;
     const auto take = [&next](int size) {
@@ -56,7 +56,9 @@ const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
     fields.marks.decimal = take(decimal_size);
     fields.marks.group = take(group_size);
     // Group sizes a language could not have fall back to threes.
-    const auto group = [](int size) { return size >= 1 && size <= 9 ? size : 3; };
+    const auto group = [](int size) {
+        return size >= 1 && size <= 9 ? size : 3;
+    };
     fields.marks.last_group = group(last_group);
     fields.marks.other_groups = group(other_groups);
     fields.from_address = from_address;

@@ -144,15 +144,16 @@ TEST(FigureReading, TextsQuotedAsCharacters)
     EXPECT_EQ(shown_characters("\t10"), "\\x0910");
     EXPECT_EQ(shown_characters(std::string{'5', '\0', '1'}), "5\\x001");
     EXPECT_EQ(shown_characters("a\xc2\x85"), "a\\xc2\\x85");
-    EXPECT_EQ(shown_characters("\xff" "1"), "\\xff1");
+    EXPECT_EQ(shown_characters("\xff"
+                               "1"),
+              "\\xff1");
     EXPECT_EQ(shown_characters(std::string(41, 'x')),
               std::string(40, 'x') + "...");
     std::string forty_one;
     for (int i = 0; i < 41; ++i) {
         forty_one += "\u20ac";
     }
-    EXPECT_EQ(shown_characters(forty_one),
-              forty_one.substr(0, 40 * 3) + "...");
+    EXPECT_EQ(shown_characters(forty_one), forty_one.substr(0, 40 * 3) + "...");
     EXPECT_TRUE(has_control_character("5\x1f"));
     EXPECT_TRUE(has_control_character("\x7f"));
     EXPECT_TRUE(has_control_character("a\xc2\x9f"));

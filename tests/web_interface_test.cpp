@@ -119,7 +119,8 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
          "error\tpayment\tcontrol characters are not allowed: \"a\\x09b\"\n"},
         {"\x7f", "-", "5\x1f",
          "error\trate\tcontrol characters are not allowed: \"\\x7f\"\n"
-         "error\tloan\tnot a number: \"-\"" + example +
+         "error\tloan\tnot a number: \"-\"" +
+             example +
              "\tunfinished\n"
              "error\tpayment\tcontrol characters are not allowed: "
              "\"5\\x1f\"\n"},
@@ -163,9 +164,10 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
     texts.marks = {",", ".", 3, 3};
     const std::string german = page_text(texts);
     // Small figures in the plain form too, without an exponent.
-    EXPECT_NE(page("2.5e-5", "1e9", "0.1").find("figure\trate\t0.000025\n"
-                                              "figure\tloan\t1000000000\n"
-                                              "figure\tpayment\t0.1\n"),
+    EXPECT_NE(page("2.5e-5", "1e9", "0.1")
+                  .find("figure\trate\t0.000025\n"
+                        "figure\tloan\t1000000000\n"
+                        "figure\tpayment\t0.1\n"),
               std::string::npos);
     EXPECT_EQ(german.substr(0, german.find("row\t")),
               "figure\trate\t10.5\n"
