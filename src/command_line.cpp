@@ -1,10 +1,13 @@
 #include "command_line.h"
 
+#include "console_dialogue.h"
+#include "csv_batch.h"
 #include "csv_report.h"
 #include "descriptor_output.h"
 #include "loan_figures.h"
 #include "messages.h"
-#include "number_reader.h"
+#include "number_format.h"
+#include "number_text.h"
 #include "repayment_model.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 #ifndef STUDYLOAN_COMMAND_LINE_H
 #define STUDYLOAN_COMMAND_LINE_H
 
-#include "console_dialogue.h"
+#include "terminal_streams.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,9 +1,9 @@
 #include "console_dialogue.h"
 
-#include "fixed_point_facet.h"
 #include "force_inline.h"
 #include "loan_figures.h"
 #include "messages.h"
+#include "number_format.h"
 #include "number_reader.h"
 #include "repayment_model.h"
 
@@ -118,13 +118,6 @@ void write_blanks(std::ostream& output, int count)
 
 } // namespace
 
-void set_number_format(std::ostream& output)
-{
-    output.imbue(fast_fixed_point_locale());
-    output << std::setprecision(2)
-           << std::setiosflags(std::ios::fixed | std::ios::showpoint);
-}
-
 void write_row(std::ostream& output, int study_years, double interest_rate,
                double loan_amount, double payment_amount)
 {
@@ -215,48 +208,33 @@ int run_dialogue(std::istream& input, std::ostream& output,
 {
     set_number_format(output);
 
-    // The three inputs are the dialogue's state for the whole run; each
-    // table reads all three anew.
-    // cppcheck-suppress [variableScope, unreadVariable]
-    double interest_rate = 0.0;
-    // cppcheck-suppress [variableScope, unreadVariable]
-    double loan_amount = 0.0;
-    // cppcheck-suppress [variableScope, unreadVariable]
-    double payment_amount = 0.0;
     prompt_line line{terminal};
-
-    output << rate_prompt;
-    line.open = true;
-    read_result read = read_after_flush(input, output, line, true);
-    while (rate_goes_on(read)) {
-        interest_rate = read.value;
-
-        output << amounts_prompt;
-        line.open = true;
-        read = read_after_flush(input, output, line);
-        if (read.status != read_status::number) {
-            end_prompt_line(output, line);
-            return report_read_failure(errors, read);
-        }
-        loan_amount = read.value;
-        read = read_after_flush(input, output, line);
-        if (read.status != read_status::number) {
-            end_prompt_line(output, line);
-            return report_read_failure(errors, read);
-        }
-        payment_amount = read.value;
-
-        write_table(output, interest_rate, loan_amount, payment_amount);
-        output << std::endl << rate_prompt;
-        line.open = true;
-        read = read_after_flush(input, output, line);
-    }
+    bool at_start = true;
+    const sets_end end = read_sets(
+        3,
+        [&](int figure) {
+            if (figure == 0) {
+                output << rate_prompt;
+                line.open = true;
+            } else if (figure == 1) {
+                output << amounts_prompt;
+                line.open = true;
+            }
+            read_result read = read_after_flush(input, output, line, at_start);
+            at_start = false;
+            return read;
+        },
+        [&](const double* figures) {
+            write_table(output, figures[0], figures[1], figures[2]);
+            output << std::endl;
+            return true;
+        });
     // A negative rate, or the end of input where a rate was due, ends the
     // dialogue normally.
     end_prompt_line(output, line);
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
+    if (end.at_rate && (end.read.status == read_status::number ||
+                        end.read.status == read_status::end_of_input)) {
         return output.flush() ? 0 : report_lost_output(errors);
     }
-    return report_read_failure(errors, read);
+    return report_read_failure(errors, end.read);
 }

@@ -5,27 +5,15 @@
 #define STUDYLOAN_CONSOLE_DIALOGUE_H
 
 #include "repayment_model.h"
+#include "terminal_streams.h"
 
 #include <iosfwd>
-
-// Whether the dialogue's streams are a terminal. On a terminal the user's
-// own line end ends a prompt's line; where nobody typed one (the input ended
-// at the prompt, was typed ahead of it, or comes from elsewhere), the
-// dialogue ends the line itself before it stops or reports, so that what
-// follows starts on a line of its own.
-struct terminal_streams {
-    bool input_is_terminal = false;
-    bool output_is_terminal = false;
-};
 
 // The dialogue on the given streams. Messages about unreadable input or lost
 // output go to `errors`. Returns 0 when the dialogue ended at a negative
 // rate or at the end of input where a rate was due, 1 otherwise.
 int run_dialogue(std::istream& input, std::ostream& output,
                  std::ostream& errors, terminal_streams terminal = {});
-
-// Sets the fixed two-decimal number format once, before the first prompt.
-void set_number_format(std::ostream& output);
 
 // Writes a line end, the header, the rule and the seven rows of one table.
 void write_table(std::ostream& output, double interest_rate, double loan_amount,

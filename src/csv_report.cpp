@@ -1,16 +1,12 @@
 #include "csv_report.h"
 
-#include "console_dialogue.h"
 #include "decimal_conversion.h"
-#include "fixed_point_facet.h"
-#include "loan_figures.h"
 #include "messages.h"
-#include "number_reader.h"
+#include "number_format.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <istream>
 #include <ostream>
 
 namespace {
@@ -45,21 +41,6 @@ char* put_row_start(char* out, int study_years, double graduation_debt)
     out = put_two_decimals(out, graduation_debt);
     *out++ = ',';
     return out;
-}
-
-// After a batch's last set: lost output, or the stop rule's verdict on the
-// last read (a negative rate or the end of input is a normal end).
-int finish_batch(const read_result& read, std::ostream& output,
-                 std::ostream& errors)
-{
-    if (!output.flush()) {
-        return report_lost_output(errors);
-    }
-    if (read.status == read_status::number ||
-        read.status == read_status::end_of_input) {
-        return 0;
-    }
-    return report_read_failure(errors, read);
 }
 
 } // namespace
@@ -138,50 +119,4 @@ void write_csv_schedule(std::ostream& output,
         output << year.year << ',' << phase_name(year.phase) << ','
                << year.borrowed << ',' << year.paid << ',' << year.debt << '\n';
     }
-}
-
-int run_csv_batch(std::istream& input, std::ostream& output,
-                  std::ostream& errors)
-{
-    set_number_format(output);
-    write_csv_header(output);
-    // The same reads as the dialogue's, without prompts or flushes. A bad
-    // loan ends the batch before the payment is read.
-    read_result read = read_number(input, true);
-    while (output && rate_goes_on(read)) {
-        const double interest_rate = read.value;
-        const read_result loan = read_number(input);
-        const read_result payment =
-            loan.status == read_status::number ? read_number(input) : loan;
-        if (payment.status != read_status::number) {
-            return output.flush() ? report_read_failure(errors, payment)
-                                  : report_lost_output(errors);
-        }
-        write_csv_rows(output, interest_rate, loan.value, payment.value);
-        read = read_number(input);
-    }
-    return finish_batch(read, output, errors);
-}
-
-int run_csv_clearing_batch(std::istream& input, std::ostream& output,
-                           std::ostream& errors, int years)
-{
-    set_number_format(output);
-    write_csv_clearing_header(output);
-    read_result read = read_number(input, true);
-    while (output && rate_goes_on(read)) {
-        const double interest_rate = read.value;
-        const read_result loan = read_number(input);
-        if (loan.status != read_status::number) {
-            if (!output.flush()) {
-                return report_lost_output(errors);
-            }
-            return loan.status == read_status::end_of_input
-                       ? report(errors, loan_missing_message())
-                       : report_read_failure(errors, loan);
-        }
-        write_csv_clearing_rows(output, interest_rate, loan.value, years);
-        read = read_number(input);
-    }
-    return finish_batch(read, output, errors);
 }

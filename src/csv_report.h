@@ -3,7 +3,8 @@
 // single words, so none needs quoting; records end with the stream's line
 // end. Amounts have two decimals exactly as the table rounds them: the
 // schedule's through the stream's number format (set_number_format), the
-// rows' by the same code directly.
+// rows' by the same code directly. Only writing: the batches that read
+// figures for it are in csv_batch.h.
 #ifndef STUDYLOAN_CSV_REPORT_H
 #define STUDYLOAN_CSV_REPORT_H
 
@@ -33,18 +34,5 @@ void write_csv_clearing_header(std::ostream& output);
 // whole cents does.
 void write_csv_clearing_rows(std::ostream& output, double interest_rate,
                              double loan_amount, int years);
-
-// Pairs RATE LOAN read as the dialogue reads numbers, each written as the
-// records of its clearing table; the dialogue's stop rule ends them.
-int run_csv_clearing_batch(std::istream& input, std::ostream& output,
-                           std::ostream& errors, int years);
-
-// Sets of figures read as the dialogue reads them, without prompts, each
-// written as the records of its table, fully buffered. The header comes
-// first, even with no set; the dialogue's stop rule ends the batch. Every
-// record of the sets before a bad word is written before its message.
-// Messages and statuses as the dialogue's.
-int run_csv_batch(std::istream& input, std::ostream& output,
-                  std::ostream& errors);
 
 #endif

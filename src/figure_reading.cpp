@@ -87,11 +87,6 @@ bool is_percent_sign(char32_t code)
     return code == '%' || code == 0xff05;
 }
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The first character of a text (not empty), and the last.
 character first_character(const std::string& text)
 {

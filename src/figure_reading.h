@@ -14,7 +14,7 @@
 #ifndef STUDYLOAN_FIGURE_READING_H
 #define STUDYLOAN_FIGURE_READING_H
 
-#include "number_reader.h"
+#include "number_text.h"
 
 #include <string>
 

@@ -32,17 +32,4 @@ class fixed_point_num_put : public std::num_put<char> {
 // The classic "C" locale with fixed-point doubles formatted by the facet.
 std::locale fast_fixed_point_locale();
 
-// The longest text of a double with two decimals: a sign, 309 digits, the
-// point and two decimals.
-constexpr std::size_t max_two_decimals_length = 1 + 309 + 1 + 2;
-
-// Writes `value` with two decimals at `out`, exactly as the facet writes it
-// at precision 2 with no width; returns the end. Room for
-// max_two_decimals_length characters is needed.
-char* put_two_decimals(char* out, double value);
-
-// Writes `value` in decimal at `out` (room for 20 characters); returns the
-// end.
-char* put_whole_number(char* out, long value);
-
 #endif

@@ -4,7 +4,7 @@
 #ifndef STUDYLOAN_MESSAGES_H
 #define STUDYLOAN_MESSAGES_H
 
-#include "number_reader.h"
+#include "number_text.h"
 #include "repayment_model.h"
 
 #include <iosfwd>

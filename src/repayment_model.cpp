@@ -151,7 +151,7 @@ constexpr double max_cents = 9007199254740992.0; // 2^53
 // the machine: a plain division may be done at extended precision and
 // rounded twice (x87). Long division in integers instead: the quotient
 // k x 2^s / 100 to 53 bits, then rounded to nearest even by its remainder.
-double hundredths(double cents)
+double amount_of_cents(double cents)
 {
     const auto whole = static_cast<std::uint64_t>(cents);
     if (whole == 0) {
@@ -187,7 +187,7 @@ cents_trial try_cents(const extended& growth, double graduation_debt,
                       double cents, int years)
 {
     const repayment_result result =
-        run_repayment(growth, graduation_debt, hundredths(cents),
+        run_repayment(growth, graduation_debt, amount_of_cents(cents),
                       [](const repayment_step&) {});
     return {result.outcome == repayment_outcome::repaid &&
                 result.payment_years <= years,
@@ -271,7 +271,7 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
             low = middle;
         }
     }
-    return {true, hundredths(high), at_high.result};
+    return {true, amount_of_cents(high), at_high.result};
 }
 
 clearing_table compute_clearing_table(double interest_rate, double loan_amount,

@@ -2,9 +2,9 @@
 
 #include "decimal_conversion.h"
 #include "figure_reading.h"
-#include "fixed_point_facet.h"
 #include "messages.h"
-#include "number_reader.h"
+#include "number_format.h"
+#include "number_text.h"
 #include "repayment_model.h"
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "console_dialogue.h"
 #include "fixed_point_facet.h"
+#include "number_format.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>

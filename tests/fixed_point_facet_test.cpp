@@ -1,6 +1,7 @@
 // The fast fixed-point facet against the standard stream's own formatting:
 // the same text for every double, width, fill and flag.
 #include "fixed_point_facet.h"
+#include "number_format.h"
 #include "test_sizes.h"
 
 #include <gtest/gtest.h>
