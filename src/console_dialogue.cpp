@@ -91,7 +91,10 @@ STUDYLOAN_INLINE read_result read_after_flush(std::istream& input,
     const bool word_read = read.status == read_status::number ||
                            read.status == read_status::not_a_number ||
                            read.status == read_status::out_of_range;
-    if (line.terminal.input_is_terminal && word_read && !typed_ahead) {
+    // The echo of a word sent by its line end closes the line; a word that
+    // the end of input ended (Ctrl-D after it) leaves it open.
+    if (line.terminal.input_is_terminal && word_read && !typed_ahead &&
+        !input.eof()) {
         line.open = false;
     }
     return read;

@@ -184,8 +184,9 @@ struct cents_trial {
 };
 
 cents_trial try_cents(const extended& growth, double graduation_debt,
-                      double cents, int years)
+                      double cents, int years, int& trials)
 {
+    ++trials;
     const repayment_result result =
         run_repayment(growth, graduation_debt, amount_of_cents(cents),
                       [](const repayment_step&) {});
@@ -230,26 +231,28 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
     // Bracket the answer: `low` cents do not clear the debt in time, `high`
     // cents do. Zero never clears a positive debt. From the guess, steps
     // that double in size find both ends.
+    int trials = 0;
     double low = 0.0;
     double high = std::fmin(
         std::fmax(estimated_cents(interest_rate, graduation_debt, years), 1.0),
         max_cents);
-    cents_trial at_high = try_cents(growth, graduation_debt, high, years);
+    cents_trial at_high =
+        try_cents(growth, graduation_debt, high, years, trials);
     double step = 1.0;
     while (!at_high.clears) {
         low = high;
         if (high >= max_cents) {
-            return {false, 0.0, {}};
+            return {false, 0.0, {}, trials};
         }
         high = std::fmin(high + step, max_cents);
-        at_high = try_cents(growth, graduation_debt, high, years);
+        at_high = try_cents(growth, graduation_debt, high, years, trials);
         step *= 2.0;
     }
     step = 1.0;
     while (low == 0.0 && high > 1.0) {
         const double below = std::fmax(high - step, 0.0);
         const cents_trial at_below =
-            try_cents(growth, graduation_debt, below, years);
+            try_cents(growth, graduation_debt, below, years, trials);
         if (!at_below.clears) {
             low = below;
             break;
@@ -263,7 +266,7 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
     while (high - low > 1.0) {
         const double middle = std::floor(low + (high - low) / 2.0);
         const cents_trial at_middle =
-            try_cents(growth, graduation_debt, middle, years);
+            try_cents(growth, graduation_debt, middle, years, trials);
         if (at_middle.clears) {
             high = middle;
             at_high = at_middle;
@@ -271,7 +274,7 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
             low = middle;
         }
     }
-    return {true, amount_of_cents(high), at_high.result};
+    return {true, amount_of_cents(high), at_high.result, trials};
 }
 
 clearing_table compute_clearing_table(double interest_rate, double loan_amount,

@@ -43,6 +43,8 @@ struct clearing_payment {
     double payment; // k / 100 for a whole number k: the double that the
                     // text "k.kk" reads as
     repayment_result result;
+    int trials = 0; // repayment runs the search made: at most a few per bit
+                    // of the largest count of cents
 };
 
 // Found by searching over cents with simulate_repayment itself, so that

@@ -26,6 +26,8 @@ SETS = int(os.environ.get("STUDYLOAN_COMMAND_LINE_SETS", "60"))
 RATE_PROMPT = b"Enter interest rate (in %, -ve to stop): "
 CSV_HEADER = ["rate", "loan", "payment", "study_years", "graduation_debt",
               "payment_years", "total_paid", "debt_left", "outcome"]
+CLEARING_HEADER = ["rate", "loan", "clear_in_years", "study_years", "graduation_debt",
+                   "payment", "payment_years", "total_paid"]
 ROW = re.compile(r"^ *(\d+) +(\S+)(?: +(\d+) +(\S+)|       (.*))$")
 
 
@@ -210,6 +212,13 @@ class Terminal(unittest.TestCase):
             (RATE_PROMPT + b"10\r\n" + AMOUNTS_PROMPT + b"10\r\n",
              "studyloan: input ended before the loan and payment amounts\n", 1))
 
+    def test_a_word_ended_by_the_end_of_input_leaves_no_line_open(self):
+        # A word sent by Ctrl-D instead of Enter, then Ctrl-D again: no line
+        # end was typed, so the program ends the line itself.
+        self.assertEqual(on_terminal(typed=b"abc\x04\x04"),
+                         (RATE_PROMPT + b"abc\r\n", 'studyloan: not a number: "abc"\n', 1))
+        self.assertEqual(on_terminal(typed=b"-1\x04\x04"), (RATE_PROMPT + b"-1\r\n", "", 0))
+
     def test_words_typed_ahead_leave_the_prompts_line_open(self):
         # "5 abc" Enter: the amounts prompt comes after the echo, and the
         # message after it must start a line of its own.
@@ -232,6 +241,12 @@ class Terminal(unittest.TestCase):
                                  "until the end of input (Ctrl-D)\n")
         # Not where the figures come from elsewhere.
         self.assertEqual(on_terminal(input_text="", arguments=["--csv"]), (header, "", 0))
+        # With --clear-in it reads pairs.
+        shown, errors, status = on_terminal(typed=[(b"", b"\x04")],
+                                            arguments=["--csv", "--clear-in", "10"])
+        self.assertEqual((shown, status), (",".join(CLEARING_HEADER).encode() + b"\r\n", 0))
+        self.assertEqual(errors, "studyloan: reading pairs of RATE LOAN "
+                                 "until the end of input (Ctrl-D)\n")
 
     def test_pipes_are_unchanged(self):
         result = run([], "")

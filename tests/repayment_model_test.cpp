@@ -233,6 +233,16 @@ void expect_interest_free_schedule(long long loan_cents,
 // Without interest, a debt of D cents repaid by P cents a year takes
 // ceil(D / P) years, whatever binary fractions the cents become. Counted in
 // integers, independently of the model's arithmetic.
+// The amount of a whole number of cents as its text "k.kk" reads: a
+// division by 100 may be rounded twice where doubles are evaluated at
+// extended precision (x87).
+double amount_of(long long cents)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", cents / 100, cents % 100);
+    return std::strtod(text, nullptr);
+}
+
 TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
 {
     std::mt19937_64 random(20261216);
@@ -246,13 +256,14 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
         // The payment is the loan, a simple fraction of the whole debt, or
         // any amount in cents.
         long long payment_cents = loan_cents;
-        if (kind(random) == 1) {
+        const int payment_kind = kind(random);
+        if (payment_kind == 1) {
             payment_cents = std::max(1LL, debt_cents / divisor(random));
-        } else if (kind(random) == 2) {
+        } else if (payment_kind == 2) {
             payment_cents = loan_in_cents(random);
         }
-        const double loan_amount = static_cast<double>(loan_cents) / 100;
-        const double payment_amount = static_cast<double>(payment_cents) / 100;
+        const double loan_amount = amount_of(loan_cents);
+        const double payment_amount = amount_of(payment_cents);
         const long long years =
             (debt_cents + payment_cents - 1) / payment_cents;
 
@@ -452,8 +463,8 @@ TEST(RepaymentModel, AgreesWithClosedForms)
 // Whether `cents` hundredths a year repay the debt within `years` years.
 bool clears_within(double interest_rate, double debt, double cents, int years)
 {
-    const repayment_result result =
-        simulate_repayment(interest_rate, debt, cents / 100.0);
+    const repayment_result result = simulate_repayment(
+        interest_rate, debt, amount_of(static_cast<long long>(cents)));
     return result.outcome == repayment_outcome::repaid &&
            result.payment_years <= years;
 }
@@ -504,6 +515,66 @@ TEST(RepaymentModel, PaymentToClearIsTheExactSearchsAnswer)
             .found);
     EXPECT_FALSE(payment_to_clear(10, 100, 0).found);
     EXPECT_FALSE(payment_to_clear(10, 100, 51).found);
+}
+
+// Each doubling step, each halving step and each bisection step takes one
+// repayment run; none takes more steps than a count of cents has bits.
+constexpr int max_trials = 3 * 54;
+
+// Where the annuity estimate is far from the answer (tiny positive rates,
+// whose estimate loses the rate in rounding) the search widens, walks down
+// and bisects: the answer is still the smallest payment that clears in
+// time; and debts that need more cents than can be counted exactly give up.
+TEST(RepaymentModel, PaymentToClearSearchesWhereTheEstimateMisses)
+{
+    const struct {
+        double interest_rate;
+        double loan_amount;
+        int years;
+    } searched[] = {
+        {3e-14, 2.5, 50}, {1e-15, 2.5, 50},  {1e-300, 7, 13},
+        {5e-324, 1e6, 1}, {1e-12, 0.01, 50}, {1e-9, 123456.78, 37},
+    };
+    for (const auto& c : searched) {
+        for (int study_years = first_study_years;
+             study_years <= last_study_years; ++study_years) {
+            SCOPED_TRACE(testing::Message()
+                         << c.interest_rate << " " << c.loan_amount << " "
+                         << c.years << " " << study_years);
+            const double debt = accumulate_graduation_debt(
+                c.interest_rate, c.loan_amount, study_years);
+            const clearing_payment found =
+                payment_to_clear(c.interest_rate, debt, c.years);
+            ASSERT_TRUE(found.found);
+            const double cents = std::round(found.payment * 100);
+            EXPECT_EQ(found.payment, amount_of(static_cast<long long>(cents)));
+            EXPECT_TRUE(clears_within(c.interest_rate, debt, cents, c.years));
+            EXPECT_FALSE(
+                clears_within(c.interest_rate, debt, cents - 1, c.years));
+            EXPECT_LE(found.trials, max_trials);
+            // The repayment given is the payment's own.
+            const repayment_result run =
+                simulate_repayment(c.interest_rate, debt, found.payment);
+            EXPECT_EQ(found.result.payment_years, run.payment_years);
+            EXPECT_EQ(found.result.total_payments, run.total_payments);
+        }
+    }
+    // 2.5 a year for 4 years at 3e-14 %: 10.00 and interest far below a
+    // cent. 0.20 for 50 years leaves that interest, which the last payment
+    // settles as a remainder below half a cent; 0.19 leaves 0.50. The
+    // annuity estimate, its rate lost in 1 + rate, says 0.13.
+    const clearing_payment tiny =
+        payment_to_clear(3e-14, accumulate_graduation_debt(3e-14, 2.5, 4), 50);
+    EXPECT_EQ(tiny.payment, 0.2);
+    EXPECT_EQ(tiny.result.payment_years, 50);
+
+    // 4e14 in one year is 4e16 cents, beyond 2^53: no payment is found,
+    // after a bounded search.
+    for (const double debt : {4e14, 1e16, 1e300}) {
+        const clearing_payment none = payment_to_clear(0, debt, 1);
+        EXPECT_FALSE(none.found) << debt;
+        EXPECT_LE(none.trials, max_trials) << debt;
+    }
 }
 
 // On generated debts, rates and years the payment found clears the debt in
