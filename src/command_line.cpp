@@ -157,6 +157,13 @@ std::string read_years_option(int argc, const char* const argv[], int& i,
     return {};
 }
 
+// An option given twice would leave one of its values unused: which one
+// counts is no guess to make for the user.
+std::string repeated_option_problem(const std::string& name)
+{
+    return "option \"" + name + "\" given more than once";
+}
+
 // Writes a usage error and the pointer to the help; returns its status.
 int report_misuse(std::ostream& errors, const std::string& problem)
 {
@@ -262,16 +269,22 @@ command_request parse_command_line(int argc, const char* const argv[])
             request.action = command_action::version;
             return request;
         } else if (argument == "--csv") {
-            request.csv = true;
-        } else if (names_option(argument, schedule_option)) {
-            const std::string problem = read_years_option(
-                argc, argv, i, schedule_option, request.schedule_years);
-            if (!problem.empty()) {
-                return misuse(problem);
+            if (request.csv) {
+                return misuse(repeated_option_problem("--csv"));
             }
-        } else if (names_option(argument, clear_in_option)) {
-            const std::string problem = read_years_option(
-                argc, argv, i, clear_in_option, request.clear_in_years);
+            request.csv = true;
+        } else if (names_option(argument, schedule_option) ||
+                   names_option(argument, clear_in_option)) {
+            const years_option& option = names_option(argument, schedule_option)
+                                             ? schedule_option
+                                             : clear_in_option;
+            int& years = &option == &schedule_option ? request.schedule_years
+                                                     : request.clear_in_years;
+            if (years != 0) {
+                return misuse(repeated_option_problem(option.name));
+            }
+            const std::string problem =
+                read_years_option(argc, argv, i, option, years);
             if (!problem.empty()) {
                 return misuse(problem);
             }

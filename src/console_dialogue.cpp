@@ -163,14 +163,17 @@ void write_table_body(std::ostream& output, double interest_rate,
 void write_clearing_table(std::ostream& output, const clearing_table& table)
 {
     output << clearing_header << std::endl << clearing_rule << std::endl;
+    // Each column after the first keeps at least one blank before it, so
+    // that figures wider than their column still stand apart.
     for (const clearing_row& row : table.rows) {
-        output << std::setw(6) << row.study_years << std::setw(20)
+        output << std::setw(6) << row.study_years << ' ' << std::setw(19)
                << row.graduation_debt;
         const clearing_payment& clearing = row.clearing;
         if (clearing.found) {
-            output << std::setw(clearing_payment_width) << clearing.payment
-                   << std::setw(15) << clearing.result.payment_years
-                   << std::setw(16) << clearing.result.total_payments;
+            output << ' ' << std::setw(clearing_payment_width - 1)
+                   << clearing.payment << ' ' << std::setw(14)
+                   << clearing.result.payment_years << ' ' << std::setw(15)
+                   << clearing.result.total_payments;
         } else {
             output << verdict_indent << no_clearing_payment_text();
         }
