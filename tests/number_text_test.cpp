@@ -1,0 +1,84 @@
+// The number grammar on whole texts: the command line's arguments and the
+// page's fields.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(NumberText, ReadsOneWordWithBlanksAround)
+{
+    const struct {
+        std::string text;
+        read_status status;
+        double value;
+        std::string word; // as the message quotes it
+    } cases[] = {
+        {"5", read_status::number, 5, ""},
+        {" \t-2.5e1\n", read_status::number, -25, ""},
+        {"+.5", read_status::number, 0.5, ""},
+        {"1e-400", read_status::number, 0, ""},
+        {"1e400", read_status::out_of_range, 0, "1e400"},
+        {"  abc ", read_status::not_a_number, 0, "abc"},
+        // Nothing, or more than one word: the whole text is quoted.
+        {"", read_status::not_a_number, 0, ""},
+        {" \t ", read_status::not_a_number, 0, " \\x09 "},
+        {"1 2", read_status::not_a_number, 0, "1 2"},
+        {"5 abc", read_status::not_a_number, 0, "5 abc"},
+        // A word refused before its end is read only as far as its quote,
+        // and what follows it makes the whole text the quote.
+        {" x" + std::string(45, '1'), read_status::not_a_number, 0,
+         " x" + std::string(38, '1') + "..."},
+        {std::string(45, '1') + "x", read_status::not_a_number, 0,
+         std::string(40, '1') + "..."},
+        {std::string("5\0", 2), read_status::not_a_number, 0, "5\\x00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const read_result read = read_number_text(c.text);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.value, c.value);
+        EXPECT_EQ(read.word, c.word);
+    }
+    EXPECT_TRUE(std::signbit(read_number_text(" -0 ").value));
+}
+
+TEST(NumberText, WholeNumbersArePlain)
+{
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {
+        {"4", 4},  {"10", 10}, {"7", 7},  {"3", 0},   {"11", 0}, {"04", 0},
+        {"+4", 0}, {" 4", 0},  {"4 ", 0}, {"4.0", 0}, {"", 0},   {"0x4", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read_whole_number_text(c.text, 4, 10), c.number) << c.text;
+    }
+}
+
+TEST(NumberText, UnfinishedNumbersAreStartsOfNumbers)
+{
+    for (const char* start :
+         {"-", "+", ".", "-.", "1e", "2.5e-", "1E+", " - "}) {
+        EXPECT_TRUE(is_unfinished_number_text(start)) << start;
+    }
+    for (const char* other :
+         {"", "  ", "1", "1.", "-.5", "1e5", "e", ".e", "1-", "--", "1e5.",
+          "abc", "- 1", "1.2.", "1e-x"}) {
+        EXPECT_FALSE(is_unfinished_number_text(other)) << other;
+    }
+}
+
+TEST(NumberText, QuotesShowEveryByteAndStopAtForty)
+{
+    EXPECT_EQ(quoted_text("a\"b\\c"), "a\\x22b\\x5cc");
+    EXPECT_EQ(quoted_text("\xc3\xa9\x7f\x1f~ "), "\\xc3\\xa9\\x7f\\x1f~ ");
+    EXPECT_EQ(quoted_text(std::string(40, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(quoted_text(std::string(41, 'x')), std::string(40, 'x') + "...");
+}
+
+} // namespace
