@@ -1,35 +1,53 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang and fuzzes the dialogue and the model for
-# SECONDS seconds, starting from the seeds in fuzz/corpus/ (left unchanged;
-# new inputs go to a scratch directory).
+# Builds the fuzz targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and fuzzes each for SECONDS seconds, starting
+# from its seeds in fuzz/corpus/NAME/ (left unchanged; new inputs go to a
+# scratch directory).
 #
-#   scripts/fuzz.sh [SECONDS] [portable]     (default 60 seconds)
+#   scripts/fuzz.sh [SECONDS] [portable] [TARGET]    (default: 60, all)
 #
-# With "portable", the model runs on the integer extended arithmetic.
+# TARGET is one of dialogue, command_line, page or clearing. With
+# "portable", the model runs on the integer extended arithmetic.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
 build=build-fuzz
 options=()
-if [ "${2:-}" = portable ]; then
+if [ "${1:-}" = portable ]; then
   build=build-fuzz-portable
   options=(-DSTUDYLOAN_PORTABLE_EXTENDED=ON)
+  shift
 fi
+all=(dialogue command_line page clearing)
+targets=("${@:-${all[@]}}")
+for target in "${targets[@]}"; do
+  [[ " ${all[*]} " == *" $target "* ]] || {
+    echo "usage: scripts/fuzz.sh [SECONDS] [portable] [dialogue|command_line|page|clearing]" >&2
+    exit 2
+  }
+done
 
+echo "fuzz.sh: building the fuzz targets in $build/"
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTUDYLOAN_FUZZ=ON -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF \
   "${options[@]}" >/dev/null
-cmake --build "$build" -j2 --target studyloan_fuzz >/dev/null
+cmake --build "$build" -j2 --target fuzz_targets >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build"/fuzz/studyloan_fuzz -max_total_time="$seconds" -max_len=4096 \
-  -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$work/" "$work" fuzz/corpus 2>"$work/log" || {
-  tail -n 60 "$work/log" >&2
-  for crash in "$work"/crash-* "$work"/timeout-* "$work"/leak-*; do
-    [ -e "$crash" ] && { echo "fuzz: failing input $crash:" >&2; od -c "$crash" | head -20 >&2; }
-  done
-  exit 1
-}
-grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' "$work/log"
+for target in "${targets[@]}"; do
+  echo "fuzz.sh: ${target}_fuzz for $seconds s"
+  mkdir -p "$work/$target"
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
+    2>"$work/log" || {
+    tail -n 60 "$work/log" >&2
+    for crash in "$work/$target"-crash-* "$work/$target"-timeout-* "$work/$target"-leak-*; do
+      [ -e "$crash" ] && { echo "fuzz: failing input $crash:" >&2; od -c "$crash" | head -20 >&2; }
+    done
+    exit 1
+  }
+  grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' "$work/log"
+done

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -272,8 +273,20 @@ void add_clearing_rows(std::string& lines, double interest_rate,
 
 } // namespace
 
-std::string page_text(const page_texts& texts)
+std::string page_text(const page_texts& given)
 {
+    // Marks a language could not have fall back to the plain form's (a
+    // control character in one would break the answer's lines), and group
+    // sizes to threes.
+    page_texts texts = given;
+    number_marks& marks = texts.marks;
+    if (marks.decimal.empty() || has_control_character(marks.decimal) ||
+        has_control_character(marks.group)) {
+        marks = plain_marks();
+    }
+    for (int* size : {&marks.last_group, &marks.other_groups}) {
+        *size = *size >= 1 && *size <= 9 ? *size : 3;
+    }
     const field_reading rate = read_field(texts.rate, texts, rate_rule);
     const field_reading loan = read_field(texts.loan, texts, loan_rule);
     const field_reading payment =

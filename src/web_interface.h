@@ -85,6 +85,9 @@ constexpr unsigned loan_from_address = 2;
 constexpr unsigned payment_from_address = 4;
 constexpr unsigned clear_in_from_address = 8;
 
+// The page's lines for its texts: any bytes, any marks and group sizes
+// (marks that are empty or hold a control character count as the plain
+// form's, group sizes outside 1 to 9 as threes).
 std::string page_text(const page_texts& texts);
 
 // What the page needs to know before it asks for a table:

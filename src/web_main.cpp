@@ -55,12 +55,8 @@ const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
     fields.study_years = take(study_years_size);
     fields.marks.decimal = take(decimal_size);
     fields.marks.group = take(group_size);
-    // Group sizes a language could not have fall back to threes.
-    const auto group = [](int size) {
-        return size >= 1 && size <= 9 ? size : 3;
-    };
-    fields.marks.last_group = group(last_group);
-    fields.marks.other_groups = group(other_groups);
+    fields.marks.last_group = last_group;
+    fields.marks.other_groups = other_groups;
     fields.from_address = from_address;
     static std::string lines;
     lines = page_text(fields);

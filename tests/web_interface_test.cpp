@@ -189,6 +189,41 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
               std::string::npos);
 }
 
+// Marks no language has are taken as the plain form's, so that no message
+// carries a line break or a tab into the answer's lines; group sizes no
+// language has count as threes.
+TEST(WebInterface, MarksNoLanguageHasAreThePlainForms)
+{
+    const struct {
+        number_marks marks;
+        std::string example;
+        std::string loan; // the line of the loan "1.234.567"
+    } cases[] = {
+        {{".", "\n", 3, 3},
+         "1234.56",
+         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
+        {{"\t", ",", 3, 3},
+         "1234.56",
+         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
+        {{"", ",", 3, 3},
+         "1234.56",
+         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
+        {{",", ".", 0, -7}, "1.234,56 or 1234.56", "figure\tloan\t1234567"},
+        {{",", ".", 10, 3}, "1.234,56 or 1234.56", "figure\tloan\t1234567"},
+    };
+    for (const auto& c : cases) {
+        page_texts texts{"x", "1.234.567", "1", "", ""};
+        texts.marks = c.marks;
+        const std::string answer = page_text(texts);
+        EXPECT_EQ(answer.substr(0, answer.find('\n') + 1),
+                  "error\trate\tnot a number: \"x\" (write it as " + c.example +
+                      ")\n")
+            << c.marks.decimal << c.marks.group << c.marks.last_group;
+        EXPECT_NE(answer.find("\n" + c.loan + "\n"), std::string::npos)
+            << answer;
+    }
+}
+
 // A debt that neither grows nor falls: nothing paid at rate 0 (4 x 10 =
 // 40 left after 50 years), or a payment of exactly a year's interest
 // (rate 25 on 4 x 0.25 borrowed: 0.3125, 0.7031..., 1.1914..., 1.7392...;

@@ -1,0 +1,216 @@
+// Fuzzes the page's module: any bytes as the five texts and the language's
+// marks, any group sizes and address bits. Every answer line must be one
+// of the documented kinds with its documented fields, every amount in the
+// console's two-decimal text, and the answer bounded.
+#include "web_interface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& detail)
+{
+    std::cerr << "invariant broken: " << what << "\n"
+              << detail.substr(0, 6000) << "\n";
+    std::abort();
+}
+
+void check(bool condition, const char* what, const std::string& detail)
+{
+    if (!condition) {
+        fail(what, detail);
+    }
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts{""};
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+bool is_digits(const std::string& text, std::size_t from, std::size_t to)
+{
+    if (from >= to) {
+        return false;
+    }
+    for (std::size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "-123.45" as the console writes an amount.
+bool is_amount(const std::string& text)
+{
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t point = text.find('.');
+    return point != std::string::npos && point + 3 == text.size() &&
+           is_digits(text, sign, point) &&
+           is_digits(text, point + 1, text.size());
+}
+
+bool is_whole(const std::string& text, int first, int last)
+{
+    if (!is_digits(text, 0, text.size()) || text.size() > 4 ||
+        (text.size() > 1 && text[0] == '0')) {
+        return false;
+    }
+    const int value = std::atoi(text.c_str());
+    return value >= first && value <= last;
+}
+
+bool is_field(const std::string& name)
+{
+    return name == "rate" || name == "loan" || name == "payment" ||
+           name == "clear_in";
+}
+
+bool is_outcome(const std::string& word)
+{
+    return word == "repaid" || word == "growing" || word == "steady" ||
+           word == "aborted";
+}
+
+// A number's shortest decimal text, as the address and the chart take it.
+bool is_plain_number(const std::string& text)
+{
+    // Up to 17 digits, 20 zeros after the point, a sign and "0.".
+    if (text.empty() || text.size() > 17 + 20 + 3) {
+        return false;
+    }
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && text[0] != '+' &&
+           text.find_first_of(" \tinxINX") == std::string::npos;
+}
+
+void check_line(const std::vector<std::string>& f, const std::string& detail)
+{
+    const std::string& kind = f[0];
+    const std::size_t n = f.size();
+    if (kind == "error") {
+        check((n == 3 || (n == 4 && f[3] == "unfinished")) && is_field(f[1]) &&
+                  !f[2].empty(),
+              "error FIELD MESSAGE [unfinished]", detail);
+    } else if (kind == "figure") {
+        check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
+                  is_plain_number(f[2]),
+              "figure FIELD PLAIN [differ]", detail);
+    } else if (kind == "study_years") {
+        check(n == 2 && is_whole(f[1], 4, 10), "study_years N", detail);
+    } else if (kind == "row") {
+        check(n == 8 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
+                  is_outcome(f[3]),
+              "row YEARS DEBT OUTCOME ...", detail);
+        const bool repaid = f[3] == "repaid";
+        check(repaid ? is_whole(f[4], 0, 50) && is_amount(f[5]) &&
+                           f[6].empty() && f[7].empty()
+                     : f[4].empty() && f[5].empty() && is_amount(f[6]) &&
+                           !f[7].empty(),
+              "a row's years and total, or its debt left and verdict",
+              detail);
+    } else if (kind == "summary") {
+        check(n == 8 && is_whole(f[1], 4, 10) && is_outcome(f[2]),
+              "summary YEARS OUTCOME ...", detail);
+        const bool repaid = f[2] == "repaid";
+        check(repaid ? is_whole(f[3], 0, 50) && is_amount(f[4]) &&
+                           is_amount(f[5]) && f[6].empty() && f[7].empty()
+                     : f[3].empty() && f[4].empty() && f[5].empty() &&
+                           is_amount(f[6]) && (f[7].empty() || is_amount(f[7])),
+              "the summary's fields", detail);
+    } else if (kind == "year") {
+        check(n == 7 && is_whole(f[1], 1, 60) &&
+                  (f[2] == "study" || f[2] == "repayment") &&
+                  (f[3].empty() || is_amount(f[3])) &&
+                  (f[4].empty() || is_amount(f[4])) && is_amount(f[5]) &&
+                  is_plain_number(f[6]),
+              "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE", detail);
+    } else if (kind == "total") {
+        check(n == 4 && is_amount(f[1]) && is_amount(f[2]) &&
+                  (f[3].empty() || is_amount(f[3])),
+              "total BORROWED PAID INTEREST", detail);
+    } else if (kind == "verdict") {
+        check(n == 2 && !f[1].empty(), "verdict TEXT", detail);
+    } else if (kind == "clear") {
+        check((n == 6 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
+               is_amount(f[3]) && is_whole(f[4], 0, 50) && is_amount(f[5])) ||
+                  (n == 4 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
+                   !f[3].empty()),
+              "clear YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL, or TEXT", detail);
+    } else {
+        fail("a documented kind of line", detail);
+    }
+}
+
+int int_from(const std::uint8_t* bytes)
+{
+    std::int32_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size)
+{
+    // Two group sizes and the address bits, then the texts split at NUL.
+    constexpr std::size_t head = 4 + 4 + 1;
+    if (size < head) {
+        return 0;
+    }
+    page_texts texts;
+    texts.marks.last_group = int_from(data);
+    texts.marks.other_groups = int_from(data + 4);
+    texts.from_address = data[8];
+    const std::vector<std::string> parts = split(
+        std::string(reinterpret_cast<const char*>(data + head), size - head),
+        '\0');
+    std::string* const fields[] = {&texts.rate,       &texts.loan,
+                                   &texts.payment,    &texts.clear_in,
+                                   &texts.study_years, &texts.marks.decimal,
+                                   &texts.marks.group};
+    for (std::size_t i = 0; i < parts.size() && i < 7; ++i) {
+        *fields[i] = parts[i];
+    }
+
+    const std::string answer = page_text(texts);
+    const std::string detail = "rate [" + texts.rate + "] loan [" +
+                               texts.loan + "] payment [" + texts.payment +
+                               "] clear_in [" + texts.clear_in +
+                               "] years [" + texts.study_years + "] marks [" +
+                               texts.marks.decimal + "][" + texts.marks.group +
+                               "]\n" + answer;
+    check(answer.empty() || answer.back() == '\n', "whole lines", detail);
+    // At most: 4 field lines, study_years, 7 rows, a summary, 60 years,
+    // totals, a verdict, 7 clear rows; none long.
+    check(answer.size() < 20000, "a bounded answer", detail);
+    std::vector<std::string> lines = split(answer, '\n');
+    lines.pop_back();
+    int rows = 0;
+    int clears = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> line_fields = split(line, '\t');
+        check_line(line_fields, detail);
+        rows += line_fields[0] == "row" ? 1 : 0;
+        clears += line_fields[0] == "clear" ? 1 : 0;
+    }
+    check(rows == 0 || rows == 7, "no rows or all seven", detail);
+    check(clears == 0 || clears == 7, "no clear rows or all seven", detail);
+    return 0;
+}
