@@ -13,7 +13,9 @@ number of years the payment needs to clear it and the total paid, or says
 that the debt keeps growing or is not cleared within 50 years. Given the
 three figures as arguments it writes their table alone, the year-by-year
 schedule of one row (--schedule), or comma-separated values for scripts
-(--csv).
+(--csv). Given the rate and the loan, it finds for each length of study
+the smallest yearly payment in whole cents that repays the debt within a
+chosen number of years (--clear-in).
 
 Every figure comes from one fixed arithmetic rule (a 64-bit significand
 for each step, one rounding to double on store), so the same input gives

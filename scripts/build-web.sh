@@ -8,7 +8,8 @@
 # modules it imports), style.css, favicon.svg, the icons, manifest.webmanifest, sw.js (the service worker, its cache named
 # for the version in NEWS.md and the digest of the other files) and
 # studyloan.wasm: a static site that needs nothing else at run time
-# (python3 -m http.server -d OUTDIR serves it). With ZIP, also packs
+# (python3 -m http.server --bind 127.0.0.1 -d OUTDIR serves it to this
+# machine alone). With ZIP, also packs
 # the site into that zip, the same bytes from every build (entries in a
 # fixed order, stamped with the release time). Builds in OUTDIR.build/.
 #
@@ -26,7 +27,7 @@ build="$out.build"
 [ -e "$build/CMakeCache.txt" ] ||
   cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
-echo "build-web.sh: the WebAssembly module in $build, the site in $out${zip:+, packed into $zip}"
+echo "build-web.sh: compiling the page's WebAssembly module in $build/ (a minute or two on a clean clone)"
 # (Its own make, not a job of the build that may have called this.)
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
@@ -54,3 +55,4 @@ if [ -n "$zip" ]; then
   epoch=${SOURCE_DATE_EPOCH:-$(sed -n 's/^STUDYLOAN_RELEASE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")}
   python3 "$source_dir/scripts/pack-zip.py" "$epoch" "$zip" "$out" "${files[@]}"
 fi
+echo "build-web.sh: the site in $out/: $(stat -c %s "$build"/studyloan_web.wasm) bytes of WebAssembly and the page's files${zip:+, packed into $zip}"
