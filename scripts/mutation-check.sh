@@ -7,6 +7,9 @@
 #
 #   scripts/mutation-check.sh BASE [FILE...]
 #
+# The page's WebAssembly entry point (src/web_main.cpp), built only by the
+# WebAssembly toolchain, is left to the browser tests.
+#
 # Mutations: a comparison or boundary operator (< <= > >= == !=), && and
 # ||, a condition made always false, a statement dropped, an integer
 # constant off by one, the two arguments of a call swapped, true and false.
@@ -35,7 +38,7 @@ def run(command, timeout=600):
 # (the same text removed elsewhere in the change) are not new.
 diff = subprocess.run(["git", "diff", "--color=always", "--color-moved=plain",
                        "--color-moved-ws=allow-indentation-change", "-U0", base,
-                       "--", "src/*.cpp"], capture_output=True, text=True,
+                       "--", "src/*.cpp", "src/*.h"], capture_output=True, text=True,
                       check=True).stdout
 changed = {}
 path = None
@@ -54,6 +57,9 @@ for raw in diff.splitlines():
         if raw.startswith(plain_added) and path:
             changed.setdefault(path, set()).add(line_number)
         line_number += 1
+# The WebAssembly module's entry point is not built here; the browser tests
+# cover it.
+changed.pop("src/web_main.cpp", None)
 if only:
     changed = {p: l for p, l in changed.items() if p in only}
 

@@ -32,6 +32,9 @@ TEST(NumberText, ReadsOneWordWithBlanksAround)
         // and what follows it makes the whole text the quote.
         {" x" + std::string(45, '1'), read_status::not_a_number, 0,
          " x" + std::string(38, '1') + "..."},
+        // A refused word of 41 bytes is read whole, and quoted alone.
+        {" x" + std::string(40, '1'), read_status::not_a_number, 0,
+         "x" + std::string(39, '1') + "..."},
         {std::string(45, '1') + "x", read_status::not_a_number, 0,
          std::string(40, '1') + "..."},
         {std::string("5\0", 2), read_status::not_a_number, 0, "5\\x00"},

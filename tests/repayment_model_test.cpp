@@ -568,6 +568,13 @@ TEST(RepaymentModel, PaymentToClearSearchesWhereTheEstimateMisses)
     EXPECT_EQ(tiny.payment, 0.2);
     EXPECT_EQ(tiny.result.payment_years, 50);
 
+    // Each trial is one repayment run. The worked example's debt in ten
+    // years: the annuity estimate, 8.3083..., gives 830 cents, which fall
+    // short; one step up, 831 clear it: two trials.
+    EXPECT_EQ(
+        payment_to_clear(10, accumulate_graduation_debt(10, 10, 4), 10).trials,
+        2);
+
     // 4e14 in one year is 4e16 cents, beyond 2^53: no payment is found,
     // after a bounded search.
     for (const double debt : {4e14, 1e16, 1e300}) {

@@ -403,7 +403,13 @@ test('the payments that clear the debt are the console\'s, cell by cell', async 
       consoleClearing(years, rate, loan), `${rate} ${loan} ${years}`);
     for (const row of state.cells) {
       for (const [text, value] of row) {
-        assert.equal(text, value === null ? text : grouped(value));
+        if (value === null) {
+          // Without data-value the text is the console's: words, a whole
+          // number, or an amount that grouping leaves as it is.
+          assert.ok(!/^\d+\.\d\d$/.test(text) || grouped(text) === text, `${text} needs data-value`);
+        } else {
+          assert.equal(text, grouped(value));
+        }
       }
     }
     assert.equal(state.search, `?rate=${rate}&loan=${loan}&payment=20&clear_in=${years}`);
