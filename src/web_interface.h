@@ -88,7 +88,7 @@ constexpr unsigned clear_in_from_address = 8;
 // The page's lines for its texts: any bytes, any marks and group sizes
 // (marks that are empty or hold a control character count as the plain
 // form's, group sizes outside 1 to 9 as threes).
-std::string page_text(const page_texts& texts);
+std::string page_text(const page_texts& given);
 
 // What the page needs to know before it asks for a table:
 //
