@@ -575,6 +575,13 @@ TEST(RepaymentModel, PaymentToClearSearchesWhereTheEstimateMisses)
         payment_to_clear(10, accumulate_graduation_debt(10, 10, 4), 10).trials,
         2);
 
+    // Where nothing is to be searched, no trial is made.
+    EXPECT_EQ(payment_to_clear(10, 100, 0).trials, 0);
+    EXPECT_EQ(
+        payment_to_clear(10, std::numeric_limits<double>::infinity(), 5).trials,
+        0);
+    EXPECT_EQ(payment_to_clear(10, 0, 5).trials, 0);
+
     // 4e14 in one year is 4e16 cents, beyond 2^53: no payment is found,
     // after a bounded search.
     for (const double debt : {4e14, 1e16, 1e300}) {
