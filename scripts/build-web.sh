@@ -27,7 +27,7 @@ build="$out.build"
 [ -e "$build/CMakeCache.txt" ] ||
   cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
-echo "build-web.sh: compiling the page's WebAssembly module in $build/ (a minute or two on a clean clone)"
+echo "build-web.sh: compiling the page's WebAssembly module in $build/"
 # (Its own make, not a job of the build that may have called this.)
 env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
 
