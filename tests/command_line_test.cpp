@@ -478,6 +478,11 @@ TEST(CommandLine, ClearingColumnsStayApartForLargeFigures)
     EXPECT_EQ(rows, 7);
     EXPECT_NE(run.output.find("     4   51051000000000.00 "), std::string::npos)
         << run.output;
+    // A debt of 20 characters still stands apart from its study years; no
+    // payment in whole cents clears 51,051,000,000,000,000.00.
+    EXPECT_NE(run_arguments("--clear-in 10 10 1e16")
+                  .output.find("\n     4 51051000000000000.00       No "),
+              std::string::npos);
 }
 
 } // namespace
