@@ -214,6 +214,14 @@ int run_dialogue(std::istream& input, std::ostream& output,
 {
     set_number_format(output);
 
+    // The three inputs are the dialogue's state for the whole run; each
+    // table reads all three anew.
+    // cppcheck-suppress [variableScope, unreadVariable]
+    double interest_rate = 0.0;
+    // cppcheck-suppress [variableScope, unreadVariable]
+    double loan_amount = 0.0;
+    // cppcheck-suppress [variableScope, unreadVariable]
+    double payment_amount = 0.0;
     prompt_line line{terminal};
     bool at_start = true;
     const sets_end end = read_sets(
@@ -231,7 +239,10 @@ int run_dialogue(std::istream& input, std::ostream& output,
             return read;
         },
         [&](const double* figures) {
-            write_table(output, figures[0], figures[1], figures[2]);
+            interest_rate = figures[0];
+            loan_amount = figures[1];
+            payment_amount = figures[2];
+            write_table(output, interest_rate, loan_amount, payment_amount);
             output << std::endl;
             return true;
         });
