@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -45,13 +46,13 @@ char* put_row_start(char* out, int study_years, double graduation_debt)
 
 } // namespace
 
-void write_csv_header(std::ostream& output)
+void append_csv_header(std::string& text)
 {
-    output << rows_header;
+    text += rows_header;
 }
 
-void write_csv_rows(std::ostream& output, double interest_rate,
-                    double loan_amount, double payment_amount)
+void append_csv_rows(std::string& text, double interest_rate,
+                     double loan_amount, double payment_amount)
 {
     // Each record is put together in a buffer and written in one piece; the
     // figures that begin every record are formatted once.
@@ -73,17 +74,17 @@ void write_csv_rows(std::ostream& output, double interest_rate,
         *next++ = ',';
         next = put_text(next, outcome_name(result.outcome));
         *next++ = '\n';
-        output.write(record, next - record);
+        text.append(record, next);
     }
 }
 
-void write_csv_clearing_header(std::ostream& output)
+void append_csv_clearing_header(std::string& text)
 {
-    output << clearing_header;
+    text += clearing_header;
 }
 
-void write_csv_clearing_rows(std::ostream& output, double interest_rate,
-                             double loan_amount, int years)
+void append_csv_clearing_rows(std::string& text, double interest_rate,
+                              double loan_amount, int years)
 {
     char record[2 * max_shortest_length + 3 * max_two_decimals_length + 64];
     char* next = put_rate_and_loan(record, interest_rate, loan_amount);
@@ -106,17 +107,72 @@ void write_csv_clearing_rows(std::ostream& output, double interest_rate,
             *next++ = ',';
         }
         *next++ = '\n';
-        output.write(record, next - record);
+        text.append(record, next);
     }
+}
+
+void append_csv_schedule(std::string& text, const repayment_schedule& schedule)
+{
+    text += schedule_header;
+    char record[20 + 16 + 3 * max_two_decimals_length + 8];
+    for (int i = 0; i < schedule.year_count; ++i) {
+        const schedule_year& year = schedule.years[i];
+        char* next = put_whole_number(record, year.year);
+        *next++ = ',';
+        next = put_text(next, phase_name(year.phase));
+        *next++ = ',';
+        next = put_two_decimals(next, year.borrowed);
+        *next++ = ',';
+        next = put_two_decimals(next, year.paid);
+        *next++ = ',';
+        next = put_two_decimals(next, year.debt);
+        *next++ = '\n';
+        text.append(record, next);
+    }
+}
+
+// The stream forms: each writes what its text form appends, in one piece.
+
+namespace {
+
+template <typename... Figures, typename... Given>
+void write_appended(std::ostream& output,
+                    void (*append)(std::string&, Figures...),
+                    const Given&... figures)
+{
+    std::string text;
+    append(text, figures...);
+    output << text;
+}
+
+} // namespace
+
+void write_csv_header(std::ostream& output)
+{
+    output << rows_header;
+}
+
+void write_csv_rows(std::ostream& output, double interest_rate,
+                    double loan_amount, double payment_amount)
+{
+    write_appended(output, append_csv_rows, interest_rate, loan_amount,
+                   payment_amount);
+}
+
+void write_csv_clearing_header(std::ostream& output)
+{
+    output << clearing_header;
+}
+
+void write_csv_clearing_rows(std::ostream& output, double interest_rate,
+                             double loan_amount, int years)
+{
+    write_appended(output, append_csv_clearing_rows, interest_rate, loan_amount,
+                   years);
 }
 
 void write_csv_schedule(std::ostream& output,
                         const repayment_schedule& schedule)
 {
-    output << schedule_header;
-    for (int i = 0; i < schedule.year_count; ++i) {
-        const schedule_year& year = schedule.years[i];
-        output << year.year << ',' << phase_name(year.phase) << ','
-               << year.borrowed << ',' << year.paid << ',' << year.debt << '\n';
-    }
+    write_appended(output, append_csv_schedule, schedule);
 }

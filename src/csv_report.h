@@ -1,16 +1,18 @@
-// The table and the schedule as comma-separated values, for scripts: one
-// header line, then one record per row or per year. Fields are numbers and
-// single words, so none needs quoting; records end with the stream's line
-// end. Amounts have two decimals exactly as the table rounds them: the
-// schedule's through the stream's number format (set_number_format), the
-// rows' by the same code directly. Only writing: the batches that read
-// figures for it are in csv_batch.h.
+// The table, the schedule and the payments that clear as comma-separated
+// values, for scripts and for the page's downloads: one header line, then
+// one record per row or per year. Fields are numbers and
+// single words, so none needs quoting; records end with a line feed
+// end. Amounts have two decimals exactly as the table rounds them
+// (put_two_decimals). Each record is written to a stream, or appended to a
+// text (the page's module has no streams). Only writing: the batches that
+// read figures for it are in csv_batch.h.
 #ifndef STUDYLOAN_CSV_REPORT_H
 #define STUDYLOAN_CSV_REPORT_H
 
 #include "repayment_model.h"
 
 #include <iosfwd>
+#include <string>
 
 // rate,loan,payment,study_years,graduation_debt,payment_years,total_paid,
 // debt_left,outcome
@@ -34,5 +36,14 @@ void write_csv_clearing_header(std::ostream& output);
 // whole cents does.
 void write_csv_clearing_rows(std::ostream& output, double interest_rate,
                              double loan_amount, int years);
+
+// The same records appended to a text.
+void append_csv_header(std::string& text);
+void append_csv_rows(std::string& text, double interest_rate,
+                     double loan_amount, double payment_amount);
+void append_csv_schedule(std::string& text, const repayment_schedule& schedule);
+void append_csv_clearing_header(std::string& text);
+void append_csv_clearing_rows(std::string& text, double interest_rate,
+                              double loan_amount, int years);
 
 #endif

@@ -1,5 +1,6 @@
 #include "web_interface.h"
 
+#include "csv_report.h"
 #include "decimal_conversion.h"
 #include "figure_reading.h"
 #include "messages.h"
@@ -273,7 +274,20 @@ void add_clearing_rows(std::string& lines, double interest_rate,
 
 } // namespace
 
-std::string page_text(const page_texts& given)
+namespace {
+
+// The page's figures as read from its texts, with the lines that say how
+// each was read (its message, or its plain form).
+struct page_figures {
+    field_reading rate;
+    field_reading loan;
+    field_reading payment;
+    int clearing_years; // 0 when none was asked for, or it is no good
+    int study_years;    // 0 when the text is none of the table's
+    std::string lines;
+};
+
+page_figures read_page_figures(const page_texts& given)
 {
     // Marks a language could not have fall back to the plain form's (a
     // control character in one would break the answer's lines), and group
@@ -287,36 +301,89 @@ std::string page_text(const page_texts& given)
     for (int* size : {&marks.last_group, &marks.other_groups}) {
         *size = *size >= 1 && *size <= 9 ? *size : 3;
     }
-    const field_reading rate = read_field(texts.rate, texts, rate_rule);
-    const field_reading loan = read_field(texts.loan, texts, loan_rule);
-    const field_reading payment =
-        read_field(texts.payment, texts, payment_rule);
-    std::string lines;
-    add_reading(lines, rate_rule.field, rate);
-    add_reading(lines, loan_rule.field, loan);
-    add_reading(lines, payment_rule.field, payment);
-    const int clearing_years = read_clearing_years(texts, lines);
-    const int study_years = read_whole_number_text(
+    page_figures figures{read_field(texts.rate, texts, rate_rule),
+                         read_field(texts.loan, texts, loan_rule),
+                         read_field(texts.payment, texts, payment_rule),
+                         0,
+                         0,
+                         {}};
+    add_reading(figures.lines, rate_rule.field, figures.rate);
+    add_reading(figures.lines, loan_rule.field, figures.loan);
+    add_reading(figures.lines, payment_rule.field, figures.payment);
+    figures.clearing_years = read_clearing_years(texts, figures.lines);
+    figures.study_years = read_whole_number_text(
         texts.study_years, first_study_years, last_study_years);
+    return figures;
+}
+
+bool has_rate_and_loan(const page_figures& figures)
+{
+    return figures.rate.problem.empty() && figures.loan.problem.empty();
+}
+
+bool has_table(const page_figures& figures)
+{
+    return has_rate_and_loan(figures) && figures.payment.problem.empty();
+}
+
+} // namespace
+
+std::string page_text(const page_texts& given)
+{
+    page_figures figures = read_page_figures(given);
+    std::string& lines = figures.lines;
+    const int study_years = figures.study_years;
     if (study_years != 0) {
         lines += "study_years\t" + std::to_string(study_years) + "\n";
     }
-    const bool rate_and_loan = rate.problem.empty() && loan.problem.empty();
-    if (rate_and_loan && payment.problem.empty()) {
-        add_rows(lines, compute_table(rate.value, loan.value, payment.value));
+    const double rate = figures.rate.value;
+    const double loan = figures.loan.value;
+    if (has_table(figures)) {
+        const double payment = figures.payment.value;
+        add_rows(lines, compute_table(rate, loan, payment));
         const repayment_schedule schedule = compute_schedule(
-            rate.value, loan.value, payment.value,
+            rate, loan, payment,
             study_years != 0 ? study_years : first_study_years);
-        add_summary(lines, rate.value, schedule);
+        add_summary(lines, rate, schedule);
         if (study_years != 0) {
             add_schedule(lines, schedule);
         }
     }
     // The payment that clears the debt needs no payment of the user's.
-    if (rate_and_loan && clearing_years != 0) {
-        add_clearing_rows(lines, rate.value, loan.value, clearing_years);
+    if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
+        add_clearing_rows(lines, rate, loan, figures.clearing_years);
     }
     return lines;
+}
+
+std::string page_csv(const page_texts& given, page_download download)
+{
+    const page_figures figures = read_page_figures(given);
+    const double rate = figures.rate.value;
+    const double loan = figures.loan.value;
+    std::string text;
+    switch (download) {
+    case page_download::table:
+        if (has_table(figures)) {
+            append_csv_header(text);
+            append_csv_rows(text, rate, loan, figures.payment.value);
+        }
+        break;
+    case page_download::schedule:
+        if (has_table(figures) && figures.study_years != 0) {
+            append_csv_schedule(text, compute_schedule(rate, loan,
+                                                       figures.payment.value,
+                                                       figures.study_years));
+        }
+        break;
+    case page_download::clearing:
+        if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
+            append_csv_clearing_header(text);
+            append_csv_clearing_rows(text, rate, loan, figures.clearing_years);
+        }
+        break;
+    }
+    return text;
 }
 
 std::string page_limits()

@@ -90,6 +90,16 @@ constexpr unsigned clear_in_from_address = 8;
 // form's, group sizes outside 1 to 9 as threes).
 std::string page_text(const page_texts& given);
 
+// What the page offers to download: the table, the chosen length of
+// study's schedule, the payments that clear the debt.
+enum class page_download { table, schedule, clearing };
+
+// The download as comma-separated values, byte for byte what the console
+// writes for the same figures (studyloan --csv RATE LOAN PAYMENT, --csv
+// --schedule YEARS RATE LOAN PAYMENT, --csv --clear-in YEARS RATE LOAN);
+// empty when the figures it needs are not all good.
+std::string page_csv(const page_texts& given, page_download download);
+
 // What the page needs to know before it asks for a table:
 //
 //   limits  FIRST LAST MAX_PAYMENT_YEARS MAX_RATE MAX_AMOUNT

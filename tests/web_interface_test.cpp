@@ -2,11 +2,15 @@
 // tab-separated fields.
 #include "web_interface.h"
 
+#include "command_line.h"
+#include "worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -334,6 +338,74 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
     }
     EXPECT_EQ(page("-1", "10", "20", "", "10").find("clear\t"),
               std::string::npos);
+}
+
+// What the console writes to standard output for these arguments.
+std::string console_output(const std::vector<const char*>& arguments)
+{
+    std::vector<const char*> argv{"studyloan"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream errors;
+    run_request(parse_command_line(static_cast<int>(argv.size()), argv.data()),
+                in, out, errors);
+    return out.str();
+}
+
+// The page's downloads are the console's CSV for the same figures, as the
+// reader wrote them; nothing where the figures a download needs are not
+// all good.
+TEST(WebInterface, DownloadsAreTheConsolesCsv)
+{
+    using namespace worked_examples;
+    page_texts texts{"10", "10", "20", "10", "4"};
+    EXPECT_EQ(page_csv(texts, page_download::table),
+              console_output({"--csv", "10", "10", "20"}));
+    // By hand: 10 borrowed at the start of each study year, a year's 10 %
+    // on it; then 20 a year off the debt after its year's interest.
+    EXPECT_EQ(page_csv(texts, page_download::schedule)
+                  .substr(0, csv_schedule_header.size() + 75),
+              csv_schedule_header +
+                  "1,study,10.00,0.00,11.00\n2,study,10.00,0.00,23.10\n"
+                  "3,study,10.00,0.00,36.41\n");
+    EXPECT_EQ(page_csv(texts, page_download::schedule),
+              console_output({"--csv", "--schedule", "4", "10", "10", "20"}));
+    EXPECT_EQ(page_csv(texts, page_download::clearing),
+              console_output({"--csv", "--clear-in", "10", "10", "10"}));
+    EXPECT_EQ(page_csv(texts, page_download::clearing)
+                  .substr(0, csv_clearing_header.size() + 31),
+              csv_clearing_header + "10,10,10,4,51.05,8.31,10,83.07\n");
+
+    // Read the reader's way: 1.000,5 in German is 1000.5.
+    page_texts german{"2,5", "1.000,5", "1.234", "", "7"};
+    german.marks = {",", ".", 3, 3};
+    EXPECT_EQ(page_csv(german, page_download::table),
+              console_output({"--csv", "2.5", "1000.5", "1234"}));
+    EXPECT_EQ(
+        page_csv(german, page_download::schedule),
+        console_output({"--csv", "--schedule", "7", "2.5", "1000.5", "1234"}));
+
+    const struct {
+        page_texts texts;
+        page_download download;
+    } nothing[] = {
+        {{"10", "10", "x", "10", "4"}, page_download::table},
+        {{"10", "10", "x", "10", "4"}, page_download::schedule},
+        {{"10", "10", "20", "10", "11"}, page_download::schedule},
+        {{"10", "10", "20", "", ""}, page_download::schedule},
+        {{"10", "10", "20", "", "4"}, page_download::clearing},
+        {{"10", "10", "20", "51", "4"}, page_download::clearing},
+        {{"31", "10", "20", "10", "4"}, page_download::clearing},
+    };
+    for (const auto& c : nothing) {
+        EXPECT_EQ(page_csv(c.texts, c.download), "")
+            << c.texts.payment << " " << c.texts.clear_in << " "
+            << c.texts.study_years;
+    }
+    // The payment is not needed for the payments that clear.
+    EXPECT_EQ(page_csv({"10", "10", "x", "10", ""}, page_download::clearing),
+              console_output({"--csv", "--clear-in", "10", "10", "10"}));
 }
 
 } // namespace
