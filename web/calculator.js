@@ -68,12 +68,13 @@ export function limitsText(calculator) {
   return textAt(calculator, calculator.studyloan_limits());
 }
 
-// The calculator's lines for the field texts ({ rate, loan, payment,
-// clear_in }), the chosen length of study's text, the reader's number
-// marks, and which fields hold the address's text ({ name: true }). The
-// texts go in one after the other with their sizes, so that any
-// character, NUL too, reaches the calculator.
-export function answerText(calculator, texts, yearsText, marks, fromAddress) {
+// Calls one of the calculator's answers for the field texts ({ rate,
+// loan, payment, clear_in }), the chosen length of study's text, the
+// reader's number marks, and which fields hold the address's text
+// ({ name: true }), each after the arguments given first. The texts go in
+// one after the other with their sizes, so that any character, NUL too,
+// reaches the calculator.
+function askFor(calculator, entry, first, texts, yearsText, marks, fromAddress) {
   const encoder = new TextEncoder();
   const parts = [...allNames.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
     .map((text) => encoder.encode(text));
@@ -87,9 +88,24 @@ export function answerText(calculator, texts, yearsText, marks, fromAddress) {
   }
   // One bit a field, in the order of allNames.
   const addressBits = allNames.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
-  const result = calculator.studyloan_compute(pointer, ...parts.map((part) => part.length),
+  const result = calculator[entry](...first, pointer, ...parts.map((part) => part.length),
     marks.lastGroup, marks.otherGroups, addressBits);
   const text = textAt(calculator, result);
   calculator.studyloan_release(pointer);
   return text;
+}
+
+// The calculator's lines (web_interface.h) for the texts.
+export function answerText(calculator, texts, yearsText, marks, fromAddress) {
+  return askFor(calculator, 'studyloan_compute', [], texts, yearsText, marks, fromAddress);
+}
+
+// What can be downloaded, as the calculator numbers it.
+export const downloads = ['table', 'schedule', 'clearing'];
+
+// A download's comma-separated values for the texts, byte for byte what
+// the console program writes for the same figures; empty where the figures
+// it needs are not all good.
+export function csvText(calculator, download, texts, yearsText, marks, fromAddress) {
+  return askFor(calculator, 'studyloan_csv', [downloads.indexOf(download)], texts, yearsText, marks, fromAddress);
 }

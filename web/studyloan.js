@@ -5,11 +5,14 @@
 // the reader's language; the script rounds no figure itself.
 import { addressFor, readAddress } from './address.js';
 import { allNames, clearingFor, fieldNames, parseAnswer, parseLimits } from './answer.js';
-import { answerText, limitsText, loadCalculator } from './calculator.js';
+import { answerText, csvText, downloads, limitsText, loadCalculator } from './calculator.js';
 import { createChart } from './chart.js';
+import { downloadName } from './downloads.js';
 import { numberMarks } from './numbers.js';
 import { showClearing, showSchedule, showSummary, showTable } from './tables.js';
-import { limitTexts, readingNote, studyYearsNote, summaryEntries } from './words.js';
+import {
+  figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
+} from './words.js';
 
 // The browser's own language, for reading and writing numbers.
 const locale = undefined;
@@ -19,10 +22,13 @@ const pauseMilliseconds = 1000;
 const field = (name) => document.getElementById(name);
 
 // A table wider than its place scrolls sideways in its box: the box is then
-// a labelled region that the keyboard reaches, and otherwise neither.
+// a labelled region that the keyboard reaches, with a shadow at the side
+// where more is, and otherwise none of these.
 function makeScrollBoxesReachable() {
   for (const box of document.querySelectorAll('.scroll')) {
-    if (box.scrollWidth > box.clientWidth) {
+    const scrolls = box.scrollWidth > box.clientWidth;
+    box.classList.toggle('scrolls', scrolls);
+    if (scrolls) {
       box.setAttribute('tabindex', '0');
       box.setAttribute('role', 'region');
       box.setAttribute('aria-labelledby', box.dataset.labelledby);
@@ -84,6 +90,45 @@ function createFieldMessages() {
   };
 }
 
+// The download links: each made when it is followed, from the figures of
+// the moment (figuresNow() gives { texts, yearsText, fromAddress, answer }),
+// as the calculator's own comma-separated values.
+function makeDownloads(calculator, marks, figuresNow) {
+  let url = null;
+  for (const download of downloads) {
+    const link = document.getElementById(`download-${download}`);
+    link.addEventListener('click', (event) => {
+      const { texts, yearsText, fromAddress, answer } = figuresNow();
+      const text = csvText(calculator, download, texts, yearsText, marks, fromAddress);
+      if (text === '') {
+        event.preventDefault();
+        return;
+      }
+      if (url !== null) {
+        URL.revokeObjectURL(url);
+      }
+      url = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
+      link.href = url;
+      link.download = downloadName(download, answer.figures, answer.studyYears);
+    });
+  }
+}
+
+// The button that copies the page's address, and says so.
+function makeCopyLink() {
+  const said = document.getElementById('copy-status');
+  let timer;
+  document.getElementById('copy-link').addEventListener('click', () => {
+    clearTimeout(timer);
+    navigator.clipboard.writeText(window.location.href).then(
+      () => { said.textContent = 'Link copied.'; },
+      () => { said.textContent = 'The browser did not let the page copy: copy the address from the address bar.'; },
+    ).then(() => {
+      timer = setTimeout(() => { said.textContent = ''; }, 5000);
+    });
+  });
+}
+
 function start(calculator) {
   const limits = parseLimits(limitsText(calculator));
   for (const [name, text] of Object.entries(limitTexts(limits, locale))) {
@@ -110,6 +155,9 @@ function start(calculator) {
   const messages = createFieldMessages();
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let shownOnce = false;
+  let now = null;
+  makeDownloads(calculator, marks, () => now);
+  makeCopyLink();
 
   // Recomputes everything from the fields; after the user's own changes the
   // address follows, so that it can be shared.
@@ -117,6 +165,7 @@ function start(calculator) {
     const texts = Object.fromEntries(allNames.map((name) => [name, addressTexts[name] ?? field(name).value]));
     const answer = parseAnswer(answerText(calculator, texts, yearsText, marks, fromAddress));
     const chosenYears = answer.studyYears;
+    now = { texts, yearsText, fromAddress: { ...fromAddress }, answer };
     if (byUser) {
       window.history.replaceState(null, '',
         addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText }));
@@ -135,6 +184,7 @@ function start(calculator) {
     const unfinished = answer.rows.length === 0 && shownOnce && figureErrors.length > 0
       && figureErrors.every((error) => error.unfinished);
     document.getElementById('output').classList.toggle('stale', unfinished);
+    document.getElementById('example').hidden = allNames.some((name) => texts[name].trim() !== '');
     if (unfinished) {
       status.textContent = 'Out of date: the tables below are for the last complete figures.';
       return;
@@ -145,6 +195,8 @@ function start(calculator) {
       : complete ? 'The table shows once all three figures are good.'
         : 'Enter the three figures to see the table.';
     document.getElementById('results').hidden = rows.length === 0;
+    document.getElementById('actions').hidden = rows.length === 0;
+    document.getElementById('result-line').hidden = rows.length === 0;
     document.getElementById('summary-section').hidden = answer.summary === null;
     document.getElementById('years-note').textContent = studyYearsNote(yearsText, chosenYears, limits);
     if (rows.length > 0) {
@@ -155,8 +207,10 @@ function start(calculator) {
       }, limits, locale);
       const { summary } = answer;
       const clearInYears = answer.figures.clear_in?.plain ?? '';
-      showSummary(summary.years, summaryEntries(summary, clearingFor(answer, summary.years), clearInYears,
-        limits, locale), chosenYears !== 0);
+      const clearing = clearingFor(answer, summary.years);
+      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, locale), chosenYears !== 0);
+      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, locale);
+      document.getElementById('print-figures').textContent = figuresLine(texts);
       if (performance.getEntriesByName('studyloan-first-table').length === 0) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
@@ -184,6 +238,19 @@ function start(calculator) {
     });
   }
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());
+  // The example fills the fields in place; its address serves without
+  // the script.
+  document.getElementById('example-link').addEventListener('click', (event) => {
+    event.preventDefault();
+    const example = readAddress(event.currentTarget.search);
+    for (const name of allNames) {
+      field(name).value = example.texts[name] ?? '';
+      delete addressTexts[name];
+      delete fromAddress[name];
+    }
+    yearsText = example.years;
+    update({ byUser: true });
+  });
   let width = window.innerWidth;
   window.addEventListener('resize', () => {
     if (window.innerWidth !== width) {

@@ -3,9 +3,17 @@ import { element, shownElement } from './elements.js';
 import { readable } from './numbers.js';
 import { verdictWords } from './words.js';
 
-// A table cell, with its column's heading for the narrow layout.
+// The short labels of the rows of two lines on a phone.
+const shortLabels = {
+  'Graduation debt': 'Debt', 'Payment years': 'Years', 'Total paid': 'Paid', 'Yearly payment': 'Payment',
+};
+
+// A table cell, with its column's heading for the narrow layout (and a
+// shorter one where the row's figures share lines).
 function cell(label, shown, consoleText = shown, attributes = {}) {
-  return shownElement('td', shown, consoleText, { 'data-label': label, ...attributes });
+  return shownElement('td', shown, consoleText, {
+    'data-label': label, 'data-short': shortLabels[label] ?? '', ...attributes,
+  });
 }
 
 function amountCell(label, text, locale, attributes = {}) {
@@ -95,7 +103,7 @@ export function showSchedule(schedule, summary, limits, locale) {
       schedule.verdict, { colspan: '5', class: 'verdict' }));
   } else {
     closing.append(element('th', 'Interest paid', { scope: 'row', colspan: '3' }),
-      amountCell('Interest paid', schedule.interest, locale, { colspan: '2' }));
+      amountCell('Interest paid', schedule.interest, locale, { colspan: '2', class: 'no-label' }));
   }
   foot.append(closing);
 }

@@ -90,3 +90,44 @@ export function chartDescription(schedule, summary, limits, locale) {
   }
   return `${start} ${verdictWords(summary.outcome, summary.debtLeft, limits, locale)}.`;
 }
+
+// A sentence to go after a colon.
+function lowerFirst(sentence) {
+  return sentence.charAt(0).toLowerCase() + sentence.slice(1);
+}
+
+// "4 years", "1 year".
+function yearsWords(count) {
+  return `${count} ${String(count) === '1' ? 'year' : 'years'}`;
+}
+
+// The chosen row in one line, shown under the fields: how long its
+// payments take and what they come to, or what becomes of its debt; and
+// the payment that clears it in the years asked, when they were.
+export function resultLine(summary, clearing, clearInYears, limits, locale) {
+  const left = readable(summary.debtLeft, locale);
+  const outcome = {
+    repaid: () => `repaid in ${yearsWords(summary.paymentYears)}, ${readable(summary.total, locale)} paid`,
+    growing: () => 'never repaid, the debt keeps growing',
+    steady: () => `never repaid, the debt stays at ${left}`,
+    aborted: () => `not repaid in ${limits.maxPaymentYears} years, ${left} still owed`,
+  }[summary.outcome]();
+  let line = `${summary.years} study years: ${outcome}.`;
+  if (clearing !== null) {
+    line += clearing.verdict
+      ? ` Within ${yearsWords(clearInYears)}: ${lowerFirst(clearing.verdict)}`
+      : ` Cleared within ${yearsWords(clearInYears)} by ${readable(clearing.payment, locale)} a year.`;
+  }
+  return line;
+}
+
+// The figures as typed, for a printed page, which shows no fields.
+export function figuresLine(given) {
+  const texts = Object.fromEntries(Object.entries(given).map(([name, text]) => [name, text.trim()]));
+  const parts = [`Interest rate ${texts.rate} % a year`, `${texts.loan} borrowed each study year`,
+    `${texts.payment} repaid each year after graduation`];
+  if (texts.clear_in !== '') {
+    parts.push(`the debt cleared within ${texts.clear_in} years`);
+  }
+  return `${parts.join('; ')}.`;
+}

@@ -2,7 +2,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  chartDescription, limitTexts, readingNote, studyYearsNote, summaryEntries, verdictWords, yearReadout,
+  chartDescription, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries, verdictWords,
+  yearReadout,
 } from '../words.js';
 
 const limits = { firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9 };
@@ -88,4 +89,32 @@ test('the chart read out: a year, and the whole in a sentence', () => {
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, 'en-US'),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
     + ' Not repaid after 50 years: 1.75 still owed.');
+});
+
+test('the chosen row in one line, with the payment that clears it in time', () => {
+  // Rate 10, loan 10, payment 20: 4 study years repaid in 4 years, 61.92
+  // in all; 8.31 a year clears it within 10.
+  const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
+  assert.equal(resultLine(repaid, null, '', limits, 'en-US'), '4 study years: repaid in 4 years, 61.92 paid.');
+  assert.equal(resultLine({ ...repaid, paymentYears: '1', total: '1234.50' }, { payment: '8.31', verdict: '' }, '1',
+    limits, 'de-DE'), '4 study years: repaid in 1 year, 1.234,50 paid. Cleared within 1 year by 8,31 a year.');
+  // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
+  const aborted = { years: 6, outcome: 'aborted', paymentYears: '', total: '', debtLeft: '3950.00' };
+  assert.equal(resultLine(aborted, { payment: '', verdict: 'No payment in whole cents repays it.' }, '10', limits,
+    'en-US'), '6 study years: not repaid in 50 years, 3,950.00 still owed. Within 10 years: no payment in whole'
+    + ' cents repays it.');
+  // Rate 10, loan 100, payment 5: 510.51 grows; rate 0, loan 10, payment 0:
+  // 40 for ever.
+  assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, 'en-US'),
+    '4 study years: never repaid, the debt keeps growing.');
+  assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00' }, null, '', limits, 'de-DE'),
+    '4 study years: never repaid, the debt stays at 40,00.');
+});
+
+test('the figures as typed, for print', () => {
+  assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }),
+    'Interest rate 10 % a year; 1.000,5 borrowed each study year; 20 repaid each year after graduation.');
+  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7' }),
+    'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
+    + ' the debt cleared within 7 years.');
 });
