@@ -1,7 +1,7 @@
 // The tables and the summary, placed in the page from the answer's records.
 import { element, shownElement } from './elements.js';
 import { readable } from './numbers.js';
-import { verdictWords } from './words.js';
+import { rowVerdictWords, verdictWords } from './words.js';
 
 // The short labels of the rows of two lines on a phone.
 const shortLabels = {
@@ -39,7 +39,7 @@ export function showTable(rows, chosenYears, choose, limits, locale) {
     if (row.outcome === 'repaid') {
       line.append(cell('Payment years', row.paymentYears), amountCell('Total paid', row.total, locale));
     } else {
-      line.append(cell('Outcome', verdictWords(row.outcome, row.debtLeft, limits, locale), row.verdict,
+      line.append(cell('Outcome', rowVerdictWords(row.outcome, row.debtLeft, limits, locale), row.verdict,
         { colspan: '2', class: `verdict ${row.outcome}` }));
     }
     if (chosen) {

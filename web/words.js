@@ -16,6 +16,19 @@ export function verdictWords(outcome, debtLeft, limits, locale) {
   }
 }
 
+// The same, short enough for a row of the table on a phone: "Never
+// repaid: the debt keeps growing".
+export function rowVerdictWords(outcome, debtLeft, limits, locale) {
+  switch (outcome) {
+    case 'growing':
+      return 'Never repaid: the debt keeps growing';
+    case 'steady':
+      return `Never repaid: the debt stays at ${readable(debtLeft, locale)}`;
+    default:
+      return `Not repaid in ${limits.maxPaymentYears} years: ${readable(debtLeft, locale)} still owed`;
+  }
+}
+
 // The limits beside the fields.
 export function limitTexts(limits, locale) {
   const amounts = `0 to ${wholeNumber(limits.maxAmount, locale)}`;
@@ -105,13 +118,9 @@ function yearsWords(count) {
 // payments take and what they come to, or what becomes of its debt; and
 // the payment that clears it in the years asked, when they were.
 export function resultLine(summary, clearing, clearInYears, limits, locale) {
-  const left = readable(summary.debtLeft, locale);
-  const outcome = {
-    repaid: () => `repaid in ${yearsWords(summary.paymentYears)}, ${readable(summary.total, locale)} paid`,
-    growing: () => 'never repaid, the debt keeps growing',
-    steady: () => `never repaid, the debt stays at ${left}`,
-    aborted: () => `not repaid in ${limits.maxPaymentYears} years, ${left} still owed`,
-  }[summary.outcome]();
+  const outcome = summary.outcome === 'repaid'
+    ? `repaid in ${yearsWords(summary.paymentYears)}, ${readable(summary.total, locale)} paid`
+    : lowerFirst(rowVerdictWords(summary.outcome, summary.debtLeft, limits, locale));
   let line = `${summary.years} study years: ${outcome}.`;
   if (clearing !== null) {
     line += clearing.verdict

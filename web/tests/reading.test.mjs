@@ -151,11 +151,11 @@ test('true words, the limits, the summary\'s hint and clearing payment, and the 
     return [node.textContent, node.dataset.value];
   }, selector);
   assert.deepEqual(await verdict('#table tbody tr:nth-child(1) td.verdict'),
-    ['The payment does not reduce the debt: it stays at 40.00', 'The debt keeps on growing.']);
+    ['Never repaid: the debt stays at 40.00', 'The debt keeps on growing.']);
   // Rate 0, 1000 a year, 1 paid: 4000 less 50.
   await showFigures(page, { rate: '0', loan: '1000', payment: '1' });
   assert.deepEqual(await verdict('#table tbody tr:nth-child(1) td.verdict'),
-    ['Not repaid after 50 years: 3,950.00 still owed', 'Calcs aborted at 50 years']);
+    ['Not repaid in 50 years: 3,950.00 still owed', 'Calcs aborted at 50 years']);
   // The worked example within 5 years, written with a blank before it:
   // 51.051 x 0.1 / (1 - 1.1^-5) = 13.467 for 4 study years, 17.72 for 5
   // (tests/exact_reference.py --clear-in 5 10 10).

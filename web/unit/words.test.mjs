@@ -2,7 +2,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  chartDescription, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries, verdictWords,
+  chartDescription, figuresLine, limitTexts, readingNote, resultLine, rowVerdictWords, studyYearsNote, summaryEntries,
+  verdictWords,
   yearReadout,
 } from '../words.js';
 
@@ -101,14 +102,14 @@ test('the chosen row in one line, with the payment that clears it in time', () =
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
   const aborted = { years: 6, outcome: 'aborted', paymentYears: '', total: '', debtLeft: '3950.00' };
   assert.equal(resultLine(aborted, { payment: '', verdict: 'No payment in whole cents repays it.' }, '10', limits,
-    'en-US'), '6 study years: not repaid in 50 years, 3,950.00 still owed. Within 10 years: no payment in whole'
+    'en-US'), '6 study years: not repaid in 50 years: 3,950.00 still owed. Within 10 years: no payment in whole'
     + ' cents repays it.');
   // Rate 10, loan 100, payment 5: 510.51 grows; rate 0, loan 10, payment 0:
   // 40 for ever.
   assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, 'en-US'),
-    '4 study years: never repaid, the debt keeps growing.');
+    '4 study years: never repaid: the debt keeps growing.');
   assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00' }, null, '', limits, 'de-DE'),
-    '4 study years: never repaid, the debt stays at 40,00.');
+    '4 study years: never repaid: the debt stays at 40,00.');
 });
 
 test('the figures as typed, for print', () => {
@@ -117,4 +118,10 @@ test('the figures as typed, for print', () => {
   assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7' }),
     'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
     + ' the debt cleared within 7 years.');
+});
+
+test('a row not repaid in words short enough for a phone', () => {
+  assert.equal(rowVerdictWords('growing', '54109.66', limits, 'en-US'), 'Never repaid: the debt keeps growing');
+  assert.equal(rowVerdictWords('steady', '40.00', limits, 'de-DE'), 'Never repaid: the debt stays at 40,00');
+  assert.equal(rowVerdictWords('aborted', '3950.00', limits, 'en-US'), 'Not repaid in 50 years: 3,950.00 still owed');
 });
