@@ -11,12 +11,11 @@ function tickFormat(locale, notation) {
 }
 
 // A tick value's label: grouped, with up to two decimals for the small
-// steps of a small debt (0.5, 1.25); large ones shortened (1.5M, 2E18).
+// steps of a small debt (0.5, 1.25); from a million shortened the
+// language's way (1.5M, 20.000 Bio.). The chart's description gives the
+// figures in full.
 export function tickLabel(value, locale) {
-  if (value >= 1e15) {
-    return tickFormat(locale, 'scientific').format(value);
-  }
-  return value >= 1e6 ? tickFormat(locale, 'compact').format(value) : tickFormat(locale, 'standard').format(value);
+  return tickFormat(locale, value >= 1e6 ? 'compact' : 'standard').format(value);
 }
 
 // Round tick values from 0 to at least the highest debt: 4 to 6 of them
@@ -85,4 +84,57 @@ export function yearAt(scale, yearCount, at) {
   const { margin, width } = scale;
   const index = Math.floor(((at - margin.left) / (width - margin.left - margin.right)) * yearCount);
   return Math.min(yearCount - 1, Math.max(0, index));
+}
+
+// Whether two boxes ({ left, top, right, bottom }) share any point.
+export function boxesMeet(a, b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Whether the segment [x1, y1, x2, y2] passes through the box: an end in
+// it, or a crossing of one of its sides.
+export function segmentMeetsBox([x1, y1, x2, y2], box) {
+  const inside = (x, y) => x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+  if (inside(x1, y1) || inside(x2, y2)) {
+    return true;
+  }
+  // Where the segment meets the line a = at (a the x or the y), whether the
+  // other coordinate b is within [low, high] there.
+  const crosses = (a0, a1, at, b0, b1, low, high) => {
+    if (a0 === a1) {
+      return false;
+    }
+    const t = (at - a0) / (a1 - a0);
+    const b = b0 + t * (b1 - b0);
+    return t >= 0 && t <= 1 && b >= low && b <= high;
+  };
+  return crosses(x1, x2, box.left, y1, y2, box.top, box.bottom)
+    || crosses(x1, x2, box.right, y1, y2, box.top, box.bottom)
+    || crosses(y1, y2, box.top, x1, x2, box.left, box.right)
+    || crosses(y1, y2, box.bottom, x1, x2, box.left, box.right);
+}
+
+// The first of the offsets ({ dx, dy }) that moves `box` to a place inside
+// `bounds` where it meets none of the segments and boxes; where there is
+// none, the place inside the bounds that meets the fewest.
+export function freeOffset(box, offsets, { segments, boxes }, bounds) {
+  let best = null;
+  for (const offset of offsets) {
+    const moved = {
+      left: box.left + offset.dx, right: box.right + offset.dx, top: box.top + offset.dy, bottom: box.bottom + offset.dy,
+    };
+    if (moved.left < bounds.left || moved.right > bounds.right || moved.top < bounds.top
+      || moved.bottom > bounds.bottom) {
+      continue;
+    }
+    const met = segments.filter((segment) => segmentMeetsBox(segment, moved)).length
+      + boxes.filter((other) => boxesMeet(other, moved)).length;
+    if (met === 0) {
+      return offset;
+    }
+    if (best === null || met < best.met) {
+      best = { offset, met };
+    }
+  }
+  return best?.offset ?? offsets[0];
 }

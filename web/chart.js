@@ -3,7 +3,7 @@
 // for a row not repaid, the limit of the years of payments marked. A year
 // is chosen with the slider below it, or by a tap on the chart: its mark
 // and its row of the schedule are highlighted and its figures read out.
-import { chartScale, yearAt, yearLabels } from './chart-scale.js';
+import { chartScale, freeOffset, yearAt, yearLabels } from './chart-scale.js';
 import { svgElement } from './elements.js';
 import { readable } from './numbers.js';
 import { chartDescription, yearReadout } from './words.js';
@@ -44,23 +44,71 @@ function drawYearLabels(svg, scale, years) {
 }
 
 // The end of study with the debt then, and the limit of the years of
-// payments with the debt left, when the row was not repaid.
+// payments with the debt left, when the row was not repaid: their lines,
+// and their notes to be placed once the debt is drawn, as { text, line,
+// shifts } (where the note may go from where it is made: right or left of
+// its line, anywhere up or down it).
 function drawMarkers(svg, scale, schedule, summary, limits, locale) {
   const { x, height, margin } = scale;
   const bottom = height - margin.bottom;
   const studyYears = summary.years;
   const graduation = (x(studyYears - 1) + x(studyYears)) / 2;
-  svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }),
-    svgElement('text', { x: graduation + 4, y: bottom - 6, class: 'note' },
-      `graduation: ${readable(schedule.years[studyYears - 1].debt, locale)}`));
+  svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }));
+  // On two lines, as narrow as it can be.
+  const note = svgElement('text', { x: graduation + 4, y: bottom - 21, class: 'note' });
+  note.append(svgElement('tspan', { x: graduation + 4 }, 'graduation:'),
+    svgElement('tspan', { x: graduation + 4, dy: 15 }, readable(schedule.years[studyYears - 1].debt, locale)));
+  const notes = [{
+    text: note,
+    line: [graduation, margin.top, graduation, bottom],
+    // Up from the bottom; on the right of its line, or the left.
+    shifts: (box) => steps(bottom - margin.top).flatMap((dy) => [{ dx: 0, dy: -dy }, { dx: -(box.width + 8), dy: -dy }]),
+  }];
   if (schedule.verdict) {
     const limit = x(schedule.years.length - 1);
     // On two lines: the debt left can be long.
-    const note = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
-    note.append(svgElement('tspan', { x: limit - 4 }, `${limits.maxPaymentYears}-year limit: `),
+    const limitNote = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
+    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${limits.maxPaymentYears}-year limit: `),
       svgElement('tspan', { x: limit - 4, dy: 15 }, `${readable(summary.debtLeft, locale)} owed`));
-    svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }), note);
+    svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }));
+    notes.push({
+      text: limitNote,
+      line: [limit, margin.top, limit, bottom],
+      // Down from the top, on the left of its line.
+      shifts: () => steps(bottom - margin.top).map((dy) => ({ dx: 0, dy })),
+    });
   }
+  return notes;
+}
+
+// 0, 6, 12, ... up to `span`.
+function steps(span) {
+  return Array.from({ length: Math.floor(span / 6) + 1 }, (_, index) => index * 6);
+}
+
+// The notes drawn over the debt, each where the line, its marks, the
+// markers' lines and the notes before it leave room (all measured first,
+// then moved).
+function placeNotes(svg, scale, years, notes) {
+  const { x, y, margin, width, height } = scale;
+  const points = years.map((year, index) => [x(index), y(year.debtValue)]);
+  const segments = [...points.slice(1).map(([x2, y2], index) => [...points[index], x2, y2]),
+    ...notes.map((note) => note.line)];
+  // A mark is drawn up to 6 px round its point when chosen.
+  const boxes = points.map(([px, py]) => ({ left: px - 7, right: px + 7, top: py - 7, bottom: py + 7 }));
+  const bounds = { left: margin.left + 2, right: width - 1, top: margin.top - 10, bottom: height - margin.bottom - 2 };
+  for (const note of notes) {
+    svg.append(note.text);
+  }
+  const measured = notes.map((note) => note.text.getBBox());
+  notes.forEach((note, index) => {
+    const box = measured[index];
+    const from = { left: box.x, right: box.x + box.width, top: box.y, bottom: box.y + box.height };
+    const { dx, dy } = freeOffset(from, note.shifts(box), { segments, boxes }, bounds);
+    note.text.dataset.dx = String(dx);
+    note.text.dataset.dy = String(dy);
+    boxes.push({ left: from.left + dx, right: from.right + dx, top: from.top + dy, bottom: from.bottom + dy });
+  });
 }
 
 // The line of the debt, and a mark for each year.
@@ -77,15 +125,18 @@ function drawDebt(svg, scale, years) {
   });
 }
 
-// Moves every text that reaches past the drawing's edge back inside it
-// (all measured first, then moved, so that the page is laid out once).
+// Moves every text that reaches past the drawing's edge back inside it,
+// with the shift a note was given (all measured first, then moved, so that
+// the page is laid out once).
 function keepTextsInside(svg, width, height) {
   const texts = [...svg.querySelectorAll('text')];
   const boxes = texts.map((text) => text.getBBox());
   texts.forEach((text, index) => {
     const box = boxes[index];
-    const dx = box.x < 1 ? 1 - box.x : Math.min(0, width - 1 - (box.x + box.width));
-    const dy = box.y < 1 ? 1 - box.y : Math.min(0, height - 1 - (box.y + box.height));
+    const left = box.x + Number(text.dataset.dx ?? 0);
+    const top = box.y + Number(text.dataset.dy ?? 0);
+    const dx = (left < 1 ? 1 - left : Math.min(0, width - 1 - (left + box.width))) + Number(text.dataset.dx ?? 0);
+    const dy = (top < 1 ? 1 - top : Math.min(0, height - 1 - (top + box.height))) + Number(text.dataset.dy ?? 0);
     if (dx !== 0 || dy !== 0) {
       text.setAttribute('transform', `translate(${dx} ${dy})`);
     }
@@ -135,9 +186,10 @@ export function createChart(locale) {
       svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, locale)));
       drawAxes(svg, scale);
       drawYearLabels(svg, scale, schedule.years);
-      drawMarkers(svg, scale, schedule, summary, limits, locale);
+      const notes = drawMarkers(svg, scale, schedule, summary, limits, locale);
       svg.append(svgElement('line', { y1: scale.margin.top, y2: scale.height - scale.margin.bottom, class: 'guide' }));
       drawDebt(svg, scale, schedule.years);
+      placeNotes(svg, scale, schedule.years, notes);
       keepTextsInside(svg, scale.width, scale.height);
       const previous = shown === null ? 0 : Number(slider.value) - 1;
       shown = { schedule, scale };

@@ -66,16 +66,54 @@ test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', 
   await page.close();
 });
 
-test('every text of the chart stays inside it, up to debts of 1e15 and at 320 pixels', async () => {
+// The chart's texts that something else drawn covers: another text, a
+// mark, or the line of the debt (followed a pixel at a time).
+async function overlappedTexts(page) {
+  return page.evaluate(() => {
+    const svg = document.getElementById('chart');
+    const matrix = svg.getScreenCTM();
+    const texts = [...svg.querySelectorAll('text')].map((text) => ({ text: text.textContent, box: text.getBoundingClientRect() }));
+    const marks = [...svg.querySelectorAll('circle.mark')].filter((mark) => !mark.closest('.legend'))
+      .map((mark) => mark.getBoundingClientRect());
+    const points = svg.querySelector('polyline').getAttribute('points').split(' ')
+      .map((point) => new DOMPoint(...point.split(',').map(Number)).matrixTransform(matrix));
+    const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const inside = (x, y, box) => x > box.left && x < box.right && y > box.top && y < box.bottom;
+    const covered = [];
+    texts.forEach(({ text, box }, index) => {
+      const others = texts.filter((_, other) => other !== index).filter((other) => meet(box, other.box));
+      const onMarks = marks.filter((mark) => meet(box, mark));
+      const onLine = points.slice(1).some((end, at) => {
+        const start = points[at];
+        const length = Math.hypot(end.x - start.x, end.y - start.y);
+        for (let step = 0; step <= length; step += 1) {
+          const t = length === 0 ? 0 : step / length;
+          if (inside(start.x + t * (end.x - start.x), start.y + t * (end.y - start.y), box)) {
+            return true;
+          }
+        }
+        return false;
+      });
+      if (others.length > 0 || onMarks.length > 0 || onLine) {
+        covered.push(`${text}: ${others.map((other) => other.text).join(', ')}${onMarks.length ? ' marks' : ''}`
+          + `${onLine ? ' line' : ''}`);
+      }
+    });
+    return covered;
+  });
+}
+
+test('every text of the chart stays inside it and clear of the line, its marks and the other texts', async () => {
   // Rate 30, 1e9 a year for 10 years: 5.5e10 at graduation, growing to
   // 2.8e16 in 50 years.
   const page = await openPage('', 320);
   for (const width of [320, 1280]) {
     await page.setViewportSize({ width, height: 900 });
     // And a debt repaid in one year after 10 study years: the graduation's
-    // label right at the edge.
+    // label right at the edge; rows stopped at 50 years; rows that keep
+    // growing.
     for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0],
-      { rate: '0', loan: '1e8', payment: '1e9', years: 10 }]) {
+      { rate: '0', loan: '1e8', payment: '1e9', years: 10 }, layoutStates[1], layoutStates[2]]) {
       await showFigures(page, state);
       const outside = await page.evaluate(() => {
         const chart = document.getElementById('chart').getBoundingClientRect();
@@ -87,6 +125,7 @@ test('every text of the chart stays inside it, up to debts of 1e15 and at 320 pi
       });
       const context = `${JSON.stringify(state)} at ${width} px`;
       assert.deepEqual(outside, [], context);
+      assert.deepEqual(await overlappedTexts(page), [], context);
       const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
       assert.ok(ticks >= 4 && ticks <= 6, `${ticks} debt ticks, ${context}`);
     }

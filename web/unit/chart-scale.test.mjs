@@ -1,7 +1,9 @@
 // The chart's ticks, labels and places, without a page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chartScale, debtTicks, tickLabel, yearAt, yearLabels } from '../chart-scale.js';
+import {
+  boxesMeet, chartScale, debtTicks, freeOffset, segmentMeetsBox, tickLabel, yearAt, yearLabels,
+} from '../chart-scale.js';
 
 test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
   // 51.05: a step of 20 (10 would give 6 steps).
@@ -23,10 +25,10 @@ test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
   }
 });
 
-test('tick labels grouped, shortened from a million, in scientific form from 1e15', () => {
+test('tick labels grouped, shortened the language\'s way from a million', () => {
   const cases = [
     [0.5, '0.5'], [0.6000000000000001, '0.6'], [500000, '500,000'], [1e6, '1M'], [2.5e9, '2.5B'],
-    [5e14, '500T'], [1e15, '1E15'], [3e16, '3E16'],
+    [5e14, '500T'], [1e15, '1000T'], [3e16, '30,000T'],
   ];
   for (const [value, label] of cases) {
     assert.equal(tickLabel(value, 'en-US'), label, String(value));
@@ -79,4 +81,34 @@ test('the drawing\'s size and margins, a year\'s place and the year at a place',
   assert.equal(chartScale(100, debts, 'en-US').width, 280);
   assert.equal(chartScale(2000, debts, 'en-US').width, 640);
   assert.equal(chartScale(0, debts, 'en-US').width, 640);
+});
+
+test('a note goes where nothing else is drawn', () => {
+  const box = { left: 10, right: 30, top: 10, bottom: 20 };
+  // Boxes that share an edge meet; apart by a hair, not.
+  assert.equal(boxesMeet(box, { left: 30, right: 40, top: 0, bottom: 10 }), true);
+  assert.equal(boxesMeet(box, { left: 30.5, right: 40, top: 0, bottom: 10 }), false);
+  assert.equal(boxesMeet(box, { left: 0, right: 40, top: 20.5, bottom: 30 }), false);
+  // Segments: through it without an end inside, along an edge, an end
+  // inside, beside it, and one that would cross it if it were longer.
+  const cases = [
+    [[0, 0, 40, 30], true], [[20, 0, 20, 40], true], [[0, 10, 40, 10], true], [[25, 15, 60, 60], true],
+    [[0, 0, 40, 5], false], [[35, 0, 35, 40], false], [[0, 0, 5, 5], false], [[0, 30, 40, 25], false],
+  ];
+  for (const [segment, meets] of cases) {
+    assert.equal(segmentMeetsBox(segment, box), meets, String(segment));
+  }
+  // The first offset free of the line from (0, 0) to (100, 0) and of a
+  // box at the first free place; out of bounds does not count.
+  const obstacles = { segments: [[0, 15, 100, 15]], boxes: [{ left: 10, right: 30, top: 26, bottom: 32 }] };
+  const offsets = [0, 10, 20, 30, 40].map((dy) => ({ dx: 0, dy }));
+  const bounds = { left: 0, right: 100, top: 0, bottom: 50 };
+  assert.deepEqual(freeOffset(box, offsets, obstacles, bounds), { dx: 0, dy: 30 });
+  assert.deepEqual(freeOffset(box, offsets.slice(0, 3), obstacles, { ...bounds, bottom: 39 }), { dx: 0, dy: 0 });
+  // Nowhere free: the first place that meets the fewest, the box alone
+  // rather than the line and the box.
+  assert.deepEqual(freeOffset(box, [{ dx: 0, dy: 0 }, { dx: 0, dy: 10 }, { dx: 0, dy: 15 }],
+    { segments: [[0, 15, 100, 15]], boxes: [{ left: 0, right: 100, top: 20, bottom: 40 }] }, bounds), { dx: 0, dy: 10 });
+  // No place inside the bounds: where it was made.
+  assert.deepEqual(freeOffset(box, [{ dx: 0, dy: 5 }], obstacles, { ...bounds, right: 20 }), { dx: 0, dy: 5 });
 });
