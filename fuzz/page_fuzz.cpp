@@ -1,4 +1,4 @@
-// Fuzzes the page's module: any bytes as the five texts and the language's
+// Fuzzes the page's module: any bytes as the six texts and the language's
 // marks, any group sizes and address bits. Every answer line must be one
 // of the documented kinds with its documented fields, every amount in the
 // console's two-decimal text, and the answer bounded.
@@ -77,7 +77,7 @@ bool is_whole(const std::string& text, int first, int last)
 bool is_field(const std::string& name)
 {
     return name == "rate" || name == "loan" || name == "payment" ||
-           name == "clear_in";
+           name == "clear_in" || name == "start";
 }
 
 bool is_outcome(const std::string& word)
@@ -122,8 +122,7 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                            f[6].empty() && f[7].empty()
                      : f[4].empty() && f[5].empty() && is_amount(f[6]) &&
                            !f[7].empty(),
-              "a row's years and total, or its debt left and verdict",
-              detail);
+              "a row's years and total, or its debt left and verdict", detail);
     } else if (kind == "summary") {
         check(n == 8 && is_whole(f[1], 4, 10) && is_outcome(f[2]),
               "summary YEARS OUTCOME ...", detail);
@@ -133,13 +132,20 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                      : f[3].empty() && f[4].empty() && f[5].empty() &&
                            is_amount(f[6]) && (f[7].empty() || is_amount(f[7])),
               "the summary's fields", detail);
+    } else if (kind == "last_year") {
+        check(n == 2 && is_whole(f[1], page_first_calendar_year + 3,
+                                 page_last_calendar_year + 59),
+              "last_year CALENDAR_YEAR", detail);
     } else if (kind == "year") {
-        check(n == 7 && is_whole(f[1], 1, 60) &&
+        check(n == 8 && is_whole(f[1], 1, 60) &&
                   (f[2] == "study" || f[2] == "repayment") &&
                   (f[3].empty() || is_amount(f[3])) &&
                   (f[4].empty() || is_amount(f[4])) && is_amount(f[5]) &&
-                  is_plain_number(f[6]),
-              "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE", detail);
+                  is_plain_number(f[6]) &&
+                  (f[7].empty() || is_whole(f[7], page_first_calendar_year,
+                                            page_last_calendar_year + 59)),
+              "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR",
+              detail);
     } else if (kind == "total") {
         check(n == 4 && is_amount(f[1]) && is_amount(f[2]) &&
                   (f[3].empty() || is_amount(f[3])),
@@ -181,21 +187,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     const std::vector<std::string> parts = split(
         std::string(reinterpret_cast<const char*>(data + head), size - head),
         '\0');
-    std::string* const fields[] = {&texts.rate,       &texts.loan,
-                                   &texts.payment,    &texts.clear_in,
+    std::string* const fields[] = {&texts.rate,        &texts.loan,
+                                   &texts.payment,     &texts.clear_in,
                                    &texts.study_years, &texts.marks.decimal,
-                                   &texts.marks.group};
-    for (std::size_t i = 0; i < parts.size() && i < 7; ++i) {
+                                   &texts.marks.group, &texts.start};
+    for (std::size_t i = 0; i < parts.size() && i < 8; ++i) {
         *fields[i] = parts[i];
     }
 
     const std::string answer = page_text(texts);
-    const std::string detail = "rate [" + texts.rate + "] loan [" +
-                               texts.loan + "] payment [" + texts.payment +
-                               "] clear_in [" + texts.clear_in +
-                               "] years [" + texts.study_years + "] marks [" +
-                               texts.marks.decimal + "][" + texts.marks.group +
-                               "]\n" + answer;
+    const std::string detail =
+        "rate [" + texts.rate + "] loan [" + texts.loan + "] payment [" +
+        texts.payment + "] clear_in [" + texts.clear_in + "] years [" +
+        texts.study_years + "] start [" + texts.start + "] marks [" +
+        texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
     check(answer.empty() || answer.back() == '\n', "whole lines", detail);
     // At most: 4 field lines, study_years, 7 rows, a summary, 60 years,
     // totals, a verdict, 7 clear rows; none long.

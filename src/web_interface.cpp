@@ -139,32 +139,52 @@ field_reading read_field(const std::string& text, const page_texts& texts,
     return {read.value, "", false, read.readings_differ};
 }
 
-// The years within which to clear the debt: a whole number of 1 to
-// max_payment_years in any form the figures take (" 10", "+10", "1e1");
-// 0 for an empty text or one that is no good.
-int read_clearing_years(const page_texts& texts, std::string& lines)
+// An optional whole-number field: its name, what its message calls it,
+// its range, and the bit that says its text is the address's.
+struct whole_field_rule {
+    const char* field;
+    const char* name;
+    int first;
+    int last;
+    unsigned from_address;
+};
+
+const whole_field_rule clear_in_rule{"clear_in", "years to clear the debt", 1,
+                                     max_payment_years, clear_in_from_address};
+static_assert(is_clearing_years(1) && is_clearing_years(max_payment_years) &&
+                  !is_clearing_years(0) &&
+                  !is_clearing_years(max_payment_years + 1),
+              "the page asks for the years the model searches");
+const whole_field_rule start_rule{"start", "the first year of study",
+                                  page_first_calendar_year,
+                                  page_last_calendar_year, start_from_address};
+
+// An optional whole number in its range, in any form the figures take
+// (" 10", "+10", "1e1"), with its line; 0 for an empty text or one that is
+// no good.
+int read_whole_field(const std::string& text, const page_texts& texts,
+                     const whole_field_rule& rule, std::string& lines)
 {
-    const std::string& text = texts.clear_in;
     if (text.empty()) {
         return 0;
     }
     if (!has_control_character(text)) {
         const figure_reading read =
             read_figure(text, texts.marks, figure_kind::whole,
-                        source_of(texts, clear_in_from_address));
+                        source_of(texts, rule.from_address));
         // Whole, and small enough to be an int, before it is made one.
-        if (read.status == read_status::number && read.value >= 0.0 &&
-            read.value <= max_payment_years &&
-            read.value == static_cast<double>(static_cast<int>(read.value)) &&
-            is_clearing_years(static_cast<int>(read.value))) {
-            const int years = static_cast<int>(read.value);
-            lines += "figure\tclear_in\t" + std::to_string(years) + "\n";
-            return years;
+        if (read.status == read_status::number && read.value >= rule.first &&
+            read.value <= rule.last &&
+            read.value == static_cast<double>(static_cast<int>(read.value))) {
+            const int value = static_cast<int>(read.value);
+            lines += std::string("figure\t") + rule.field + "\t" +
+                     std::to_string(value) + "\n";
+            return value;
         }
     }
-    lines += "error\tclear_in\tyears to clear the debt must be a whole "
-             "number from 1 to " +
-             std::to_string(max_payment_years) + ": " + quoted(text) + "\n";
+    lines += std::string("error\t") + rule.field + "\t" + rule.name +
+             " must be a whole number from " + std::to_string(rule.first) +
+             " to " + std::to_string(rule.last) + ": " + quoted(text) + "\n";
     return 0;
 }
 
@@ -232,7 +252,25 @@ void add_summary(std::string& lines, double interest_rate,
              "\n";
 }
 
-void add_schedule(std::string& lines, const repayment_schedule& schedule)
+// The calendar year in which the chosen row's debt is cleared, or in which
+// its payments reach their limit.
+void add_last_year(std::string& lines, const repayment_schedule& schedule,
+                   int first_year)
+{
+    const repayment_result& result = schedule.result;
+    const int payment_years = result.outcome == repayment_outcome::repaid
+                                  ? result.payment_years
+                                  : max_payment_years;
+    lines +=
+        "last_year\t" +
+        std::to_string(first_year + schedule.study_years + payment_years - 1) +
+        "\n";
+}
+
+// The schedule's years, each with its calendar year when the first is
+// known (first_year not 0).
+void add_schedule(std::string& lines, const repayment_schedule& schedule,
+                  int first_year)
 {
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
@@ -241,7 +279,10 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule)
                  phase_name(year.phase) + "\t" +
                  (study ? two_decimals(year.borrowed) + "\t\t"
                         : "\t" + two_decimals(year.paid) + "\t") +
-                 two_decimals(year.debt) + "\t" + shortest(year.debt) + "\n";
+                 two_decimals(year.debt) + "\t" + shortest(year.debt) + "\t" +
+                 (first_year != 0 ? std::to_string(first_year + year.year - 1)
+                                  : std::string()) +
+                 "\n";
     }
     const repayment_result& result = schedule.result;
     const bool repaid = result.outcome == repayment_outcome::repaid;
@@ -283,6 +324,7 @@ struct page_figures {
     field_reading loan;
     field_reading payment;
     int clearing_years; // 0 when none was asked for, or it is no good
+    int first_year;     // the calendar year of the first study year, or 0
     int study_years;    // 0 when the text is none of the table's
     std::string lines;
 };
@@ -306,11 +348,15 @@ page_figures read_page_figures(const page_texts& given)
                          read_field(texts.payment, texts, payment_rule),
                          0,
                          0,
+                         0,
                          {}};
     add_reading(figures.lines, rate_rule.field, figures.rate);
     add_reading(figures.lines, loan_rule.field, figures.loan);
     add_reading(figures.lines, payment_rule.field, figures.payment);
-    figures.clearing_years = read_clearing_years(texts, figures.lines);
+    figures.clearing_years =
+        read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
+    figures.first_year =
+        read_whole_field(texts.start, texts, start_rule, figures.lines);
     figures.study_years = read_whole_number_text(
         texts.study_years, first_study_years, last_study_years);
     return figures;
@@ -345,8 +391,11 @@ std::string page_text(const page_texts& given)
             rate, loan, payment,
             study_years != 0 ? study_years : first_study_years);
         add_summary(lines, rate, schedule);
+        if (figures.first_year != 0) {
+            add_last_year(lines, schedule, figures.first_year);
+        }
         if (study_years != 0) {
-            add_schedule(lines, schedule);
+            add_schedule(lines, schedule, figures.first_year);
         }
     }
     // The payment that clears the debt needs no payment of the user's.
@@ -392,5 +441,7 @@ std::string page_limits()
            std::to_string(last_study_years) + "\t" +
            std::to_string(max_payment_years) + "\t" +
            std::to_string(static_cast<long long>(page_max_rate)) + "\t" +
-           std::to_string(static_cast<long long>(page_max_amount)) + "\n";
+           std::to_string(static_cast<long long>(page_max_amount)) + "\t" +
+           std::to_string(page_first_calendar_year) + "\t" +
+           std::to_string(page_last_calendar_year) + "\n";
 }

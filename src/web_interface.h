@@ -4,7 +4,8 @@
 // number itself.
 //
 //   error   FIELD MESSAGE [unfinished]
-//                                a field (rate, loan, payment, clear_in)
+//                                a field (rate, loan, payment, clear_in,
+//                                start)
 //                                that is no good, with its message;
 //                                "unfinished" when its text is the start of
 //                                a number ("-", ".", "1e", "1 00")
@@ -31,10 +32,14 @@
 //                                whole cents that repays the graduation
 //                                debt within max_payment_years (empty when
 //                                none does)
-//   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE
+//   last_year CALENDAR_YEAR      the calendar year at whose end the chosen
+//                                row's debt is cleared, or its payments
+//                                reach their limit; when start is good
+//   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR
 //                                a year of the schedule; BORROWED or PAID
 //                                empty where none, DEBT_VALUE the debt's
-//                                shortest decimal form, for the chart
+//                                shortest decimal form, for the chart;
+//                                CALENDAR_YEAR empty unless start is good
 //   total   BORROWED PAID INTEREST
 //                                the schedule's totals; INTEREST empty
 //                                when the debt was not repaid
@@ -52,7 +57,8 @@
 // The rows and the summary come only when all three figures are good; the
 // schedule only when the years text is one of the table's lengths of study
 // too; the clear rows when the rate, the loan and clear_in are good
-// (clear_in empty: no rows and no message).
+// (clear_in empty: no rows and no message). start, the calendar year of
+// the first study year, is optional as clear_in is.
 #ifndef STUDYLOAN_WEB_INTERFACE_H
 #define STUDYLOAN_WEB_INTERFACE_H
 
@@ -66,6 +72,10 @@
 // (1e9 x 55.4 x 1.3^50): 17 digits.
 constexpr double page_max_rate = 30.0;
 constexpr double page_max_amount = 1e9;
+// The calendar years the first year of study may be: the schedule's last,
+// up to 59 years later, keeps four digits.
+constexpr int page_first_calendar_year = 1900;
+constexpr int page_last_calendar_year = 2200;
 
 // The texts of the page's fields, and of the chosen length of study; how
 // the reader's language writes numbers; which fields hold the address's
@@ -76,6 +86,7 @@ struct page_texts {
     std::string payment;
     std::string clear_in;
     std::string study_years;
+    std::string start{}; // the calendar year of the first study year
     number_marks marks = plain_marks();
     unsigned from_address = 0;
 };
@@ -84,6 +95,7 @@ constexpr unsigned rate_from_address = 1;
 constexpr unsigned loan_from_address = 2;
 constexpr unsigned payment_from_address = 4;
 constexpr unsigned clear_in_from_address = 8;
+constexpr unsigned start_from_address = 16;
 
 // The page's lines for its texts: any bytes, any marks and group sizes
 // (marks that are empty or hold a control character count as the plain
@@ -103,6 +115,7 @@ std::string page_csv(const page_texts& given, page_download download);
 // What the page needs to know before it asks for a table:
 //
 //   limits  FIRST LAST MAX_PAYMENT_YEARS MAX_RATE MAX_AMOUNT
+//           FIRST_CALENDAR_YEAR LAST_CALENDAR_YEAR
 //                                the table's lengths of study, the years
 //                                of payments a row may take, and the
 //                                page's limits on its figures

@@ -4,11 +4,12 @@
 //   studyloan_allocate(size)      memory for the field texts
 //   studyloan_release(pointer)    gives it back
 //   studyloan_compute(texts, rate_size, loan_size, payment_size,
-//                     clear_in_size, study_years_size, decimal_size,
-//                     group_size, last_group, other_groups, from_address)
+//                     clear_in_size, start_size, study_years_size,
+//                     decimal_size, group_size, last_group, other_groups,
+//                     from_address)
 //                                 the page's lines (see web_interface.h),
 //                                 NUL-terminated, valid until the next
-//                                 call, for the five texts, then the
+//                                 call, for the six texts, then the
 //                                 language's decimal and group marks, one
 //                                 after the other at `texts` (any bytes,
 //                                 NUL too); the sizes of its groups of
@@ -44,9 +45,9 @@ namespace {
 
 // The texts one after the other at `texts`, with their sizes.
 page_texts texts_at(const char* texts, int rate_size, int loan_size,
-                    int payment_size, int clear_in_size, int study_years_size,
-                    int decimal_size, int group_size, int last_group,
-                    int other_groups, unsigned from_address)
+                    int payment_size, int clear_in_size, int start_size,
+                    int study_years_size, int decimal_size, int group_size,
+                    int last_group, int other_groups, unsigned from_address)
 {
     const char* next = texts;
     const auto take = [&next](int size) {
@@ -59,6 +60,7 @@ page_texts texts_at(const char* texts, int rate_size, int loan_size,
     fields.loan = take(loan_size);
     fields.payment = take(payment_size);
     fields.clear_in = take(clear_in_size);
+    fields.start = take(start_size);
     fields.study_years = take(study_years_size);
     fields.marks.decimal = take(decimal_size);
     fields.marks.group = take(group_size);
@@ -81,12 +83,12 @@ const char* kept(std::string text)
 STUDYLOAN_EXPORT("studyloan_compute")
 const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
                               int payment_size, int clear_in_size,
-                              int study_years_size, int decimal_size,
-                              int group_size, int last_group, int other_groups,
-                              unsigned from_address)
+                              int start_size, int study_years_size,
+                              int decimal_size, int group_size, int last_group,
+                              int other_groups, unsigned from_address)
 {
     return kept(page_text(texts_at(texts, rate_size, loan_size, payment_size,
-                                   clear_in_size, study_years_size,
+                                   clear_in_size, start_size, study_years_size,
                                    decimal_size, group_size, last_group,
                                    other_groups, from_address)));
 }
@@ -94,18 +96,18 @@ const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
 STUDYLOAN_EXPORT("studyloan_csv")
 const char* studyloan_csv(int download, const char* texts, int rate_size,
                           int loan_size, int payment_size, int clear_in_size,
-                          int study_years_size, int decimal_size,
-                          int group_size, int last_group, int other_groups,
-                          unsigned from_address)
+                          int start_size, int study_years_size,
+                          int decimal_size, int group_size, int last_group,
+                          int other_groups, unsigned from_address)
 {
     if (download < 0 || download > static_cast<int>(page_download::clearing)) {
         return kept({});
     }
-    return kept(
-        page_csv(texts_at(texts, rate_size, loan_size, payment_size,
-                          clear_in_size, study_years_size, decimal_size,
-                          group_size, last_group, other_groups, from_address),
-                 static_cast<page_download>(download)));
+    return kept(page_csv(texts_at(texts, rate_size, loan_size, payment_size,
+                                  clear_in_size, start_size, study_years_size,
+                                  decimal_size, group_size, last_group,
+                                  other_groups, from_address),
+                         static_cast<page_download>(download)));
 }
 
 STUDYLOAN_EXPORT("studyloan_limits") const char* studyloan_limits()

@@ -281,9 +281,11 @@ TEST(WebInterface, ScheduleFollowsTheRows)
     std::string line;
     for (const auto& year : expected) {
         ASSERT_TRUE(std::getline(lines, line));
-        const std::size_t last_tab = line.rfind('\t');
-        EXPECT_EQ(line.substr(0, last_tab), year.shown);
-        EXPECT_NEAR(std::strtod(line.c_str() + last_tab + 1, nullptr),
+        // The debt's value, then an empty calendar year.
+        ASSERT_EQ(line.back(), '\t');
+        const std::size_t value_tab = line.rfind('\t', line.size() - 2);
+        EXPECT_EQ(line.substr(0, value_tab), year.shown);
+        EXPECT_NEAR(std::strtod(line.c_str() + value_tab + 1, nullptr),
                     year.debt, 1e-12);
     }
     ASSERT_TRUE(std::getline(lines, line));
@@ -338,6 +340,46 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
     }
     EXPECT_EQ(page("-1", "10", "20", "", "10").find("clear\t"),
               std::string::npos);
+}
+
+// With the first year of study, each year of the schedule has its
+// calendar year, and the summary the year the debt is cleared: 4 study
+// years from 2026 and 4 years of payments, the last in 2033; or the year
+// the payments reach their limit, 50 years after 4 study years from 2026.
+TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
+{
+    page_texts texts{"10", "10", "20", "", "4"};
+    texts.start = "2026";
+    const std::string text = page_text(texts);
+    EXPECT_NE(text.find("figure\tstart\t2026\n"), std::string::npos);
+    EXPECT_NE(text.find("last_year\t2033\n"), std::string::npos);
+    EXPECT_NE(text.find("year\t1\tstudy\t10.00\t\t11.00\t11\t2026\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("year\t8\trepayment\t\t1.92\t0.00\t0\t2033\n"),
+              std::string::npos);
+    // Rate 0, loan 100, payment 1: not repaid in 50 years.
+    page_texts aborted{"0", "100", "1", "", ""};
+    aborted.start = " 1900";
+    EXPECT_EQ(lines_of(page_text(aborted), "last_year"),
+              "last_year\t1953\n");
+    // A whole number of 1900 to 2200 in any form; else a message, and no
+    // calendar year anywhere.
+    for (const char* good : {"2200", "+2026", "2.026e3"}) {
+        texts.start = good;
+        EXPECT_NE(page_text(texts).find("last_year\t"), std::string::npos)
+            << good;
+    }
+    for (const char* bad : {"1899", "2201", "2026.5", "x", "-2026"}) {
+        texts.start = bad;
+        const std::string refused = page_text(texts);
+        EXPECT_NE(refused.find("error\tstart\tthe first year of study must be "
+                               "a whole number from 1900 to 2200: \"" +
+                               std::string(bad) + "\"\n"),
+                  std::string::npos)
+            << bad;
+        EXPECT_EQ(refused.find("last_year"), std::string::npos) << bad;
+        EXPECT_NE(refused.find("\t11\t\n"), std::string::npos) << bad;
+    }
 }
 
 // What the console writes to standard output for these arguments.

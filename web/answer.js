@@ -2,9 +2,11 @@
 // (web_interface.h in the program's sources describes them) into records.
 
 export const fieldNames = ['rate', 'loan', 'payment'];
-// The optional field: the years within which the debt is to be cleared.
+// The optional fields: the years within which the debt is to be cleared,
+// and the calendar year of the first year of study.
 export const clearInName = 'clear_in';
-export const allNames = [...fieldNames, clearInName];
+export const startName = 'start';
+export const allNames = [...fieldNames, clearInName, startName];
 
 // The lines, each split into its fields.
 export function splitLines(text) {
@@ -12,9 +14,11 @@ export function splitLines(text) {
 }
 
 // The calculator's limits: the table's lengths of study, the years of
-// payments a row may take, the highest rate and amount the page takes.
+// payments a row may take, the highest rate and amount the page takes, and
+// the calendar years the first year of study may be.
 export function parseLimits(text) {
-  const [[kind, first, last, maxPaymentYears, maxRate, maxAmount]] = splitLines(text);
+  const [[kind, first, last, maxPaymentYears, maxRate, maxAmount, firstCalendarYear, lastCalendarYear]] =
+    splitLines(text);
   if (kind !== 'limits') {
     throw new Error(`not the calculator's limits: ${text}`);
   }
@@ -24,6 +28,8 @@ export function parseLimits(text) {
     maxPaymentYears: Number(maxPaymentYears),
     maxRate: Number(maxRate),
     maxAmount: Number(maxAmount),
+    firstCalendarYear: Number(firstCalendarYear),
+    lastCalendarYear: Number(lastCalendarYear),
   };
 }
 
@@ -36,9 +42,11 @@ export function parseLimits(text) {
 //   rows        { years, debt, outcome, paymentYears, total, debtLeft,
 //               verdict } a row; outcome repaid, growing, steady or aborted
 //   summary     null, or { years, outcome, paymentYears, total, interest,
-//               debtLeft, payment50 }
+//               debtLeft, payment50, lastYear }; lastYear the calendar year
+//               it is cleared or reaches the limit, 0 without a first year
 //   schedule    null, or { years: [{ year, phase, borrowed, paid, debt,
-//               debtValue }], borrowed, paid, interest, verdict }
+//               debtValue, calendar }], borrowed, paid, interest, verdict };
+//               calendar the year's calendar year, 0 without a first year
 //   clearing    { years, debt, payment, paymentYears, total, verdict } a row
 //               of the payments that clear the debt
 export function parseAnswer(text) {
@@ -64,12 +72,19 @@ export function parseAnswer(text) {
       }
       case 'summary': {
         const [, years, outcome, paymentYears, total, interest, debtLeft, payment50] = fields;
-        answer.summary = { years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50 };
+        answer.summary = {
+          years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50, lastYear: 0,
+        };
         break;
       }
+      case 'last_year':
+        answer.summary.lastYear = Number(fields[1]);
+        break;
       case 'year': {
-        const [, year, phase, borrowed, paid, debt, debtValue] = fields;
-        schedule.years.push({ year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue) });
+        const [, year, phase, borrowed, paid, debt, debtValue, calendar] = fields;
+        schedule.years.push({
+          year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue), calendar: Number(calendar ?? ''),
+        });
         answer.schedule = schedule;
         break;
       }

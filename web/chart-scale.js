@@ -65,15 +65,21 @@ export function chartScale(placeWidth, years, locale) {
 }
 
 // The years labelled under the chart, as { index, text }: every year, or
-// every 2nd, 5th, 10th or 20th by its number, as room allows (at least 24
-// px a label), and the first year always.
+// every 2nd, 5th, 10th or 20th by its number (its calendar year where it
+// has one), as room allows (at least 24 px a label, 36 for a calendar
+// year), and the first year always.
 export function yearLabels(scale, years) {
   const room = (scale.width - scale.margin.left - scale.margin.right) / years.length;
-  const step = [1, 2, 5, 10, 20].find((each) => each * room >= 24) ?? 20;
+  const width = years[0]?.calendar ? 36 : 24;
+  const step = [1, 2, 5, 10, 20].find((each) => each * room >= width) ?? 20;
   const labels = [];
+  const first = String(years[0]?.calendar || years[0]?.year);
   years.forEach((year, index) => {
-    if (index === 0 || year.year % step === 0) {
-      labels.push({ index, text: String(year.year) });
+    const text = String(year.calendar || year.year);
+    // The first year's label always, and none too near it (about 7 px a
+    // character, 4 between).
+    if (index === 0 || (Number(text) % step === 0 && index * room >= 3.5 * (first.length + text.length) + 4)) {
+      labels.push({ index, text });
     }
   });
   return labels;

@@ -187,6 +187,7 @@ function start(calculator) {
     document.getElementById('example').hidden = allNames.some((name) => texts[name].trim() !== '');
     if (unfinished) {
       status.textContent = 'Out of date: the tables below are for the last complete figures.';
+      status.classList.remove('visually-hidden');
       return;
     }
     const { rows } = answer;
@@ -196,7 +197,14 @@ function start(calculator) {
         : 'Enter the three figures to see the table.';
     document.getElementById('results').hidden = rows.length === 0;
     document.getElementById('actions').hidden = rows.length === 0;
-    document.getElementById('result-line').hidden = rows.length === 0;
+    // Until there is an answer, its place under the fields says what is
+    // missing (the status says it to screen readers).
+    const answerLine = document.getElementById('result-line');
+    answerLine.classList.toggle('waiting', rows.length === 0);
+    status.classList.add('visually-hidden');
+    if (rows.length === 0) {
+      answerLine.textContent = status.textContent;
+    }
     document.getElementById('summary-section').hidden = answer.summary === null;
     document.getElementById('years-note').textContent = studyYearsNote(yearsText, chosenYears, limits);
     if (rows.length > 0) {

@@ -1,7 +1,7 @@
 // The tables and the summary, placed in the page from the answer's records.
 import { element, shownElement } from './elements.js';
 import { readable } from './numbers.js';
-import { rowVerdictWords, verdictWords } from './words.js';
+import { rowVerdictWords, verdictWords, yearName } from './words.js';
 
 // The short labels of the rows of two lines on a phone.
 const shortLabels = {
@@ -85,7 +85,7 @@ export function showSchedule(schedule, summary, limits, locale) {
   body.replaceChildren();
   for (const year of schedule.years) {
     const row = element('tr', undefined, { class: year.phase });
-    row.append(cell('Year', year.year), cell('Phase', year.phase),
+    row.append(cell('Year', yearName(year)), cell('Phase', year.phase),
       amountCell('Borrowed', year.borrowed, locale), amountCell('Paid', year.paid, locale),
       amountCell('Debt', year.debt, locale));
     body.append(row);

@@ -37,6 +37,8 @@ export function limitTexts(limits, locale) {
     loan: amounts,
     payment: amounts,
     clear_in: `optional, 1 to ${wholeNumber(limits.maxPaymentYears, locale)}`,
+    // Calendar years as they are written, without grouping.
+    start: `optional, ${limits.firstCalendarYear} to ${limits.lastCalendarYear}`,
   };
 }
 
@@ -72,6 +74,12 @@ export function summaryEntries(summary, clearing, clearInYears, limits, locale) 
       [`Yearly payment that would repay it within ${limits.maxPaymentYears} years`,
         ...(summary.payment50 === '' ? ['none in whole cents', ''] : amount(summary.payment50))]);
   }
+  if (summary.lastYear) {
+    entries.push(summary.outcome === 'repaid'
+      ? ['Debt-free at the end of', String(summary.lastYear), String(summary.lastYear)]
+      : [`The ${limits.maxPaymentYears}-year limit at the end of`, String(summary.lastYear),
+        String(summary.lastYear)]);
+  }
   if (clearing !== null) {
     const term = `Yearly payment that clears it within ${clearInYears} years`;
     entries.push(clearing.verdict
@@ -81,12 +89,18 @@ export function summaryEntries(summary, clearing, clearInYears, limits, locale) 
   return entries;
 }
 
+// A year of the schedule by its calendar year where the first is known,
+// else by its number counted from the first study year.
+export function yearName(year) {
+  return String(year.calendar || year.year);
+}
+
 // A year of the schedule read out: "Year 5 (repayment): paid 20.00, debt
 // 36.16".
 export function yearReadout(year, locale) {
   const amount = year.phase === 'study'
     ? `borrowed ${readable(year.borrowed, locale)}` : `paid ${readable(year.paid, locale)}`;
-  return `Year ${year.year} (${year.phase}): ${amount}, debt ${readable(year.debt, locale)}`;
+  return `Year ${yearName(year)} (${year.phase}): ${amount}, debt ${readable(year.debt, locale)}`;
 }
 
 // The sentence a screen reader says for the chart: the largest debt, the
@@ -97,9 +111,9 @@ export function chartDescription(schedule, summary, limits, locale) {
   const studyYears = summary.years;
   const paymentYears = years.length - studyYears;
   const start = `Debt at the end of each year over ${studyYears} study years and ${paymentYears} years of payments;`
-    + ` the largest, ${readable(highest.debt, locale)}, in year ${highest.year}.`;
+    + ` the largest, ${readable(highest.debt, locale)}, in year ${yearName(highest)}.`;
   if (summary.outcome === 'repaid') {
-    return `${start} Repaid in year ${years.length}, ${readable(schedule.paid, locale)} paid in all.`;
+    return `${start} Repaid in year ${yearName(years[years.length - 1])}, ${readable(schedule.paid, locale)} paid in all.`;
   }
   return `${start} ${verdictWords(summary.outcome, summary.debtLeft, limits, locale)}.`;
 }
@@ -121,7 +135,13 @@ export function resultLine(summary, clearing, clearInYears, limits, locale) {
   const outcome = summary.outcome === 'repaid'
     ? `repaid in ${yearsWords(summary.paymentYears)}, ${readable(summary.total, locale)} paid`
     : lowerFirst(rowVerdictWords(summary.outcome, summary.debtLeft, limits, locale));
-  let line = `${summary.years} study years: ${outcome}.`;
+  let line = `${summary.years} study years: ${outcome}`;
+  if (summary.lastYear) {
+    line += summary.outcome === 'repaid'
+      ? `, debt-free at the end of ${summary.lastYear}`
+      : ` by the end of ${summary.lastYear}`;
+  }
+  line += '.';
   if (clearing !== null) {
     line += clearing.verdict
       ? ` Within ${yearsWords(clearInYears)}: ${lowerFirst(clearing.verdict)}`
@@ -135,8 +155,11 @@ export function figuresLine(given) {
   const texts = Object.fromEntries(Object.entries(given).map(([name, text]) => [name, text.trim()]));
   const parts = [`Interest rate ${texts.rate} % a year`, `${texts.loan} borrowed each study year`,
     `${texts.payment} repaid each year after graduation`];
-  if (texts.clear_in !== '') {
+  if (texts.clear_in) {
     parts.push(`the debt cleared within ${texts.clear_in} years`);
+  }
+  if (texts.start) {
+    parts.push(`study from ${texts.start}`);
   }
   return `${parts.join('; ')}.`;
 }

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import {
-  browser, consoleClearing, consoleTables, fullMatrix, openPage, origin, program, rowOf, showFigures, useBrowser,
+  browser, consoleClearing, consoleTables, fullMatrix, openPage, origin, program, rowOf, showFigures, summary,
+  useBrowser,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -218,5 +219,28 @@ test('the empty page offers an example, which fills in the worked example with i
   assert.equal(new URL(page.url()).search, '?rate=10&loan=10&payment=20&years=4');
   assert.equal(await page.isVisible('#example-link'), false);
   assert.equal(await page.textContent(`#table tbody tr:nth-child(${rowOf(4)}) td:nth-child(4)`), '61.92');
+  await page.close();
+});
+
+test('with the first year of study, the schedule and the chart count calendar years, and the summary says when it ends', async () => {
+  // The worked example from 2026: 4 study years, 4 of payments, the last
+  // in 2033.
+  const page = await openPage('?rate=10&loan=10&payment=20&years=4&start=2026', 375);
+  assert.deepEqual(await page.$$eval('#schedule tbody td:first-child', (cells) => cells.map((cell) => cell.textContent)),
+    ['2026', '2027', '2028', '2029', '2030', '2031', '2032', '2033']);
+  assert.equal(await page.$eval('#chart .tick.middle', (label) => label.textContent), '2026');
+  assert.match(await page.textContent('#chart-readout'), /^Year 2026 \(study\): borrowed 10\.00/);
+  assert.equal(await page.textContent('#result-line'), '4 study years: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
+  assert.equal((await summary(page))['Debt-free at the end of'], '2033');
+  // Rate 0, 100 a year, 1 paid: the 50 years of payments end in 2026 + 4 +
+  // 50 - 1.
+  await page.fill('#loan', '100');
+  await page.fill('#payment', '1');
+  assert.equal((await summary(page))['The 50-year limit at the end of'], '2079');
+  assert.equal(new URL(page.url()).searchParams.get('start'), '2026');
+  // A year the page does not take: its message, and years counted from 1.
+  await page.fill('#start', '1899');
+  assert.equal(await page.textContent('#start-error'), 'the first year of study must be a whole number from 1900 to 2200: "1899"');
+  assert.equal(await page.$eval('#schedule tbody td:first-child', (cell) => cell.textContent), '1');
   await page.close();
 });

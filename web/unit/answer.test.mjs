@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import { clearingFor, parseAnswer, parseLimits, splitLines } from '../answer.js';
 
 test('the limits line, and nothing else taken for it', () => {
-  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\n'), {
+  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\t1900\t2200\n'), {
     firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9,
+    firstCalendarYear: 1900, lastCalendarYear: 2200,
   });
   assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n'), /not the calculator's limits: row/);
   assert.deepEqual(splitLines('a\tb\n\nc\t\n'), [['a', 'b'], ['c', '']]);
@@ -21,8 +22,9 @@ const workedExample = [
   'row\t4\t51.05\trepaid\t4\t61.92\t\t',
   'row\t10\t175.31\tgrowing\t\t\t9.00\tThe debt keeps on growing.',
   'summary\t4\trepaid\t4\t61.92\t21.92\t\t',
-  'year\t1\tstudy\t10.00\t\t11.00\t11',
-  'year\t5\trepayment\t\t20.00\t36.16\t36.1561',
+  'last_year\t2033',
+  'year\t1\tstudy\t10.00\t\t11.00\t11\t2026',
+  'year\t5\trepayment\t\t20.00\t36.16\t36.1561\t2030',
   'total\t40.00\t61.92\t21.92',
   'verdict\tThe debt keeps on growing.',
   'clear\t4\t51.05\t8.31\t10\t83.07',
@@ -50,11 +52,12 @@ test('each line becomes its record', () => {
   ]);
   assert.deepEqual(answer.summary, {
     years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', debtLeft: '', payment50: '',
+    lastYear: 2033,
   });
   assert.deepEqual(answer.schedule, {
     years: [
-      { year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11 },
-      { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561 },
+      { year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 2026 },
+      { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561, calendar: 2030 },
     ],
     borrowed: '40.00', paid: '61.92', interest: '21.92', verdict: 'The debt keeps on growing.',
   });
@@ -68,9 +71,9 @@ test('each line becomes its record', () => {
   assert.equal(clearingFor(answer, 6), null);
 });
 
-test('a schedule without its totals has them empty', () => {
-  assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\n').schedule, {
-    years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11 }],
+test('a schedule without its totals has them empty; without a first year, no calendar years', () => {
+  assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\t\n').schedule, {
+    years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 0 }],
     borrowed: '', paid: '', interest: '', verdict: '',
   });
 });

@@ -112,3 +112,11 @@ test('a note goes where nothing else is drawn', () => {
   // No place inside the bounds: where it was made.
   assert.deepEqual(freeOffset(box, [{ dx: 0, dy: 5 }], obstacles, { ...bounds, right: 20 }), { dx: 0, dy: 5 });
 });
+
+test('calendar years under the chart: round ones as room allows, none crowding the first', () => {
+  // 8 years from 2029 on a narrow chart (about 27 px a year): every 2nd
+  // year, but not 2030 beside 2029.
+  const years = Array.from({ length: 8 }, (_, index) => ({ year: index + 1, calendar: 2029 + index }));
+  const scale = chartScale(280, years.map((year) => ({ ...year, debtValue: 1 })), 'en-US');
+  assert.deepEqual(yearLabels(scale, years).map((label) => label.text), ['2029', '2032', '2034', '2036']);
+});

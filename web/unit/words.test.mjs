@@ -7,7 +7,10 @@ import {
   yearReadout,
 } from '../words.js';
 
-const limits = { firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9 };
+const limits = {
+  firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9, firstCalendarYear: 1900,
+  lastCalendarYear: 2200,
+};
 
 test('a row not repaid in words: growing, steady, or what is still owed', () => {
   assert.equal(verdictWords('growing', '54109.66', limits, 'en-US'),
@@ -23,6 +26,7 @@ test('a row not repaid in words: growing, steady, or what is still owed', () => 
 test('the limits beside the fields, grouped the reader\'s way', () => {
   assert.deepEqual(limitTexts(limits, 'en-US'), {
     rate: '0 to 30', loan: '0 to 1,000,000,000', payment: '0 to 1,000,000,000', clear_in: 'optional, 1 to 50',
+    start: 'optional, 1900 to 2200',
   });
   assert.equal(limitTexts(limits, 'hi-IN').loan, '0 to 1,00,00,00,000');
 });
@@ -115,13 +119,40 @@ test('the chosen row in one line, with the payment that clears it in time', () =
 test('the figures as typed, for print', () => {
   assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }),
     'Interest rate 10 % a year; 1.000,5 borrowed each study year; 20 repaid each year after graduation.');
-  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7' }),
+  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7', start: '2026 ' }),
     'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
-    + ' the debt cleared within 7 years.');
+    + ' the debt cleared within 7 years; study from 2026.');
 });
 
 test('a row not repaid in words short enough for a phone', () => {
   assert.equal(rowVerdictWords('growing', '54109.66', limits, 'en-US'), 'Never repaid: the debt keeps growing');
   assert.equal(rowVerdictWords('steady', '40.00', limits, 'de-DE'), 'Never repaid: the debt stays at 40,00');
   assert.equal(rowVerdictWords('aborted', '3950.00', limits, 'en-US'), 'Not repaid in 50 years: 3,950.00 still owed');
+});
+
+test('with a first year of study, calendar years: the year read out, the chart\'s words, the year it ends', () => {
+  const year = { year: 5, calendar: 2030, phase: 'repayment', paid: '20.00', debt: '36.16' };
+  assert.equal(yearReadout(year, 'en-US'), 'Year 2030 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout({ ...year, calendar: 0 }, 'en-US'), 'Year 5 (repayment): paid 20.00, debt 36.16');
+  // The worked example from 2026: 4 study years, repaid in 2033.
+  const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
+  const schedule = {
+    years: debts.map((debt, index) => ({ year: index + 1, calendar: 2026 + index, debt, debtValue: Number(debt) })),
+    paid: '61.92',
+  };
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, 'en-US'),
+    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 2029.'
+    + ' Repaid in year 2033, 61.92 paid in all.');
+  const repaid = {
+    years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', lastYear: 2033,
+  };
+  assert.equal(resultLine(repaid, null, '', limits, 'en-US'),
+    '4 study years: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
+  assert.deepEqual(summaryEntries(repaid, null, '', limits, 'en-US').at(-1), ['Debt-free at the end of', '2033', '2033']);
+  // Rate 0, loan 100, payment 1 from 1900: 350 still owed after 50 years.
+  const aborted = { years: 4, outcome: 'aborted', debtLeft: '350.00', payment50: '8.00', lastYear: 1953 };
+  assert.equal(resultLine(aborted, null, '', limits, 'en-US'),
+    '4 study years: not repaid in 50 years: 350.00 still owed by the end of 1953.');
+  assert.deepEqual(summaryEntries(aborted, null, '', limits, 'en-US').at(-1),
+    ['The 50-year limit at the end of', '1953', '1953']);
 });
