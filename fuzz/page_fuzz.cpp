@@ -1,4 +1,4 @@
-// Fuzzes the page's module: any bytes as the six texts and the language's
+// Fuzzes the page's module: any bytes as the nine texts and the language's
 // marks, any group sizes and address bits. Every answer line must be one
 // of the documented kinds with its documented fields, every amount in the
 // console's two-decimal text, and the answer bounded.
@@ -77,7 +77,8 @@ bool is_whole(const std::string& text, int first, int last)
 bool is_field(const std::string& name)
 {
     return name == "rate" || name == "loan" || name == "payment" ||
-           name == "clear_in" || name == "start";
+           name == "clear_in" || name == "start" || name == "rate_b" ||
+           name == "loan_b" || name == "payment_b";
 }
 
 bool is_outcome(const std::string& word)
@@ -152,6 +153,25 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
               "total BORROWED PAID INTEREST", detail);
     } else if (kind == "verdict") {
         check(n == 2 && !f[1].empty(), "verdict TEXT", detail);
+    } else if (kind == "compare") {
+        check(n == 13 && is_whole(f[1], 4, 10) && is_outcome(f[2]) &&
+                  is_outcome(f[6]),
+              "compare YEARS A_OUTCOME ... B_OUTCOME ...", detail);
+        for (const std::size_t plan : {std::size_t{2}, std::size_t{6}}) {
+            const bool repaid = f[plan] == "repaid";
+            check(repaid ? is_whole(f[plan + 1], 0, 50) &&
+                               is_amount(f[plan + 2]) && is_amount(f[plan + 3])
+                         : f[plan + 1].empty() && f[plan + 2].empty() &&
+                               f[plan + 3].empty(),
+                  "a plan's years, total and interest when repaid", detail);
+        }
+        const bool both = f[2] == "repaid" && f[6] == "repaid";
+        const std::string& years = f[10];
+        const std::size_t sign = !years.empty() && years[0] == '-' ? 1 : 0;
+        check(both ? is_whole(years.substr(sign), 0, 50) && is_amount(f[11]) &&
+                         is_amount(f[12])
+                   : years.empty() && f[11].empty() && f[12].empty(),
+              "the differences where both repay", detail);
     } else if (kind == "clear") {
         check((n == 6 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
                is_amount(f[3]) && is_whole(f[4], 0, 50) && is_amount(f[5])) ||
@@ -202,20 +222,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         texts.study_years + "] start [" + texts.start + "] marks [" +
         texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
     check(answer.empty() || answer.back() == '\n', "whole lines", detail);
-    // At most: 4 field lines, study_years, 7 rows, a summary, 60 years,
-    // totals, a verdict, 7 clear rows; none long.
-    check(answer.size() < 20000, "a bounded answer", detail);
+    // At most: 8 field lines, study_years, 7 rows, a summary, its last
+    // year, 60 years, totals, a verdict, 7 clear rows, 7 compare rows; none
+    // long.
+    check(answer.size() < 24000, "a bounded answer", detail);
     std::vector<std::string> lines = split(answer, '\n');
     lines.pop_back();
     int rows = 0;
     int clears = 0;
+    int compares = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> line_fields = split(line, '\t');
         check_line(line_fields, detail);
         rows += line_fields[0] == "row" ? 1 : 0;
         clears += line_fields[0] == "clear" ? 1 : 0;
+        compares += line_fields[0] == "compare" ? 1 : 0;
     }
     check(rows == 0 || rows == 7, "no rows or all seven", detail);
     check(clears == 0 || clears == 7, "no clear rows or all seven", detail);
+    check(compares == 0 || (compares == 7 && rows == 7),
+          "no compare rows, or all seven with the table", detail);
     return 0;
 }

@@ -94,6 +94,15 @@ const field_rule loan_rule{"loan", "the amount borrowed", figure_kind::amount,
                            page_max_amount, loan_from_address};
 const field_rule payment_rule{"payment", "the payment", figure_kind::amount,
                               page_max_amount, payment_from_address};
+const field_rule rate_b_rule{"rate_b", "plan B's interest rate",
+                             figure_kind::rate, page_max_rate,
+                             rate_b_from_address};
+const field_rule loan_b_rule{"loan_b", "plan B's amount borrowed",
+                             figure_kind::amount, page_max_amount,
+                             loan_b_from_address};
+const field_rule payment_b_rule{"payment_b", "plan B's payment",
+                                figure_kind::amount, page_max_amount,
+                                payment_b_from_address};
 
 std::string quoted(const std::string& text)
 {
@@ -326,6 +335,10 @@ struct page_figures {
     int clearing_years; // 0 when none was asked for, or it is no good
     int first_year;     // the calendar year of the first study year, or 0
     int study_years;    // 0 when the text is none of the table's
+    bool plan_b;        // whether any of plan B's figures was given
+    field_reading rate_b;
+    field_reading loan_b;
+    field_reading payment_b;
     std::string lines;
 };
 
@@ -349,10 +362,20 @@ page_figures read_page_figures(const page_texts& given)
                          0,
                          0,
                          0,
+                         !(texts.rate_b.empty() && texts.loan_b.empty() &&
+                           texts.payment_b.empty()),
+                         read_field(texts.rate_b, texts, rate_b_rule),
+                         read_field(texts.loan_b, texts, loan_b_rule),
+                         read_field(texts.payment_b, texts, payment_b_rule),
                          {}};
     add_reading(figures.lines, rate_rule.field, figures.rate);
     add_reading(figures.lines, loan_rule.field, figures.loan);
     add_reading(figures.lines, payment_rule.field, figures.payment);
+    if (figures.plan_b) {
+        add_reading(figures.lines, rate_b_rule.field, figures.rate_b);
+        add_reading(figures.lines, loan_b_rule.field, figures.loan_b);
+        add_reading(figures.lines, payment_b_rule.field, figures.payment_b);
+    }
     figures.clearing_years =
         read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
     figures.first_year =
@@ -370,6 +393,83 @@ bool has_rate_and_loan(const page_figures& figures)
 bool has_table(const page_figures& figures)
 {
     return has_rate_and_loan(figures) && figures.payment.problem.empty();
+}
+
+bool has_plan_b(const page_figures& figures)
+{
+    return figures.plan_b && figures.rate_b.problem.empty() &&
+           figures.loan_b.problem.empty() && figures.payment_b.problem.empty();
+}
+
+// An amount's text in whole cents ("-12.34" -> -1234): the cents it shows.
+long long cents_of(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    long long cents = 0;
+    for (const char c : text) {
+        cents = is_digit(c) ? cents * 10 + (c - '0') : cents;
+    }
+    return negative ? -cents : cents;
+}
+
+// Whole cents as an amount's text (-1234 -> "-12.34").
+std::string amount_text(long long cents)
+{
+    const unsigned long long size =
+        cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
+                  : static_cast<unsigned long long>(cents);
+    std::string hundredths = std::to_string(size % 100);
+    return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." +
+           (hundredths.size() < 2 ? "0" : "") + hundredths;
+}
+
+// One plan's row in the comparison: OUTCOME PAYMENT_YEARS TOTAL INTEREST,
+// the last three empty unless repaid.
+std::string compared_plan(const repayment_schedule& schedule)
+{
+    const repayment_result& result = schedule.result;
+    std::string fields =
+        std::string(page_outcome_name(result, schedule.graduation_debt)) + "\t";
+    if (result.outcome != repayment_outcome::repaid) {
+        return fields + "\t\t";
+    }
+    return fields + std::to_string(result.payment_years) + "\t" +
+           two_decimals(result.total_payments) + "\t" +
+           two_decimals(schedule.interest);
+}
+
+// Each length of study under both plans, and plan B less plan A where
+// both repay: in years of payments, and in the total and the interest as
+// shown, to the cent.
+void add_comparison(std::string& lines, const page_figures& figures)
+{
+    for (int study_years = first_study_years; study_years <= last_study_years;
+         ++study_years) {
+        const repayment_schedule a =
+            compute_schedule(figures.rate.value, figures.loan.value,
+                             figures.payment.value, study_years);
+        const repayment_schedule b =
+            compute_schedule(figures.rate_b.value, figures.loan_b.value,
+                             figures.payment_b.value, study_years);
+        lines += "compare\t" + std::to_string(study_years) + "\t" +
+                 compared_plan(a) + "\t" + compared_plan(b) + "\t";
+        const bool both = a.result.outcome == repayment_outcome::repaid &&
+                          b.result.outcome == repayment_outcome::repaid;
+        if (both) {
+            const auto less = [](double from, double taken) {
+                return amount_text(cents_of(two_decimals(from)) -
+                                   cents_of(two_decimals(taken)));
+            };
+            lines += std::to_string(b.result.payment_years -
+                                    a.result.payment_years) +
+                     "\t" +
+                     less(b.result.total_payments, a.result.total_payments) +
+                     "\t" + less(b.interest, a.interest);
+        } else {
+            lines += "\t\t";
+        }
+        lines += "\n";
+    }
 }
 
 } // namespace
@@ -401,6 +501,9 @@ std::string page_text(const page_texts& given)
     // The payment that clears the debt needs no payment of the user's.
     if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
         add_clearing_rows(lines, rate, loan, figures.clearing_years);
+    }
+    if (has_table(figures) && has_plan_b(figures)) {
+        add_comparison(lines, figures);
     }
     return lines;
 }

@@ -44,6 +44,15 @@
 //                                the schedule's totals; INTEREST empty
 //                                when the debt was not repaid
 //   verdict TEXT                 the schedule's verdict, when not repaid
+//   compare YEARS A_OUTCOME A_PAYMENT_YEARS A_TOTAL A_INTEREST B_OUTCOME
+//           B_PAYMENT_YEARS B_TOTAL B_INTEREST YEARS_LESS TOTAL_LESS
+//           INTEREST_LESS        each length of study under plan A (rate,
+//                                loan, payment) and plan B (rate_b,
+//                                loan_b, payment_b): each plan's outcome,
+//                                and its years, total and interest when
+//                                repaid; where both repay, plan B's less
+//                                plan A's (the amounts as shown, to the
+//                                cent, "-3.50" where B pays less)
 //   clear   YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL
 //   clear   YEARS DEBT TEXT      the payment that clears each row within
 //                                the years of the clear_in field; TEXT for
@@ -58,7 +67,9 @@
 // schedule only when the years text is one of the table's lengths of study
 // too; the clear rows when the rate, the loan and clear_in are good
 // (clear_in empty: no rows and no message). start, the calendar year of
-// the first study year, is optional as clear_in is.
+// the first study year, is optional as clear_in is. Plan B's figures are
+// read when any of them is given; the compare rows come when both plans'
+// figures are all good.
 #ifndef STUDYLOAN_WEB_INTERFACE_H
 #define STUDYLOAN_WEB_INTERFACE_H
 
@@ -86,7 +97,10 @@ struct page_texts {
     std::string payment;
     std::string clear_in;
     std::string study_years;
-    std::string start{}; // the calendar year of the first study year
+    std::string start{};  // the calendar year of the first study year
+    std::string rate_b{}; // plan B, to compare with
+    std::string loan_b{};
+    std::string payment_b{};
     number_marks marks = plain_marks();
     unsigned from_address = 0;
 };
@@ -96,6 +110,9 @@ constexpr unsigned loan_from_address = 2;
 constexpr unsigned payment_from_address = 4;
 constexpr unsigned clear_in_from_address = 8;
 constexpr unsigned start_from_address = 16;
+constexpr unsigned rate_b_from_address = 32;
+constexpr unsigned loan_b_from_address = 64;
+constexpr unsigned payment_b_from_address = 128;
 
 // The page's lines for its texts: any bytes, any marks and group sizes
 // (marks that are empty or hold a control character count as the plain

@@ -3,16 +3,16 @@
 //
 //   studyloan_allocate(size)      memory for the field texts
 //   studyloan_release(pointer)    gives it back
-//   studyloan_compute(texts, rate_size, loan_size, payment_size,
-//                     clear_in_size, start_size, study_years_size,
-//                     decimal_size, group_size, last_group, other_groups,
-//                     from_address)
+//   studyloan_compute(texts, sizes, last_group, other_groups, from_address)
 //                                 the page's lines (see web_interface.h),
 //                                 NUL-terminated, valid until the next
-//                                 call, for the six texts, then the
-//                                 language's decimal and group marks, one
-//                                 after the other at `texts` (any bytes,
-//                                 NUL too); the sizes of its groups of
+//                                 call, for eleven texts one after the
+//                                 other at `texts` (any bytes, NUL too),
+//                                 their sizes at `sizes`: the rate, loan,
+//                                 payment, clear_in, start, rate_b, loan_b
+//                                 and payment_b fields, the chosen length
+//                                 of study, the language's decimal and
+//                                 group marks; the sizes of its groups of
 //                                 digits, and the fields whose text is the
 //                                 address's (page_texts)
 //   studyloan_csv(download, texts, ...)
@@ -43,27 +43,22 @@ STUDYLOAN_EXPORT("studyloan_release") void studyloan_release(char* pointer)
 
 namespace {
 
-// The texts one after the other at `texts`, with their sizes.
-page_texts texts_at(const char* texts, int rate_size, int loan_size,
-                    int payment_size, int clear_in_size, int start_size,
-                    int study_years_size, int decimal_size, int group_size,
-                    int last_group, int other_groups, unsigned from_address)
+// The texts, in this order, one after the other at `texts`, with their
+// sizes at `sizes`.
+page_texts texts_at(const char* texts, const int* sizes, int last_group,
+                    int other_groups, unsigned from_address)
 {
-    const char* next = texts;
-    const auto take = [&next](int size) {
-        std::string text(next, static_cast<std::size_t>(size));
-        next += size;
-        return text;
-    };
     page_texts fields;
-    fields.rate = take(rate_size);
-    fields.loan = take(loan_size);
-    fields.payment = take(payment_size);
-    fields.clear_in = take(clear_in_size);
-    fields.start = take(start_size);
-    fields.study_years = take(study_years_size);
-    fields.marks.decimal = take(decimal_size);
-    fields.marks.group = take(group_size);
+    std::string* const order[] = {
+        &fields.rate,          &fields.loan,       &fields.payment,
+        &fields.clear_in,      &fields.start,      &fields.rate_b,
+        &fields.loan_b,        &fields.payment_b,  &fields.study_years,
+        &fields.marks.decimal, &fields.marks.group};
+    const char* next = texts;
+    for (std::size_t i = 0; i < sizeof order / sizeof order[0]; ++i) {
+        order[i]->assign(next, static_cast<std::size_t>(sizes[i]));
+        next += sizes[i];
+    }
     fields.marks.last_group = last_group;
     fields.marks.other_groups = other_groups;
     fields.from_address = from_address;
@@ -81,33 +76,25 @@ const char* kept(std::string text)
 } // namespace
 
 STUDYLOAN_EXPORT("studyloan_compute")
-const char* studyloan_compute(const char* texts, int rate_size, int loan_size,
-                              int payment_size, int clear_in_size,
-                              int start_size, int study_years_size,
-                              int decimal_size, int group_size, int last_group,
-                              int other_groups, unsigned from_address)
+const char* studyloan_compute(const char* texts, const int* sizes,
+                              int last_group, int other_groups,
+                              unsigned from_address)
 {
-    return kept(page_text(texts_at(texts, rate_size, loan_size, payment_size,
-                                   clear_in_size, start_size, study_years_size,
-                                   decimal_size, group_size, last_group,
-                                   other_groups, from_address)));
+    return kept(page_text(
+        texts_at(texts, sizes, last_group, other_groups, from_address)));
 }
 
 STUDYLOAN_EXPORT("studyloan_csv")
-const char* studyloan_csv(int download, const char* texts, int rate_size,
-                          int loan_size, int payment_size, int clear_in_size,
-                          int start_size, int study_years_size,
-                          int decimal_size, int group_size, int last_group,
-                          int other_groups, unsigned from_address)
+const char* studyloan_csv(int download, const char* texts, const int* sizes,
+                          int last_group, int other_groups,
+                          unsigned from_address)
 {
     if (download < 0 || download > static_cast<int>(page_download::clearing)) {
         return kept({});
     }
-    return kept(page_csv(texts_at(texts, rate_size, loan_size, payment_size,
-                                  clear_in_size, start_size, study_years_size,
-                                  decimal_size, group_size, last_group,
-                                  other_groups, from_address),
-                         static_cast<page_download>(download)));
+    return kept(
+        page_csv(texts_at(texts, sizes, last_group, other_groups, from_address),
+                 static_cast<page_download>(download)));
 }
 
 STUDYLOAN_EXPORT("studyloan_limits") const char* studyloan_limits()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -360,8 +361,7 @@ TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
     // Rate 0, loan 100, payment 1: not repaid in 50 years.
     page_texts aborted{"0", "100", "1", "", ""};
     aborted.start = " 1900";
-    EXPECT_EQ(lines_of(page_text(aborted), "last_year"),
-              "last_year\t1953\n");
+    EXPECT_EQ(lines_of(page_text(aborted), "last_year"), "last_year\t1953\n");
     // A whole number of 1900 to 2200 in any form; else a message, and no
     // calendar year anywhere.
     for (const char* good : {"2200", "+2026", "2.026e3"}) {
@@ -380,6 +380,64 @@ TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
         EXPECT_EQ(refused.find("last_year"), std::string::npos) << bad;
         EXPECT_NE(refused.find("\t11\t\n"), std::string::npos) << bad;
     }
+}
+
+// Two plans side by side. Plan B pays 25 instead of 20 on the worked
+// example: after 4 study years 51.051 x 1.1 - 25 = 31.1561, x 1.1 - 25 =
+// 9.27171, x 1.1 = 10.198881 paid last: 3 years, 60.198881 in all, 20.20 of
+// it interest, against 4 years, 61.9237691 and 21.92: a year sooner, 1.72
+// less in all and in interest (the amounts as shown).
+TEST(WebInterface, PlansCompared)
+{
+    page_texts texts{"10", "10", "20", "", ""};
+    texts.rate_b = "10";
+    texts.loan_b = "10";
+    texts.payment_b = "25";
+    const std::string compared = lines_of(page_text(texts), "compare");
+    EXPECT_EQ(compared.substr(0, compared.find('\n') + 1),
+              "compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t3\t60.20\t20."
+              "20\t-1\t-1.72\t-1.72\n");
+    EXPECT_EQ(std::count(compared.begin(), compared.end(), '\n'), 7);
+    // The same plan twice: nothing between them.
+    texts.payment_b = "20";
+    const std::string same = lines_of(page_text(texts), "compare");
+    EXPECT_EQ(same.substr(0, same.find('\n') + 1),
+              "compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t4\t61.92\t21."
+              "92\t0\t0.00\t0.00\n");
+    // Plan A pays less: the differences are B's more. Plan B that never
+    // repays (1 a year against 5.11 of interest): no differences.
+    texts.payment = "25";
+    EXPECT_NE(page_text(texts).find("\t1\t1.72\t1.72\n"), std::string::npos);
+    texts.payment_b = "1";
+    const std::string growing = lines_of(page_text(texts), "compare");
+    EXPECT_EQ(growing.substr(0, growing.find('\n') + 1),
+              "compare\t4\trepaid\t3\t60.20\t20.20\tgrowing\t\t\t\t\t\t\n");
+    // A plan B figure that is no good has its message, and no comparison;
+    // without plan B's figures, nothing is said of them.
+    texts.rate_b = "x";
+    texts.loan_b = "";
+    const std::string refused = page_text(texts);
+    EXPECT_EQ(lines_of(refused, "compare"), "");
+    EXPECT_NE(refused.find("error\trate_b\tnot a number: \"x\""),
+              std::string::npos);
+    EXPECT_NE(refused.find("error\tloan_b\tnot a number: \"\""),
+              std::string::npos);
+    EXPECT_NE(refused.find("figure\tpayment_b\t1\n"), std::string::npos);
+    texts.rate_b = "31";
+    EXPECT_NE(page_text(texts).find(
+                  "error\trate_b\tplan B's interest rate must be at most 30"),
+              std::string::npos);
+    texts.rate_b = texts.loan_b = texts.payment_b = "";
+    EXPECT_EQ(page_text(texts).find("_b\t"), std::string::npos);
+
+    // The difference is that of the amounts shown: 4 x 0.0013 = 0.0052
+    // shows as 0.01, 4 x 0.0012 = 0.0048 as 0.00, so B pays 0.01 less
+    // (the exact difference, 0.0004, would show as -0.00).
+    const page_texts small{"0", "0.0013", "1", "", "", "", "0", "0.0012", "1"};
+    const std::string tiny = lines_of(page_text(small), "compare");
+    EXPECT_EQ(tiny.substr(0, tiny.find('\n') + 1),
+              "compare\t4\trepaid\t1\t0.01\t0.00\trepaid\t1\t0.00\t0.00\t0\t-"
+              "0.01\t0.00\n");
 }
 
 // What the console writes to standard output for these arguments.

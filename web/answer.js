@@ -6,7 +6,9 @@ export const fieldNames = ['rate', 'loan', 'payment'];
 // and the calendar year of the first year of study.
 export const clearInName = 'clear_in';
 export const startName = 'start';
-export const allNames = [...fieldNames, clearInName, startName];
+// Plan B's figures, to compare with plan A's (the three above).
+export const planBNames = ['rate_b', 'loan_b', 'payment_b'];
+export const allNames = [...fieldNames, clearInName, startName, ...planBNames];
 
 // The lines, each split into its fields.
 export function splitLines(text) {
@@ -49,9 +51,13 @@ export function parseLimits(text) {
 //               calendar the year's calendar year, 0 without a first year
 //   clearing    { years, debt, payment, paymentYears, total, verdict } a row
 //               of the payments that clear the debt
+//   comparison  { years, a, b, yearsLess, totalLess, interestLess } a length
+//               of study under both plans: a and b { outcome, paymentYears,
+//               total, interest }, and plan B's less plan A's where both
+//               repay (empty texts otherwise)
 export function parseAnswer(text) {
   const answer = {
-    errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [],
+    errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [], comparison: [],
   };
   const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
   for (const fields of splitLines(text)) {
@@ -94,6 +100,15 @@ export function parseAnswer(text) {
       case 'verdict':
         schedule.verdict = fields[1];
         break;
+      case 'compare': {
+        const plan = ([outcome, paymentYears, total, interest]) => ({ outcome, paymentYears, total, interest });
+        const [, years, ...rest] = fields;
+        answer.comparison.push({
+          years: Number(years), a: plan(rest.slice(0, 4)), b: plan(rest.slice(4, 8)),
+          yearsLess: rest[8], totalLess: rest[9], interestLess: rest[10],
+        });
+        break;
+      }
       case 'clear': {
         const [, years, debt, ...rest] = fields;
         answer.clearing.push(rest.length === 3

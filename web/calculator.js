@@ -69,27 +69,30 @@ export function limitsText(calculator) {
 }
 
 // Calls one of the calculator's answers for the field texts ({ rate,
-// loan, payment, clear_in }), the chosen length of study's text, the
-// reader's number marks, and which fields hold the address's text
-// ({ name: true }), each after the arguments given first. The texts go in
-// one after the other with their sizes, so that any character, NUL too,
-// reaches the calculator.
+// loan, payment, clear_in, start, rate_b, loan_b, payment_b }), the chosen
+// length of study's text, the reader's number marks, and which fields hold
+// the address's text ({ name: true }), each after the arguments given
+// first. The texts go in one after the other, their sizes after them, so
+// that any character, NUL too, reaches the calculator.
 function askFor(calculator, entry, first, texts, yearsText, marks, fromAddress) {
   const encoder = new TextEncoder();
   const parts = [...allNames.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
     .map((text) => encoder.encode(text));
   const size = parts.reduce((sum, part) => sum + part.length, 0);
-  const pointer = calculator.studyloan_allocate(Math.max(size, 1));
+  // The sizes at the next multiple of 4 after the texts.
+  const sizesAt = Math.ceil(size / 4) * 4;
+  const pointer = calculator.studyloan_allocate(sizesAt + 4 * parts.length + 4);
   const memory = new Uint8Array(calculator.memory.buffer);
   let at = pointer;
   for (const part of parts) {
     memory.set(part, at);
     at += part.length;
   }
+  const sizes = pointer + sizesAt + ((4 - ((pointer + sizesAt) % 4)) % 4);
+  new Int32Array(calculator.memory.buffer, sizes, parts.length).set(parts.map((part) => part.length));
   // One bit a field, in the order of allNames.
   const addressBits = allNames.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
-  const result = calculator[entry](...first, pointer, ...parts.map((part) => part.length),
-    marks.lastGroup, marks.otherGroups, addressBits);
+  const result = calculator[entry](...first, pointer, sizes, marks.lastGroup, marks.otherGroups, addressBits);
   const text = textAt(calculator, result);
   calculator.studyloan_release(pointer);
   return text;

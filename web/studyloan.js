@@ -4,14 +4,14 @@
 // Every figure shown is the calculator's own text, its digits grouped for
 // the reader's language; the script rounds no figure itself.
 import { addressFor, readAddress } from './address.js';
-import { allNames, clearingFor, fieldNames, parseAnswer, parseLimits } from './answer.js';
+import { allNames, clearingFor, fieldNames, parseAnswer, parseLimits, planBNames } from './answer.js';
 import { answerText, csvText, downloads, limitsText, loadCalculator } from './calculator.js';
 import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
 import { numberMarks } from './numbers.js';
-import { showClearing, showSchedule, showSummary, showTable } from './tables.js';
+import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import {
-  figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
+  comparisonLine, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
 } from './words.js';
 
 // The browser's own language, for reading and writing numbers.
@@ -223,6 +223,10 @@ function start(calculator) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
     }
+    const compared = answer.comparison.find((row) => row.years === answer.summary?.years);
+    document.getElementById('compare-section').hidden = compared === undefined;
+    showComparison(answer.comparison, locale);
+    document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, locale) : '';
     document.getElementById('clear-in-section').hidden = answer.clearing.length === 0;
     showClearing(answer.clearing, locale);
     document.getElementById('schedule-section').hidden = answer.schedule === null;
@@ -246,6 +250,30 @@ function start(calculator) {
     });
   }
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());
+  // Plan B: opened with plan A's figures to change, or closed, its
+  // figures dropped.
+  const planB = document.getElementById('plan-b');
+  const compareButton = document.getElementById('compare-button');
+  const showPlanB = (shown) => {
+    planB.hidden = !shown;
+    compareButton.setAttribute('aria-expanded', String(shown));
+    compareButton.textContent = shown ? 'Stop comparing' : 'Compare with another plan';
+  };
+  showPlanB(planBNames.some((name) => field(name).value !== ''));
+  compareButton.addEventListener('click', () => {
+    const opening = planB.hidden;
+    planBNames.forEach((name, index) => {
+      field(name).value = opening ? field(fieldNames[index]).value : '';
+      delete addressTexts[name];
+      delete fromAddress[name];
+    });
+    showPlanB(opening);
+    update({ byUser: true });
+    if (opening) {
+      field('payment_b').focus();
+      field('payment_b').select();
+    }
+  });
   // The example fills the fields in place; its address serves without
   // the script.
   document.getElementById('example-link').addEventListener('click', (event) => {
@@ -257,6 +285,7 @@ function start(calculator) {
       delete fromAddress[name];
     }
     yearsText = example.years;
+    showPlanB(false);
     update({ byUser: true });
   });
   let width = window.innerWidth;

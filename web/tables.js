@@ -1,11 +1,21 @@
 // The tables and the summary, placed in the page from the answer's records.
 import { element, shownElement } from './elements.js';
 import { readable } from './numbers.js';
-import { rowVerdictWords, verdictWords, yearName } from './words.js';
+import { differenceText, rowVerdictWords, verdictWords, yearName } from './words.js';
 
 // The short labels of the rows of two lines on a phone.
 const shortLabels = {
-  'Graduation debt': 'Debt', 'Payment years': 'Years', 'Total paid': 'Paid', 'Yearly payment': 'Payment',
+  'Graduation debt': 'Debt',
+  'Payment years': 'Years',
+  'Total paid': 'Paid',
+  'Yearly payment': 'Payment',
+  'Plan A: payment years': 'A: years',
+  'Plan A: total paid': 'A: paid',
+  'Plan B: payment years': 'B: years',
+  'Plan B: total paid': 'B: paid',
+  'Years, B less A': 'Years ±',
+  'Total paid, B less A': 'Paid ±',
+  'Interest, B less A': 'Interest ±',
 };
 
 // A table cell, with its column's heading for the narrow layout (and a
@@ -106,4 +116,32 @@ export function showSchedule(schedule, summary, limits, locale) {
       amountCell('Interest paid', schedule.interest, locale, { colspan: '2', class: 'no-label' }));
   }
   foot.append(closing);
+}
+
+// Both plans for each length of study, and plan B less plan A where both
+// repay.
+export function showComparison(comparison, locale) {
+  const body = document.querySelector('#compare tbody');
+  body.replaceChildren();
+  for (const row of comparison) {
+    const line = element('tr');
+    line.append(cell('Study years', row.years));
+    for (const [name, plan] of [['A', row.a], ['B', row.b]]) {
+      if (plan.outcome === 'repaid') {
+        line.append(cell(`Plan ${name}: payment years`, plan.paymentYears),
+          amountCell(`Plan ${name}: total paid`, plan.total, locale));
+      } else {
+        line.append(cell(`Plan ${name}: payment years`, 'Not repaid', 'Not repaid',
+          { colspan: '2', class: 'verdict aborted' }));
+      }
+    }
+    if (row.yearsLess === '') {
+      line.append(cell('Years, B less A', '', '', { colspan: '3', class: 'empty' }));
+    } else {
+      line.append(cell('Years, B less A', differenceText(row.yearsLess, locale), row.yearsLess),
+        cell('Total paid, B less A', differenceText(row.totalLess, locale), row.totalLess),
+        cell('Interest, B less A', differenceText(row.interestLess, locale), row.interestLess));
+    }
+    body.append(line);
+  }
 }

@@ -39,6 +39,9 @@ export function limitTexts(limits, locale) {
     clear_in: `optional, 1 to ${wholeNumber(limits.maxPaymentYears, locale)}`,
     // Calendar years as they are written, without grouping.
     start: `optional, ${limits.firstCalendarYear} to ${limits.lastCalendarYear}`,
+    rate_b: `0 to ${wholeNumber(limits.maxRate, locale)}`,
+    loan_b: amounts,
+    payment_b: amounts,
   };
 }
 
@@ -162,4 +165,33 @@ export function figuresLine(given) {
     parts.push(`study from ${texts.start}`);
   }
   return `${parts.join('; ')}.`;
+}
+
+// A difference of plan B less plan A as shown: the calculator's text
+// grouped, with a plus sign where B has more.
+export function differenceText(text, locale) {
+  const shown = readable(text, locale);
+  return /^-|^0(\.00)?$/.test(text) ? shown : `+${shown}`;
+}
+
+// Plan B against plan A for the chosen length of study, in one line.
+export function comparisonLine(compared, limits, locale) {
+  const { a, b } = compared;
+  const start = `Plan B, ${compared.years} study years:`;
+  const notRepaid = (plan) => (plan.outcome === 'aborted'
+    ? `not repaid in ${limits.maxPaymentYears} years` : 'never repaid');
+  if (a.outcome === 'repaid' && b.outcome === 'repaid') {
+    const years = Number(compared.yearsLess);
+    const when = years === 0 ? 'repaid in the same years'
+      : `repaid ${yearsWords(Math.abs(years))} ${years < 0 ? 'sooner' : 'later'}`;
+    const interest = compared.interestLess;
+    const cost = /^-?0\.00$/.test(interest) ? 'the same interest'
+      : `${readable(interest.replace(/^-/, ''), locale)} ${interest.startsWith('-') ? 'less' : 'more'} interest`;
+    return `${start} ${when}, ${cost}.`;
+  }
+  if (b.outcome === 'repaid') {
+    return `${start} repaid in ${yearsWords(b.paymentYears)}, ${readable(b.total, locale)} paid; plan A is`
+      + ` ${notRepaid(a)}.`;
+  }
+  return `${start} ${notRepaid(b)}${a.outcome === 'repaid' ? '' : ', as plan A'}.`;
 }

@@ -15,13 +15,13 @@ useBrowser();
 
 // The worked example with its schedule and payments that clear; rows
 // stopped at 50 years; rows that keep growing; amounts of a million a
-// year; the largest figures the page takes.
+// year; the largest figures the page takes; the last two beside a plan B.
 const states = [
   { rate: '10', loan: '10', payment: '20', clearIn: '10', years: 4 },
   { rate: '0', loan: '100', payment: '1', years: 6 },
   { rate: '12', loan: '1000', payment: '100', clearIn: '10', years: 10 },
-  { rate: '10', loan: '1000000', payment: '2000000', clearIn: '10', years: 4 },
-  { rate: '30', loan: '1e9', payment: '1e9', clearIn: '1', years: 10 },
+  { rate: '10', loan: '1000000', payment: '2000000', clearIn: '10', years: 4, planB: ['10', '1000000', '2500000'] },
+  { rate: '30', loan: '1e9', payment: '1e9', clearIn: '1', years: 10, start: '2200', planB: ['0', '1e9', '1e9'] },
 ];
 
 // Types the figures one field after another, as a person would.
@@ -242,5 +242,66 @@ test('with the first year of study, the schedule and the chart count calendar ye
   await page.fill('#start', '1899');
   assert.equal(await page.textContent('#start-error'), 'the first year of study must be a whole number from 1900 to 2200: "1899"');
   assert.equal(await page.$eval('#schedule tbody td:first-child', (cell) => cell.textContent), '1');
+  await page.close();
+});
+
+// Whole cents of an amount's text, and back: "-1.72" and -172n.
+const centsOf = (text) => BigInt(text.replace('.', ''));
+const amountOf = (cents) => {
+  const size = cents < 0n ? -cents : cents;
+  return `${cents < 0n ? '-' : ''}${size / 100n}.${String(size % 100n).padStart(2, '0')}`;
+};
+
+test('two plans side by side: each the console\'s, their differences to the cent, the comparison in the address', async () => {
+  const page = await openPage('', 375);
+  await typeFigures(page, { rate: '10', loan: '10', payment: '20' });
+  assert.equal(await page.isVisible('#plan-b'), false);
+  await page.click('#compare-button');
+  assert.equal(await page.getAttribute('#compare-button', 'aria-expanded'), 'true');
+  assert.deepEqual(await page.evaluate(() => ['rate_b', 'loan_b', 'payment_b']
+    .map((name) => document.getElementById(name).value)), ['10', '10', '20']);
+  // Plan B borrows 12 and pays 25: its interest differs from its total by
+  // the 2 more borrowed each study year.
+  for (const [loanB, paymentB] of [['10', '25'], ['12', '25'], ['10', '1']]) {
+    await page.fill('#loan_b', loanB);
+    await page.fill('#payment_b', paymentB);
+    const context = `plan B ${loanB} ${paymentB}`;
+    const a = consoleTables([['10', '10', '20']])[0];
+    const b = consoleTables([['10', loanB, paymentB]])[0];
+    const shown = await page.$$eval('#compare tbody tr', (rows) => rows.map((row) => [...row.querySelectorAll('td')]
+      .map((cell) => cell.dataset.value ?? cell.textContent)));
+    const expected = a.map((rowA, index) => {
+      const rowB = b[index];
+      const years = rowA[0];
+      const plan = (row) => (row.length === 4 ? [row[2], row[3]] : ['Not repaid']);
+      if (rowA.length !== 4 || rowB.length !== 4) {
+        return [years, ...plan(rowA), ...plan(rowB), ''];
+      }
+      const totalLess = centsOf(rowB[3]) - centsOf(rowA[3]);
+      const borrowedMore = BigInt(years) * (centsOf(`${loanB}.00`) - centsOf('10.00'));
+      return [years, ...plan(rowA), ...plan(rowB), String(Number(rowB[2]) - Number(rowA[2])), amountOf(totalLess),
+        amountOf(totalLess - borrowedMore)];
+    });
+    assert.deepEqual(shown, expected, context);
+    const search = new URL(page.url()).searchParams;
+    assert.deepEqual(['rate_b', 'loan_b', 'payment_b'].map((name) => search.get(name)), ['10', loanB, paymentB]);
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(overflow, 0, `no sideways scrolling: ${context}`);
+  }
+  // The worked example paying 25: 3 years, 60.198881, against 4 years and
+  // 61.9237691.
+  await page.fill('#loan_b', '10');
+  await page.fill('#payment_b', '25');
+  assert.equal(await page.textContent('#compare-summary'),
+    'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
+  // A link shares the comparison.
+  const shared = await openPage(new URL(page.url()).search, 1280);
+  assert.equal(await shared.isVisible('#plan-b'), true);
+  assert.equal(await shared.textContent('#compare-summary'), await page.textContent('#compare-summary'));
+  await shared.close();
+  // Stopping drops plan B from the page and the address.
+  await page.click('#compare-button');
+  assert.equal(await page.isVisible('#compare-section'), false);
+  assert.equal(new URL(page.url()).searchParams.get('rate_b'), null);
   await page.close();
 });

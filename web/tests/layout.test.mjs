@@ -48,6 +48,7 @@ const layoutStates = [
   { rate: '0', loan: '100', payment: '1', years: 6 },
   { rate: '12', loan: '1000', payment: '100', years: 10 },
   { rate: '30', loan: '1e9', payment: '1e9', clearIn: '1', years: 10 },
+  { rate: '10', loan: '1e9', payment: '1e9', years: 10, start: '2200', planB: ['30', '1e9', '2e8'] },
 ];
 
 test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', async () => {
@@ -143,6 +144,7 @@ test('no accessibility violations (axe-core), in light and dark', async () => {
     { rate: '10', loan: '10', payment: '20', clearIn: '10', years: 4 },
     { rate: '10', loan: '100', payment: '51.30', years: 4 },
     { rate: '5%', loan: '10', payment: '20' },
+    { rate: '10', loan: '10', payment: '20', years: 4, start: '2026', planB: ['10', '12', '1'] },
   ];
   // In the quick loop: every state at 375 pixels, light, and the tables at
   // 1280, dark.

@@ -134,9 +134,16 @@ export async function visit(page, address) {
 }
 
 // Figures typed into an open page, as typing gives them, and the row of
-// `years` chosen when it is not 0.
-export async function showFigures(page, { rate = '', loan = '', payment = '', clearIn = '', years = 0 }) {
-  await page.evaluate(({ figures, row }) => {
+// `years` chosen when it is not 0; plan B ([rate, loan, payment]) compared
+// when given.
+export async function showFigures(page, {
+  rate = '', loan = '', payment = '', clearIn = '', start = '', planB = null, years = 0,
+}) {
+  const [rateB, loanB, paymentB] = planB ?? ['', '', ''];
+  await page.evaluate(({ figures, row, comparing }) => {
+    if (document.getElementById('plan-b').hidden === comparing) {
+      document.getElementById('compare-button').click();
+    }
     for (const [name, text] of Object.entries(figures)) {
       document.getElementById(name).value = text;
     }
@@ -144,7 +151,11 @@ export async function showFigures(page, { rate = '', loan = '', payment = '', cl
     if (row) {
       document.querySelector(`#table tbody tr:nth-child(${row}) button`).click();
     }
-  }, { figures: { rate, loan, payment, clear_in: clearIn }, row: years ? rowOf(years) : 0 });
+  }, {
+    figures: { rate, loan, payment, clear_in: clearIn, start, rate_b: rateB, loan_b: loanB, payment_b: paymentB },
+    row: years ? rowOf(years) : 0,
+    comparing: planB !== null,
+  });
 }
 
 export function query(rate, loan, payment, years) {

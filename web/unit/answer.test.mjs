@@ -27,6 +27,8 @@ const workedExample = [
   'year\t5\trepayment\t\t20.00\t36.16\t36.1561\t2030',
   'total\t40.00\t61.92\t21.92',
   'verdict\tThe debt keeps on growing.',
+  'compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t3\t60.20\t20.20\t-1\t-1.72\t-1.72',
+  'compare\t5\trepaid\t5\t86.05\t26.05\tgrowing\t\t\t\t\t\t',
   'clear\t4\t51.05\t8.31\t10\t83.07',
   'clear\t5\t1e300\tNo payment in whole cents repays it.',
   'unknown\tline',
@@ -65,6 +67,14 @@ test('each line becomes its record', () => {
     { years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07', verdict: '' },
     { years: 5, debt: '1e300', payment: '', paymentYears: '', total: '',
       verdict: 'No payment in whole cents repays it.' },
+  ]);
+  assert.deepEqual(answer.comparison, [
+    { years: 4, a: { outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' },
+      b: { outcome: 'repaid', paymentYears: '3', total: '60.20', interest: '20.20' },
+      yearsLess: '-1', totalLess: '-1.72', interestLess: '-1.72' },
+    { years: 5, a: { outcome: 'repaid', paymentYears: '5', total: '86.05', interest: '26.05' },
+      b: { outcome: 'growing', paymentYears: '', total: '', interest: '' },
+      yearsLess: '', totalLess: '', interestLess: '' },
   ]);
   assert.equal(clearingFor(answer, 5).verdict, 'No payment in whole cents repays it.');
   assert.equal(clearingFor(answer, 4).payment, '8.31');

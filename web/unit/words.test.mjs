@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  chartDescription, figuresLine, limitTexts, readingNote, resultLine, rowVerdictWords, studyYearsNote, summaryEntries,
+  chartDescription, comparisonLine, differenceText, figuresLine, limitTexts, readingNote, resultLine, rowVerdictWords, studyYearsNote, summaryEntries,
   verdictWords,
   yearReadout,
 } from '../words.js';
@@ -27,6 +27,9 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
   assert.deepEqual(limitTexts(limits, 'en-US'), {
     rate: '0 to 30', loan: '0 to 1,000,000,000', payment: '0 to 1,000,000,000', clear_in: 'optional, 1 to 50',
     start: 'optional, 1900 to 2200',
+    rate_b: '0 to 30',
+    loan_b: '0 to 1,000,000,000',
+    payment_b: '0 to 1,000,000,000',
   });
   assert.equal(limitTexts(limits, 'hi-IN').loan, '0 to 1,00,00,00,000');
 });
@@ -155,4 +158,28 @@ test('with a first year of study, calendar years: the year read out, the chart\'
     '4 study years: not repaid in 50 years: 350.00 still owed by the end of 1953.');
   assert.deepEqual(summaryEntries(aborted, null, '', limits, 'en-US').at(-1),
     ['The 50-year limit at the end of', '1953', '1953']);
+});
+
+test('plan B against plan A in one line, and its differences signed', () => {
+  // The worked example paying 25 instead of 20: a year sooner, 1.72 less.
+  const plan = (paymentYears, total, interest) => ({ outcome: 'repaid', paymentYears, total, interest });
+  const compared = {
+    years: 4, a: plan('4', '61.92', '21.92'), b: plan('3', '60.20', '20.20'), yearsLess: '-1', totalLess: '-1.72',
+    interestLess: '-1.72',
+  };
+  assert.equal(comparisonLine(compared, limits, 'en-US'), 'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
+  assert.equal(comparisonLine({ ...compared, yearsLess: '3', interestLess: '1234.50' }, limits, 'de-DE'),
+    'Plan B, 4 study years: repaid 3 years later, 1.234,50 more interest.');
+  assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, 'en-US'),
+    'Plan B, 4 study years: repaid in the same years, the same interest.');
+  const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
+  const aborted = { ...never, outcome: 'aborted' };
+  assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, 'en-US'),
+    'Plan B, 4 study years: repaid in 3 years, 60.20 paid; plan A is not repaid in 50 years.');
+  assert.equal(comparisonLine({ ...compared, b: never, yearsLess: '' }, limits, 'en-US'),
+    'Plan B, 4 study years: never repaid.');
+  assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, 'en-US'),
+    'Plan B, 4 study years: not repaid in 50 years, as plan A.');
+  assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, 'en-US')),
+    ['-1.72', '+1,234.50', '0.00', '-1', '+3', '0']);
 });
