@@ -119,17 +119,18 @@ export function showSchedule(schedule, summary, limits, locale) {
 }
 
 // Both plans for each length of study, and plan B less plan A where both
-// repay.
+// repay; every figure with the calculator's text in data-value.
 export function showComparison(comparison, locale) {
   const body = document.querySelector('#compare tbody');
   body.replaceChildren();
+  const figure = (label, shown, text) => cell(label, shown, text, { 'data-value': text });
   for (const row of comparison) {
     const line = element('tr');
     line.append(cell('Study years', row.years));
     for (const [name, plan] of [['A', row.a], ['B', row.b]]) {
       if (plan.outcome === 'repaid') {
-        line.append(cell(`Plan ${name}: payment years`, plan.paymentYears),
-          amountCell(`Plan ${name}: total paid`, plan.total, locale));
+        line.append(figure(`Plan ${name}: payment years`, plan.paymentYears, plan.paymentYears),
+          figure(`Plan ${name}: total paid`, readable(plan.total, locale), plan.total));
       } else {
         line.append(cell(`Plan ${name}: payment years`, 'Not repaid', 'Not repaid',
           { colspan: '2', class: 'verdict aborted' }));
@@ -138,9 +139,9 @@ export function showComparison(comparison, locale) {
     if (row.yearsLess === '') {
       line.append(cell('Years, B less A', '', '', { colspan: '3', class: 'empty' }));
     } else {
-      line.append(cell('Years, B less A', differenceText(row.yearsLess, locale), row.yearsLess),
-        cell('Total paid, B less A', differenceText(row.totalLess, locale), row.totalLess),
-        cell('Interest, B less A', differenceText(row.interestLess, locale), row.interestLess));
+      line.append(figure('Years, B less A', differenceText(row.yearsLess, locale), row.yearsLess),
+        figure('Total paid, B less A', differenceText(row.totalLess, locale), row.totalLess),
+        figure('Interest, B less A', differenceText(row.interestLess, locale), row.interestLess));
     }
     body.append(line);
   }

@@ -268,8 +268,10 @@ test('two plans side by side: each the console\'s, their differences to the cent
     const context = `plan B ${loanB} ${paymentB}`;
     const a = consoleTables([['10', '10', '20']])[0];
     const b = consoleTables([['10', loanB, paymentB]])[0];
+    // Every figure carries the calculator's text; the words do not.
     const shown = await page.$$eval('#compare tbody tr', (rows) => rows.map((row) => [...row.querySelectorAll('td')]
-      .map((cell) => cell.dataset.value ?? cell.textContent)));
+      .map((cell, index) => (index === 0 || cell.classList.contains('verdict') || cell.classList.contains('empty')
+        ? cell.textContent : cell.dataset.value ?? 'no data-value'))));
     const expected = a.map((rowA, index) => {
       const rowB = b[index];
       const years = rowA[0];
