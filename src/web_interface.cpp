@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "repayment_model.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
@@ -402,14 +403,10 @@ bool has_plan_b(const page_figures& figures)
 }
 
 // An amount's text in whole cents ("-12.34" -> -1234): the cents it shows.
-long long cents_of(const std::string& text)
+long long cents_of(std::string text)
 {
-    const bool negative = !text.empty() && text[0] == '-';
-    long long cents = 0;
-    for (const char c : text) {
-        cents = is_digit(c) ? cents * 10 + (c - '0') : cents;
-    }
-    return negative ? -cents : cents;
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 // Whole cents as an amount's text (-1234 -> "-12.34").
