@@ -1,9 +1,9 @@
 // Fuzzes the search for the payment that clears a debt on raw doubles: any
-// rate of 0 or more and any debt, any number of years. A payment found clears the debt
-// within the years and one cent less does not; none is found only where no
-// whole-cent payment can be counted (a debt that is not a finite number,
-// or years out of range), or where even the most cents counted exactly do
-// not clear it; and the search takes a bounded number of trials.
+// rate of 0 or more and any debt, any number of years. A payment found clears
+// the debt within the years and one cent less does not; none is found only
+// where no whole-cent payment can be counted (a debt that is not a finite
+// number, or years out of range), or where even the most cents counted exactly
+// do not clear it; and the search takes a bounded number of trials.
 #include "repayment_model.h"
 
 #include <cmath>
@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         // largest count of cents, which does not clear the debt either.
         if (is_clearing_years(years) && std::isfinite(debt) &&
             clears(rate, debt, amount_of(max_cents), years)) {
-            fail("no payment only where none clears", rate, debt, years,
-                 found);
+            fail("no payment only where none clears", rate, debt, years, found);
         }
         return 0;
     }

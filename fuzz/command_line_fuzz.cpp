@@ -7,6 +7,7 @@
 // form writes; a lost output never reported as success, and nothing
 // handed to the output once a write failed.
 #include "command_line.h"
+#include "fuzz_checks.h"
 #include "worked_examples.h"
 
 #include <cstddef>
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void fail(const char* what, const std::string& detail)
-{
-    std::cerr << "invariant broken: " << what << "\n"
-              << detail.substr(0, 4000) << "\n";
-    std::abort();
-}
-
-void check(bool condition, const char* what, const std::string& detail)
-{
-    if (!condition) {
-        fail(what, detail);
-    }
-}
 
 // Standard output that takes `room` bytes, then fails for good, and
 // counts whatever reaches it after its first failure.
@@ -121,12 +108,12 @@ void check_csv(const std::string& output, const std::string& detail)
     const std::size_t fields = commas(lines[0]);
     check(lines[0] == worked_examples::csv_rows_header.substr(
                           0, worked_examples::csv_rows_header.size() - 1) ||
-              lines[0] == worked_examples::csv_schedule_header.substr(
-                              0, worked_examples::csv_schedule_header.size() -
-                                     1) ||
-              lines[0] == worked_examples::csv_clearing_header.substr(
-                              0, worked_examples::csv_clearing_header.size() -
-                                     1),
+              lines[0] ==
+                  worked_examples::csv_schedule_header.substr(
+                      0, worked_examples::csv_schedule_header.size() - 1) ||
+              lines[0] ==
+                  worked_examples::csv_clearing_header.substr(
+                      0, worked_examples::csv_clearing_header.size() - 1),
           "a CSV header", detail);
     for (const std::string& line : lines) {
         check(commas(line) == fields, "every record as wide as the header",
@@ -202,8 +189,7 @@ void check_run(const std::uint8_t* data, std::size_t size)
           detail);
     check(buffer.calls_after_failure == 0,
           "nothing handed to the output after a failed write", detail);
-    check(!(buffer.failed && status == 0), "lost output is a failure",
-          detail);
+    check(!(buffer.failed && status == 0), "lost output is a failure", detail);
     const std::vector<std::string> message_lines = lines_of(message);
     if (status == 0) {
         check(message.empty(), "no message on success", detail);
@@ -227,7 +213,8 @@ void check_run(const std::uint8_t* data, std::size_t size)
         check(starts_with(written, "Usage: studyloan\n"), "the help", detail);
         break;
     case command_action::version:
-        check(starts_with(written, "studyloan ") && lines_of(written).size() == 1,
+        check(starts_with(written, "studyloan ") &&
+                  lines_of(written).size() == 1,
               "the version", detail);
         break;
     case command_action::dialogue:

@@ -3,6 +3,7 @@
 // crashes. A first byte with its low bit set drives the repayment model
 // directly with the following bytes as raw double bit patterns instead.
 #include "console_dialogue.h"
+#include "fuzz_checks.h"
 #include "repayment_model.h"
 #include "worked_examples.h"
 
@@ -25,20 +26,6 @@ using worked_examples::header;
 // The output may hold at most this much per word of input: one table of
 // seven rows with the longest amounts a double can print.
 constexpr std::size_t max_output_per_word = 4000;
-
-[[noreturn]] void fail(const char* what, const std::string& output)
-{
-    std::cerr << "invariant broken: " << what << "\noutput:\n"
-              << output.substr(0, 4000) << "\n";
-    std::abort();
-}
-
-void check(bool condition, const char* what, const std::string& output)
-{
-    if (!condition) {
-        fail(what, output);
-    }
-}
 
 bool starts_with(const std::string& text, std::size_t at,
                  const std::string& prefix)

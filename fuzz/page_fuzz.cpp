@@ -2,6 +2,7 @@
 // marks, any group sizes and address bits. Every answer line must be one
 // of the documented kinds with its documented fields, every amount in the
 // console's two-decimal text, and the answer bounded.
+#include "fuzz_checks.h"
 #include "web_interface.h"
 
 #include <cstddef>
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void fail(const char* what, const std::string& detail)
-{
-    std::cerr << "invariant broken: " << what << "\n"
-              << detail.substr(0, 6000) << "\n";
-    std::abort();
-}
-
-void check(bool condition, const char* what, const std::string& detail)
-{
-    if (!condition) {
-        fail(what, detail);
-    }
-}
 
 std::vector<std::string> split(const std::string& text, char separator)
 {
