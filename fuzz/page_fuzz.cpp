@@ -5,6 +5,7 @@
 #include "fuzz_checks.h"
 #include "web_interface.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +69,21 @@ bool is_field(const std::string& name)
            name == "loan_b" || name == "payment_b";
 }
 
+bool is_problem(const std::string& code)
+{
+    return code == "control_characters" || code == "not_a_number" ||
+           code == "negative" || code == "above_limit" ||
+           code == "not_whole_in_range";
+}
+
+// A field's range: 0 to a rate's or an amount's limit, or the whole
+// numbers a years field takes.
+bool is_range(const std::string& low, const std::string& high)
+{
+    return (low == "0" && (high == "30" || high == "1000000000")) ||
+           (low == "1" && high == "50") || (low == "1900" && high == "2200");
+}
+
 bool is_outcome(const std::string& word)
 {
     return word == "repaid" || word == "growing" || word == "steady" ||
@@ -92,9 +108,18 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
     const std::string& kind = f[0];
     const std::size_t n = f.size();
     if (kind == "error") {
-        check((n == 3 || (n == 4 && f[3] == "unfinished")) && is_field(f[1]) &&
-                  !f[2].empty(),
-              "error FIELD MESSAGE [unfinished]", detail);
+        // The text as typed is shown safely: no control character, at
+        // most 40 characters and "...".
+        check((n == 6 || (n == 7 && f[6] == "unfinished")) && is_field(f[1]) &&
+                  is_problem(f[2]) &&
+                  std::none_of(f[3].begin(), f[3].end(),
+                               [](char c) {
+                                   return static_cast<unsigned char>(c) <
+                                              0x20 ||
+                                          c == 0x7f;
+                               }) &&
+                  f[3].size() <= 40 * 4 + 3 && is_range(f[4], f[5]),
+              "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
         check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
                   is_plain_number(f[2]),

@@ -33,7 +33,8 @@ env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/n
 
 # The script: the page's controller, then the modules it imports, each
 # preloaded by the page.
-modules=(studyloan.js address.js answer.js calculator.js chart.js chart-scale.js downloads.js elements.js numbers.js
+modules=(studyloan.js address.js answer.js calculator.js catalogue-de.js catalogue-en.js catalogue-es.js
+         catalogue-fr.js chart.js chart-scale.js downloads.js elements.js language.js numbers.js
          tables.js words.js)
 static=(index.html "${modules[@]}" style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
 # What the service worker caches, and the whole site.

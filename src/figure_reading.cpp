@@ -308,35 +308,6 @@ figure_reading read_figure(const std::string& text, const number_marks& marks,
                 is_unfinished_local(core, marks)};
 }
 
-std::string grouped_whole_number(long long number, const number_marks& marks)
-{
-    const std::string digits = std::to_string(number);
-    const std::size_t sign = digits[0] == '-' ? 1 : 0;
-    // Built from the last digit back: the last group, then the others.
-    std::string reversed;
-    int in_group = 0;
-    int group_size = marks.last_group;
-    for (std::size_t i = digits.size(); i > sign; --i) {
-        if (in_group == group_size && !marks.group.empty()) {
-            reversed.append(marks.group.rbegin(), marks.group.rend());
-            in_group = 0;
-            group_size = marks.other_groups;
-        }
-        reversed += digits[i - 1];
-        ++in_group;
-    }
-    return digits.substr(0, sign) +
-           std::string(reversed.rbegin(), reversed.rend());
-}
-
-std::string figure_example(const number_marks& marks)
-{
-    if (marks.decimal == "." && marks.group.empty()) {
-        return "1234.56";
-    }
-    return "1" + marks.group + "234" + marks.decimal + "56 or 1234.56";
-}
-
 std::string shown_characters(const std::string& text)
 {
     static const char hex_digits[] = "0123456789abcdef";

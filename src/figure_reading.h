@@ -51,14 +51,6 @@ struct figure_reading {
 figure_reading read_figure(const std::string& text, const number_marks& marks,
                            figure_kind kind, figure_source source);
 
-// A whole number with its digits grouped as the language groups them:
-// 1,000,000,000, 1.000.000.000, 1,00,00,00,000.
-std::string grouped_whole_number(long long number, const number_marks& marks);
-
-// How a figure may be written in this language, for messages: "1.234,56 or
-// 1234.56"; "1234.56" alone where the language writes the plain form.
-std::string figure_example(const number_marks& marks);
-
 // A text as the page's messages quote it: its characters as typed, control
 // characters (and bytes that are no UTF-8) as \xHH, cut short with "..."
 // after 40 characters.

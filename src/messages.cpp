@@ -22,15 +22,10 @@ std::string read_failure_message(const read_result& read)
     return {};
 }
 
-std::string negative_figure_problem(const std::string& name,
-                                    const std::string& shown_figure)
-{
-    return name + " cannot be negative: \"" + shown_figure + "\"";
-}
-
 std::string negative_rate_problem(const std::string& figure)
 {
-    return negative_figure_problem("the interest rate", quoted_text(figure));
+    return "the interest rate cannot be negative: \"" + quoted_text(figure) +
+           "\"";
 }
 
 std::string lost_output_message()

@@ -18,12 +18,6 @@ std::string read_failure_message(const read_result& read);
 // dialogue; as a figure of its own it means nothing.
 std::string negative_rate_problem(const std::string& figure);
 
-// A figure that may not be negative, named as the message names it ("the
-// amount borrowed"), as the web page refuses it; the figure as the message
-// quotes it.
-std::string negative_figure_problem(const std::string& name,
-                                    const std::string& shown_figure);
-
 // "cannot write standard output"
 std::string lost_output_message();
 

@@ -71,7 +71,8 @@ std::string plain_form(double value)
 }
 
 // How one figure's field reads on the page: its number, or the message
-// that says what is wrong with it.
+// that says what is wrong with it, as the page words it: its code, the
+// text as typed (shown safely) and the range the field takes.
 struct field_reading {
     double value;
     std::string problem; // empty when the figure is good
@@ -79,35 +80,34 @@ struct field_reading {
     bool readings_differ;
 };
 
-// How the page names a figure in its messages, what it may carry, its
-// limit, and the bit that says its text is the address's.
+// A figure's field: its name, what it may carry, its limit, and the bit
+// that says its text is the address's.
 struct field_rule {
     const char* field;
-    const char* name;
     figure_kind kind;
     double limit;
     unsigned from_address;
 };
 
-const field_rule rate_rule{"rate", "the interest rate", figure_kind::rate,
-                           page_max_rate, rate_from_address};
-const field_rule loan_rule{"loan", "the amount borrowed", figure_kind::amount,
-                           page_max_amount, loan_from_address};
-const field_rule payment_rule{"payment", "the payment", figure_kind::amount,
-                              page_max_amount, payment_from_address};
-const field_rule rate_b_rule{"rate_b", "plan B's interest rate",
-                             figure_kind::rate, page_max_rate,
+const field_rule rate_rule{"rate", figure_kind::rate, page_max_rate,
+                           rate_from_address};
+const field_rule loan_rule{"loan", figure_kind::amount, page_max_amount,
+                           loan_from_address};
+const field_rule payment_rule{"payment", figure_kind::amount, page_max_amount,
+                              payment_from_address};
+const field_rule rate_b_rule{"rate_b", figure_kind::rate, page_max_rate,
                              rate_b_from_address};
-const field_rule loan_b_rule{"loan_b", "plan B's amount borrowed",
-                             figure_kind::amount, page_max_amount,
+const field_rule loan_b_rule{"loan_b", figure_kind::amount, page_max_amount,
                              loan_b_from_address};
-const field_rule payment_b_rule{"payment_b", "plan B's payment",
-                                figure_kind::amount, page_max_amount,
-                                payment_b_from_address};
+const field_rule payment_b_rule{"payment_b", figure_kind::amount,
+                                page_max_amount, payment_b_from_address};
 
-std::string quoted(const std::string& text)
+// A message's fields: its code, the text as typed, the field's range.
+std::string problem_of(const char* code, const std::string& text, long long low,
+                       long long high)
 {
-    return "\"" + shown_characters(text) + "\"";
+    return std::string(code) + "\t" + shown_characters(text) + "\t" +
+           std::to_string(low) + "\t" + std::to_string(high);
 }
 
 figure_source source_of(const page_texts& texts, unsigned bit)
@@ -121,52 +121,42 @@ figure_source source_of(const page_texts& texts, unsigned bit)
 field_reading read_field(const std::string& text, const page_texts& texts,
                          const field_rule& rule)
 {
+    const auto limit = static_cast<long long>(rule.limit);
     if (has_control_character(text)) {
-        return {0.0, "control characters are not allowed: " + quoted(text),
-                false, false};
+        return {0.0, problem_of("control_characters", text, 0, limit), false,
+                false};
     }
     const figure_reading read = read_figure(
         text, texts.marks, rule.kind, source_of(texts, rule.from_address));
-    const std::string name = rule.name;
     if (read.status == read_status::not_a_number) {
-        return {0.0,
-                "not a number: " + quoted(text) + " (write it as " +
-                    figure_example(texts.marks) + ")",
+        return {0.0, problem_of("not_a_number", text, 0, limit),
                 read.unfinished, false};
     }
     if (read.value < 0.0) {
-        return {0.0, negative_figure_problem(name, shown_characters(text)),
-                false, false};
+        return {0.0, problem_of("negative", text, 0, limit), false, false};
     }
     if (read.status == read_status::out_of_range || read.value > rule.limit) {
-        return {0.0,
-                name + " must be at most " +
-                    grouped_whole_number(static_cast<long long>(rule.limit),
-                                         texts.marks) +
-                    ": " + quoted(text),
-                false, false};
+        return {0.0, problem_of("above_limit", text, 0, limit), false, false};
     }
     return {read.value, "", false, read.readings_differ};
 }
 
-// An optional whole-number field: its name, what its message calls it,
-// its range, and the bit that says its text is the address's.
+// An optional whole-number field: its name, its range, and the bit that
+// says its text is the address's.
 struct whole_field_rule {
     const char* field;
-    const char* name;
     int first;
     int last;
     unsigned from_address;
 };
 
-const whole_field_rule clear_in_rule{"clear_in", "years to clear the debt", 1,
-                                     max_payment_years, clear_in_from_address};
+const whole_field_rule clear_in_rule{"clear_in", 1, max_payment_years,
+                                     clear_in_from_address};
 static_assert(is_clearing_years(1) && is_clearing_years(max_payment_years) &&
                   !is_clearing_years(0) &&
                   !is_clearing_years(max_payment_years + 1),
               "the page asks for the years the model searches");
-const whole_field_rule start_rule{"start", "the first year of study",
-                                  page_first_calendar_year,
+const whole_field_rule start_rule{"start", page_first_calendar_year,
                                   page_last_calendar_year, start_from_address};
 
 // An optional whole number in its range, in any form the figures take
@@ -192,9 +182,9 @@ int read_whole_field(const std::string& text, const page_texts& texts,
             return value;
         }
     }
-    lines += std::string("error\t") + rule.field + "\t" + rule.name +
-             " must be a whole number from " + std::to_string(rule.first) +
-             " to " + std::to_string(rule.last) + ": " + quoted(text) + "\n";
+    lines += std::string("error\t") + rule.field + "\t" +
+             problem_of("not_whole_in_range", text, rule.first, rule.last) +
+             "\n";
     return 0;
 }
 

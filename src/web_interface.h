@@ -3,12 +3,19 @@
 // script only places the texts and groups their digits; it rounds no
 // number itself.
 //
-//   error   FIELD MESSAGE [unfinished]
+//   error   FIELD CODE TEXT LOW HIGH [unfinished]
 //                                a field (rate, loan, payment, clear_in,
-//                                start)
-//                                that is no good, with its message;
-//                                "unfinished" when its text is the start of
-//                                a number ("-", ".", "1e", "1 00")
+//                                start, rate_b, loan_b, payment_b) that is
+//                                no good: CODE says why (control_characters,
+//                                not_a_number, negative, above_limit,
+//                                not_whole_in_range), TEXT is the text as
+//                                typed (control characters as \xNN, cut
+//                                after 40 characters), LOW and HIGH the
+//                                field's range as whole numbers; the page
+//                                words the message in its reader's
+//                                language. "unfinished" when the text is
+//                                the start of a number ("-", ".", "1e",
+//                                "1 00")
 //   figure  FIELD PLAIN [differ] a field that is good, with its number in
 //                                the plain form the address holds (its
 //                                shortest: 1000, 10.5); "differ" when the

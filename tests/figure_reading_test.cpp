@@ -120,21 +120,6 @@ TEST(FigureReading, TheAddressIsReadInThePlainForm)
               10.5);
 }
 
-TEST(FigureReading, WholeNumbersGroupedAsTheLanguageGroupsThem)
-{
-    EXPECT_EQ(grouped_whole_number(1000000000, english), "1,000,000,000");
-    EXPECT_EQ(grouped_whole_number(1000000000, german), "1.000.000.000");
-    EXPECT_EQ(grouped_whole_number(1000000000, hindi), "1,00,00,00,000");
-    EXPECT_EQ(grouped_whole_number(1000000000, french),
-              "1\u202f000\u202f000\u202f000");
-    EXPECT_EQ(grouped_whole_number(30, german), "30");
-    EXPECT_EQ(grouped_whole_number(1000, hindi), "1,000");
-    EXPECT_EQ(grouped_whole_number(-1234567, english), "-1,234,567");
-    EXPECT_EQ(grouped_whole_number(1000000, plain_marks()), "1000000");
-    EXPECT_EQ(figure_example(german), "1.234,56 or 1234.56");
-    EXPECT_EQ(figure_example(plain_marks()), "1234.56");
-}
-
 // Quoted as typed: characters as they are, controls and stray bytes as
 // \xHH, at most 40 characters.
 TEST(FigureReading, TextsQuotedAsCharacters)

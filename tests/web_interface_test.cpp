@@ -83,7 +83,19 @@ TEST(WebInterface, SummaryOfTheChosenRow)
 // number in the plain form.
 TEST(WebInterface, EveryBadFieldHasItsMessage)
 {
-    const std::string example = " (write it as 1234.56)";
+    // A field's error line: its code, the text as typed, the range.
+    const auto rate = [](const std::string& code, const std::string& text) {
+        return "error\trate\t" + code + "\t" + text + "\t0\t30\n";
+    };
+    const auto amount = [](const std::string& field, const std::string& code,
+                           const std::string& text) {
+        return "error\t" + field + "\t" + code + "\t" + text +
+               "\t0\t1000000000\n";
+    };
+    const auto unfinished = [](std::string line) {
+        line.insert(line.size() - 1, "\tunfinished");
+        return line;
+    };
     struct field_case {
         std::string rate;
         std::string loan;
@@ -91,64 +103,46 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
         std::string lines;
     } const cases[] = {
         {"5x", "10", "20",
-         "error\trate\tnot a number: \"5x\"" + example +
-             "\nfigure\tloan\t10\nfigure\tpayment\t20\n"},
+         rate("not_a_number", "5x") +
+             "figure\tloan\t10\nfigure\tpayment\t20\n"},
         {"5", "", "1e400",
-         "figure\trate\t5\n"
-         "error\tloan\tnot a number: \"\"" +
-             example +
-             "\n"
-             "error\tpayment\tthe payment must be at most 1000000000: "
-             "\"1e400\"\n"},
+         "figure\trate\t5\n" + amount("loan", "not_a_number", "") +
+             amount("payment", "above_limit", "1e400")},
         {"<b>x</b> 1", "10", "1" + std::string(400, '0'),
-         "error\trate\tnot a number: \"<b>x</b> 1\"" + example +
-             "\nfigure\tloan\t10\n"
-             "error\tpayment\tthe payment must be at most 1000000000: \"" +
-             "1" + std::string(39, '0') + "...\"\n"},
+         rate("not_a_number", "<b>x</b> 1") + "figure\tloan\t10\n" +
+             amount("payment", "above_limit",
+                    "1" + std::string(39, '0') + "...")},
         {"-1", "10", "20",
-         "error\trate\tthe interest rate cannot be negative: \"-1\"\n"
-         "figure\tloan\t10\nfigure\tpayment\t20\n"},
+         rate("negative", "-1") + "figure\tloan\t10\nfigure\tpayment\t20\n"},
         {"5", "-10", "-0.01",
-         "figure\trate\t5\n"
-         "error\tloan\tthe amount borrowed cannot be negative: \"-10\"\n"
-         "error\tpayment\tthe payment cannot be negative: \"-0.01\"\n"},
+         "figure\trate\t5\n" + amount("loan", "negative", "-10") +
+             amount("payment", "negative", "-0.01")},
         {"30.000000000000004", "1e9", "1000000000.01",
-         "error\trate\tthe interest rate must be at most 30: "
-         "\"30.000000000000004\"\n"
-         "figure\tloan\t1000000000\n"
-         "error\tpayment\tthe payment must be at most 1000000000: "
-         "\"1000000000.01\"\n"},
+         rate("above_limit", "30.000000000000004") +
+             "figure\tloan\t1000000000\n" +
+             amount("payment", "above_limit", "1000000000.01")},
         {std::string{'5', '\0', '1'}, "1\n", "a\tb",
-         "error\trate\tcontrol characters are not allowed: \"5\\x001\"\n"
-         "error\tloan\tcontrol characters are not allowed: \"1\\x0a\"\n"
-         "error\tpayment\tcontrol characters are not allowed: \"a\\x09b\"\n"},
+         rate("control_characters", "5\\x001") +
+             amount("loan", "control_characters", "1\\x0a") +
+             amount("payment", "control_characters", "a\\x09b")},
         {"\x7f", "-", "5\x1f",
-         "error\trate\tcontrol characters are not allowed: \"\\x7f\"\n"
-         "error\tloan\tnot a number: \"-\"" +
-             example +
-             "\tunfinished\n"
-             "error\tpayment\tcontrol characters are not allowed: "
-             "\"5\\x1f\"\n"},
+         rate("control_characters", "\\x7f") +
+             unfinished(amount("loan", "not_a_number", "-")) +
+             amount("payment", "control_characters", "5\\x1f")},
         {"1e", " -. ", "2.5E-",
-         "error\trate\tnot a number: \"1e\"" + example +
-             "\tunfinished\n"
-             "error\tloan\tnot a number: \" -. \"" +
-             example +
-             "\tunfinished\n"
-             "error\tpayment\tnot a number: \"2.5E-\"" +
-             example + "\tunfinished\n"},
+         unfinished(rate("not_a_number", "1e")) +
+             unfinished(amount("loan", "not_a_number", " -. ")) +
+             unfinished(amount("payment", "not_a_number", "2.5E-"))},
         {"e", "1e5e", ".e",
-         "error\trate\tnot a number: \"e\"" + example +
-             "\nerror\tloan\tnot a number: \"1e5e\"" + example +
-             "\nerror\tpayment\tnot a number: \".e\"" + example + "\n"},
+         rate("not_a_number", "e") + amount("loan", "not_a_number", "1e5e") +
+             amount("payment", "not_a_number", ".e")},
         // Signs the page takes: a percent sign on the rate, a currency sign
         // on an amount; not the other way round.
         {"10 %", "\u20ac10", "20$",
          "figure\trate\t10\nfigure\tloan\t10\nfigure\tpayment\t20\n"},
         {"\u20ac10", "10%", "20",
-         "error\trate\tnot a number: \"\u20ac10\"" + example +
-             "\nerror\tloan\tnot a number: \"10%\"" + example +
-             "\nfigure\tpayment\t20\n"},
+         rate("not_a_number", "\u20ac10") +
+             amount("loan", "not_a_number", "10%") + "figure\tpayment\t20\n"},
     };
     for (const field_case& c : cases) {
         page_texts texts{c.rate, c.loan, c.payment, "", "4"};
@@ -183,14 +177,12 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
     EXPECT_NE(page_text(texts).find("figure\tloan\t1\tdiffer\n"),
               std::string::npos);
     texts.loan = "2e9";
-    EXPECT_NE(page_text(texts).find(
-                  "error\tloan\tthe amount borrowed must be at most "
-                  "1.000.000.000: \"2e9\"\n"),
-              std::string::npos);
+    EXPECT_NE(
+        page_text(texts).find("error\tloan\tabove_limit\t2e9\t0\t1000000000\n"),
+        std::string::npos);
     texts.loan = "1\u202f000";
     EXPECT_NE(page_text(texts).find(
-                  "error\tloan\tnot a number: \"1\u202f000\" (write it as "
-                  "1.234,56 or 1234.56)\n"),
+                  "error\tloan\tnot_a_number\t1\u202f000\t0\t1000000000\n"),
               std::string::npos);
 }
 
@@ -199,30 +191,24 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
 // language has count as threes.
 TEST(WebInterface, MarksNoLanguageHasAreThePlainForms)
 {
+    const std::string refused =
+        "error\tloan\tnot_a_number\t1.234.567\t0\t1000000000";
     const struct {
         number_marks marks;
-        std::string example;
         std::string loan; // the line of the loan "1.234.567"
     } cases[] = {
-        {{".", "\n", 3, 3},
-         "1234.56",
-         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
-        {{"\t", ",", 3, 3},
-         "1234.56",
-         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
-        {{"", ",", 3, 3},
-         "1234.56",
-         "error\tloan\tnot a number: \"1.234.567\" (write it as 1234.56)"},
-        {{",", ".", 0, -7}, "1.234,56 or 1234.56", "figure\tloan\t1234567"},
-        {{",", ".", 10, 3}, "1.234,56 or 1234.56", "figure\tloan\t1234567"},
+        {{".", "\n", 3, 3}, refused},
+        {{"\t", ",", 3, 3}, refused},
+        {{"", ",", 3, 3}, refused},
+        {{",", ".", 0, -7}, "figure\tloan\t1234567"},
+        {{",", ".", 10, 3}, "figure\tloan\t1234567"},
     };
     for (const auto& c : cases) {
         page_texts texts{"x", "1.234.567", "1", "", ""};
         texts.marks = c.marks;
         const std::string answer = page_text(texts);
         EXPECT_EQ(answer.substr(0, answer.find('\n') + 1),
-                  "error\trate\tnot a number: \"x\" (write it as " + c.example +
-                      ")\n")
+                  "error\trate\tnot_a_number\tx\t0\t30\n")
             << c.marks.decimal << c.marks.group << c.marks.last_group;
         EXPECT_NE(answer.find("\n" + c.loan + "\n"), std::string::npos)
             << answer;
@@ -312,7 +298,7 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
     EXPECT_EQ(with_payment.substr(with_payment.find("clear\t")), clearing);
     EXPECT_EQ(page("10", "10", "", "", "10"),
               "figure\trate\t10\nfigure\tloan\t10\n"
-              "error\tpayment\tnot a number: \"\" (write it as 1234.56)\n"
+              "error\tpayment\tnot_a_number\t\t0\t1000000000\n"
               "figure\tclear_in\t10\n" +
                   clearing);
     // A row's years of payments are its own, not the years asked: at rate
@@ -333,9 +319,8 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
                   std::string::npos)
             << bad;
         EXPECT_NE(page("10", "10", "20", "", bad)
-                      .find("error\tclear_in\tyears to clear the debt must be "
-                            "a whole number from 1 to 50: \"" +
-                            std::string(bad) + "\"\n"),
+                      .find("error\tclear_in\tnot_whole_in_range\t" +
+                            std::string(bad) + "\t1\t50\n"),
                   std::string::npos)
             << bad;
     }
@@ -372,9 +357,8 @@ TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
     for (const char* bad : {"1899", "2201", "2026.5", "x", "-2026"}) {
         texts.start = bad;
         const std::string refused = page_text(texts);
-        EXPECT_NE(refused.find("error\tstart\tthe first year of study must be "
-                               "a whole number from 1900 to 2200: \"" +
-                               std::string(bad) + "\"\n"),
+        EXPECT_NE(refused.find("error\tstart\tnot_whole_in_range\t" +
+                               std::string(bad) + "\t1900\t2200\n"),
                   std::string::npos)
             << bad;
         EXPECT_EQ(refused.find("last_year"), std::string::npos) << bad;
@@ -418,14 +402,13 @@ TEST(WebInterface, PlansCompared)
     texts.loan_b = "";
     const std::string refused = page_text(texts);
     EXPECT_EQ(lines_of(refused, "compare"), "");
-    EXPECT_NE(refused.find("error\trate_b\tnot a number: \"x\""),
+    EXPECT_NE(refused.find("error\trate_b\tnot_a_number\tx\t0\t30\n"),
               std::string::npos);
-    EXPECT_NE(refused.find("error\tloan_b\tnot a number: \"\""),
+    EXPECT_NE(refused.find("error\tloan_b\tnot_a_number\t\t0\t1000000000\n"),
               std::string::npos);
     EXPECT_NE(refused.find("figure\tpayment_b\t1\n"), std::string::npos);
     texts.rate_b = "31";
-    EXPECT_NE(page_text(texts).find(
-                  "error\trate_b\tplan B's interest rate must be at most 30"),
+    EXPECT_NE(page_text(texts).find("error\trate_b\tabove_limit\t31\t0\t30\n"),
               std::string::npos);
     texts.rate_b = texts.loan_b = texts.payment_b = "";
     EXPECT_EQ(page_text(texts).find("_b\t"), std::string::npos);

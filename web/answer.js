@@ -36,7 +36,9 @@ export function parseLimits(text) {
 }
 
 // The answer for the figures, as named records:
-//   errors      { message, unfinished } of each field that is no good
+//   errors      { field, code, text, low, high, unfinished } of each field
+//               that is no good: why (the calculator's code), its text as
+//               typed and its range, for words.js errorMessage
 //   figures     { plain, differ } of each field that is good: its number in
 //               the plain form, and whether the reader's language and the
 //               plain form read it differently
@@ -63,7 +65,10 @@ export function parseAnswer(text) {
   for (const fields of splitLines(text)) {
     switch (fields[0]) {
       case 'error':
-        answer.errors[fields[1]] = { message: fields[2], unfinished: fields[3] === 'unfinished' };
+      {
+        const [, field, code, typed, low, high, state] = fields;
+        answer.errors[field] = { field, code, text: typed ?? '', low, high, unfinished: state === 'unfinished' };
+      }
         break;
       case 'figure':
         answer.figures[fields[1]] = { plain: fields[2], differ: fields[3] === 'differ' };

@@ -10,7 +10,7 @@ import { chartDescription, yearReadout } from './words.js';
 
 // The debt axis with its ticks and gridlines, the year axis, their names
 // and the legend.
-function drawAxes(svg, scale) {
+function drawAxes(svg, scale, { say }) {
   const { width, height, margin, y } = scale;
   const bottom = height - margin.bottom;
   scale.ticks.forEach((value, index) => {
@@ -22,13 +22,13 @@ function drawAxes(svg, scale) {
   });
   svg.append(
     svgElement('line', { x1: margin.left, y1: margin.top, x2: margin.left, y2: bottom, class: 'axis' }),
-    svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 8, class: 'label middle' }, 'Year'),
-    svgElement('text', { x: 4, y: 32, class: 'label' }, 'Debt at year end'),
+    svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 8, class: 'label middle' }, say('chart.yearAxis')),
+    svgElement('text', { x: 4, y: 32, class: 'label' }, say('chart.debtAxis')),
   );
   // The legend, on a line of its own at the top.
   const legend = svgElement('g', { class: 'legend' });
   let x = 4;
-  for (const [phase, text] of [['study', 'study years'], ['repayment', 'repayment years']]) {
+  for (const [phase, text] of [['study', say('chart.legendStudy')], ['repayment', say('chart.legendRepayment')]]) {
     legend.append(svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` }),
       svgElement('text', { x: x + 14, y: 14 }, text));
     x += 14 + 7 * text.length + 12;
@@ -48,7 +48,7 @@ function drawYearLabels(svg, scale, years) {
 // and their notes to be placed once the debt is drawn, as { text, line,
 // shifts } (where the note may go from where it is made: right or left of
 // its line, anywhere up or down it).
-function drawMarkers(svg, scale, schedule, summary, limits, locale) {
+function drawMarkers(svg, scale, schedule, summary, limits, { locale, say }) {
   const { x, height, margin } = scale;
   const bottom = height - margin.bottom;
   const studyYears = summary.years;
@@ -56,7 +56,7 @@ function drawMarkers(svg, scale, schedule, summary, limits, locale) {
   svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }));
   // On two lines, as narrow as it can be.
   const note = svgElement('text', { x: graduation + 4, y: bottom - 21, class: 'note' });
-  note.append(svgElement('tspan', { x: graduation + 4 }, 'graduation:'),
+  note.append(svgElement('tspan', { x: graduation + 4 }, say('chart.graduation')),
     svgElement('tspan', { x: graduation + 4, dy: 15 }, readable(schedule.years[studyYears - 1].debt, locale)));
   const notes = [{
     text: note,
@@ -68,8 +68,8 @@ function drawMarkers(svg, scale, schedule, summary, limits, locale) {
     const limit = x(schedule.years.length - 1);
     // On two lines: the debt left can be long.
     const limitNote = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
-    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${limits.maxPaymentYears}-year limit: `),
-      svgElement('tspan', { x: limit - 4, dy: 15 }, `${readable(summary.debtLeft, locale)} owed`));
+    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${say('chart.limit', { limit: limits.maxPaymentYears })} `),
+      svgElement('tspan', { x: limit - 4, dy: 15 }, say('chart.owed', { debt: readable(summary.debtLeft, locale) })));
     svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }));
     notes.push({
       text: limitNote,
@@ -145,19 +145,19 @@ function keepTextsInside(svg, width, height) {
 
 // The chart in the page; its `show` draws a schedule, keeping the year
 // chosen where the new schedule has it.
-export function createChart(locale) {
+export function createChart() {
   const svg = document.getElementById('chart');
   const slider = document.getElementById('chart-year');
   const readout = document.getElementById('chart-readout');
-  let shown = null; // { schedule, scale }
+  let shown = null; // { schedule, scale, words }
 
   const select = (index) => {
     if (shown === null) {
       return;
     }
-    const { schedule, scale } = shown;
+    const { schedule, scale, words } = shown;
     slider.value = String(index + 1);
-    const text = yearReadout(schedule.years[index], locale);
+    const text = yearReadout(schedule.years[index], words);
     slider.setAttribute('aria-valuetext', text);
     readout.textContent = text;
     svg.querySelector('.mark.selected')?.classList.remove('selected');
@@ -179,20 +179,20 @@ export function createChart(locale) {
   });
 
   return {
-    show(schedule, summary, limits) {
+    show(schedule, summary, limits, words) {
       svg.replaceChildren();
-      const scale = chartScale(svg.parentElement.clientWidth, schedule.years, locale);
+      const scale = chartScale(svg.parentElement.clientWidth, schedule.years, words.locale);
       svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
-      svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, locale)));
-      drawAxes(svg, scale);
+      svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, words)));
+      drawAxes(svg, scale, words);
       drawYearLabels(svg, scale, schedule.years);
-      const notes = drawMarkers(svg, scale, schedule, summary, limits, locale);
+      const notes = drawMarkers(svg, scale, schedule, summary, limits, words);
       svg.append(svgElement('line', { y1: scale.margin.top, y2: scale.height - scale.margin.bottom, class: 'guide' }));
       drawDebt(svg, scale, schedule.years);
       placeNotes(svg, scale, schedule.years, notes);
       keepTextsInside(svg, scale.width, scale.height);
       const previous = shown === null ? 0 : Number(slider.value) - 1;
-      shown = { schedule, scale };
+      shown = { schedule, scale, words };
       slider.max = String(schedule.years.length);
       select(Math.min(previous, schedule.years.length - 1));
     },

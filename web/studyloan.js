@@ -10,12 +10,31 @@ import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
 import { numberMarks } from './numbers.js';
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
+import { chooseLanguage, numberLocale, wordsFor } from './language.js';
 import {
-  comparisonLine, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
+  comparisonLine, errorMessage, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
 } from './words.js';
 
-// The browser's own language, for reading and writing numbers.
-const locale = undefined;
+// The browser's languages, in its order of preference.
+const browserLanguages = [...(navigator.languages ?? []), navigator.language].filter(Boolean);
+// The reader's language: its words ({ code, locale, say }), and the marks
+// the calculator reads figures with. Set by useLanguage.
+let words = wordsFor('en');
+let marks = numberMarks('en');
+
+// The page's own texts in the language: the elements that name their
+// text's key (data-text), the title, the description and <html lang>.
+function useLanguage(code) {
+  words = wordsFor(code, numberLocale(code, browserLanguages));
+  marks = numberMarks(words.locale);
+  document.documentElement.lang = code;
+  document.title = words.say('page.title');
+  document.querySelector('meta[name="description"]').content = words.say('page.description');
+  for (const shown of document.querySelectorAll('[data-text]')) {
+    shown.textContent = words.say(shown.dataset.text);
+  }
+  document.getElementById('language').value = code;
+}
 // How long a pause in typing is before a field's message is announced.
 const pauseMilliseconds = 1000;
 
@@ -67,8 +86,11 @@ function createFieldMessages() {
     });
   }
   return {
-    show(shownErrors, figures) {
-      errors = shownErrors;
+    // The errors as the calculator gives them, worded in the reader's
+    // language.
+    show(calculatorErrors, figures) {
+      errors = Object.fromEntries(Object.entries(calculatorErrors).map(([name, error]) => [name,
+        { message: errorMessage(error, marks, words), unfinished: error.unfinished }]));
       for (const name of allNames) {
         const message = errors[name]?.message ?? '';
         if (message === '') {
@@ -83,7 +105,7 @@ function createFieldMessages() {
         field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
-          note.textContent = readingNote(figures[name], locale);
+          note.textContent = readingNote(figures[name], words);
         }
       }
     },
@@ -93,7 +115,7 @@ function createFieldMessages() {
 // The download links: each made when it is followed, from the figures of
 // the moment (figuresNow() gives { texts, yearsText, fromAddress, answer }),
 // as the calculator's own comma-separated values.
-function makeDownloads(calculator, marks, figuresNow) {
+function makeDownloads(calculator, figuresNow) {
   let url = null;
   for (const download of downloads) {
     const link = document.getElementById(`download-${download}`);
@@ -121,8 +143,8 @@ function makeCopyLink() {
   document.getElementById('copy-link').addEventListener('click', () => {
     clearTimeout(timer);
     navigator.clipboard.writeText(window.location.href).then(
-      () => { said.textContent = 'Link copied.'; },
-      () => { said.textContent = 'The browser did not let the page copy: copy the address from the address bar.'; },
+      () => { said.textContent = words.say('copy.done'); },
+      () => { said.textContent = words.say('copy.failed'); },
     ).then(() => {
       timer = setTimeout(() => { said.textContent = ''; }, 5000);
     });
@@ -131,10 +153,12 @@ function makeCopyLink() {
 
 function start(calculator) {
   const limits = parseLimits(limitsText(calculator));
-  for (const [name, text] of Object.entries(limitTexts(limits, locale))) {
-    document.getElementById(`${name}-limits`).textContent = text;
-  }
-  const marks = numberMarks(locale);
+  const showLimits = () => {
+    for (const [name, text] of Object.entries(limitTexts(limits, words))) {
+      document.getElementById(`${name}-limits`).textContent = text;
+    }
+  };
+  showLimits();
   const address = readAddress(window.location.search);
   // The fields that still hold the address's text, and that text where a
   // field cannot hold it as it is (a text field drops line breaks): it
@@ -150,13 +174,16 @@ function start(calculator) {
     }
   }
   let yearsText = address.years;
+  // The language the reader chose, or the address named, which the address
+  // keeps; '' where the browser's languages chose it.
+  let chosenLanguage = address.language === '' ? '' : words.code;
   const status = document.getElementById('status');
-  const chart = createChart(locale);
+  const chart = createChart();
   const messages = createFieldMessages();
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let shownOnce = false;
   let now = null;
-  makeDownloads(calculator, marks, () => now);
+  makeDownloads(calculator, () => now);
   makeCopyLink();
 
   // Recomputes everything from the fields; after the user's own changes the
@@ -168,7 +195,7 @@ function start(calculator) {
     now = { texts, yearsText, fromAddress: { ...fromAddress }, answer };
     if (byUser) {
       window.history.replaceState(null, '',
-        addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText }));
+        addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText, language: chosenLanguage }));
     }
     // An empty field waits for its figure: no message for it yet.
     const errors = {};
@@ -186,15 +213,13 @@ function start(calculator) {
     document.getElementById('output').classList.toggle('stale', unfinished);
     document.getElementById('example').hidden = allNames.some((name) => texts[name].trim() !== '');
     if (unfinished) {
-      status.textContent = 'Out of date: the tables below are for the last complete figures.';
+      status.textContent = words.say('status.outOfDate');
       status.classList.remove('visually-hidden');
       return;
     }
     const { rows } = answer;
     const complete = fieldNames.every((name) => texts[name].trim() !== '');
-    status.textContent = rows.length > 0 ? ''
-      : complete ? 'The table shows once all three figures are good.'
-        : 'Enter the three figures to see the table.';
+    status.textContent = rows.length > 0 ? '' : words.say(complete ? 'status.allGood' : 'status.enter');
     document.getElementById('results').hidden = rows.length === 0;
     document.getElementById('actions').hidden = rows.length === 0;
     // Until there is an answer, its place under the fields says what is
@@ -206,33 +231,34 @@ function start(calculator) {
       answerLine.textContent = status.textContent;
     }
     document.getElementById('summary-section').hidden = answer.summary === null;
-    document.getElementById('years-note').textContent = studyYearsNote(yearsText, chosenYears, limits);
+    document.getElementById('years-note').textContent = studyYearsNote(yearsText, chosenYears, limits, words);
     if (rows.length > 0) {
       shownOnce = true;
       showTable(rows, chosenYears, (years) => {
         yearsText = String(years);
         update({ byUser: true, reveal: true });
-      }, limits, locale);
+      }, limits, words);
       const { summary } = answer;
       const clearInYears = answer.figures.clear_in?.plain ?? '';
       const clearing = clearingFor(answer, summary.years);
-      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, locale), chosenYears !== 0);
-      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, locale);
-      document.getElementById('print-figures').textContent = figuresLine(texts);
+      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, words), chosenYears !== 0,
+        words);
+      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words);
+      document.getElementById('print-figures').textContent = figuresLine(texts, words);
       if (performance.getEntriesByName('studyloan-first-table').length === 0) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
     }
     const compared = answer.comparison.find((row) => row.years === answer.summary?.years);
     document.getElementById('compare-section').hidden = compared === undefined;
-    showComparison(answer.comparison, locale);
-    document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, locale) : '';
+    showComparison(answer.comparison, words);
+    document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, words) : '';
     document.getElementById('clear-in-section').hidden = answer.clearing.length === 0;
-    showClearing(answer.clearing, locale);
+    showClearing(answer.clearing, words);
     document.getElementById('schedule-section').hidden = answer.schedule === null;
     if (answer.schedule !== null) {
-      showSchedule(answer.schedule, answer.summary, limits, locale);
-      chart.show(answer.schedule, answer.summary, limits);
+      showSchedule(answer.schedule, answer.summary, limits, words);
+      chart.show(answer.schedule, answer.summary, limits, words);
     }
     if (reveal && answer.summary !== null) {
       const heading = document.getElementById('summary-heading');
@@ -257,7 +283,7 @@ function start(calculator) {
   const showPlanB = (shown) => {
     planB.hidden = !shown;
     compareButton.setAttribute('aria-expanded', String(shown));
-    compareButton.textContent = shown ? 'Stop comparing' : 'Compare with another plan';
+    compareButton.textContent = words.say(shown ? 'button.stopComparing' : 'button.compare');
   };
   showPlanB(planBNames.some((name) => field(name).value !== ''));
   compareButton.addEventListener('click', () => {
@@ -288,6 +314,23 @@ function start(calculator) {
     showPlanB(false);
     update({ byUser: true });
   });
+  // Another language: its words, and its way of writing numbers. A figure
+  // that was read stands in its plain form, which every language reads
+  // alike, so that no figure changes with the language.
+  document.getElementById('language').addEventListener('change', (event) => {
+    const { figures } = now.answer;
+    for (const name of allNames) {
+      if (figures[name] !== undefined && field(name).value.trim() !== figures[name].plain) {
+        field(name).value = figures[name].plain;
+        fromAddress[name] = true;
+      }
+    }
+    useLanguage(chooseLanguage(event.currentTarget.value, browserLanguages));
+    chosenLanguage = words.code;
+    showLimits();
+    showPlanB(!planB.hidden);
+    update({ byUser: true });
+  });
   let width = window.innerWidth;
   window.addEventListener('resize', () => {
     if (window.innerWidth !== width) {
@@ -299,8 +342,10 @@ function start(calculator) {
   document.body.dataset.ready = 'true';
 }
 
+useLanguage(chooseLanguage(readAddress(window.location.search).language, browserLanguages));
+document.getElementById('status').textContent = words.say('status.loading');
 loadCalculator(new URL('studyloan.wasm', import.meta.url)).then(start, (error) => {
-  document.getElementById('status').textContent = `The calculator could not be loaded: ${error.message}`;
+  document.getElementById('status').textContent = words.say('status.loadFailed', { error: error.message });
 });
 
 // Kept for use offline: the site's files, cached by its service worker.

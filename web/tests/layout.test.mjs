@@ -22,8 +22,8 @@ async function cutTexts(page) {
     for (const node of document.querySelectorAll('main td, main th, main dt, main dd, main .error, main label')) {
       const box = node.getBoundingClientRect();
       const head = node.closest('thead');
-      if (box.width === 0 || (head && head.getBoundingClientRect().width <= 1)) {
-        continue; // hidden, or the headings kept for screen readers
+      if (box.width <= 1 || (head && head.getBoundingClientRect().width <= 1)) {
+        continue; // hidden, or kept for screen readers (a label, the headings)
       }
       let whole = box.left >= -0.5 && box.right <= width + 0.5 && node.scrollWidth <= node.clientWidth + 1;
       for (let outer = node.parentElement; outer && whole; outer = outer.parentElement) {

@@ -199,6 +199,9 @@ test('the address opens the schedule and follows the fields', async () => {
 
 test('keyboard alone reaches a row\'s summary and schedule, and each year of the chart', async () => {
   const page = await sharedPage();
+  // The language picker first, at the top; then the figures.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'rate');
   await page.keyboard.type('10');

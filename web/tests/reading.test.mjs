@@ -16,7 +16,7 @@ const example = ' (write it as 1,234.56 or 1234.56)';
 // the note beside the field]. The other two figures are 10 and 20 (the
 // rate 10 where the loan is typed, the loan 10 where the rate is).
 const writtenFigures = [
-  ['de-DE', 'loan', '1.000', '1000', 'read as 1.000,00'],
+  ['de-DE', 'loan', '1.000', '1000', 'gelesen als 1.000,00'],
   ['de-DE', 'loan', '1.000,50', '1000.5', ''],
   ['de-DE', 'rate', '10,5', '10.5', ''],
   ['de-DE', 'rate', '10,5 %', '10.5', ''],
@@ -38,9 +38,10 @@ const writtenFigures = [
 // Texts no reading takes, or beyond a limit: [language, field, typed,
 // message].
 const refusedFigures = [
-  ['de-DE', 'loan', '1,0,0', 'not a number: "1,0,0" (write it as 1.234,56 or 1234.56)'],
-  ['de-DE', 'loan', '2e9', 'the amount borrowed must be at most 1.000.000.000: "2e9"'],
-  ['fr-FR', 'loan', '1 0000', 'not a number: "1 0000" (write it as 1\u202f234,56 or 1234.56)'],
+  ['de-DE', 'loan', '1,0,0', 'Keine Zahl: „1,0,0“ (schreiben Sie sie als 1.234,56 oder 1234.56)'],
+  ['de-DE', 'loan', '2e9', 'Das Darlehen je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
+  ['fr-FR', 'loan', '1 0000',
+    'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
   ['en-US', 'loan', '€€5', 'not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
   ['en-US', 'loan', '1.000,5', 'not a number: "1.000,5" (write it as 1,234.56 or 1234.56)'],
   ['hi-IN', 'loan', '123,456', 'not a number: "123,456" (write it as 1,234.56 or 1234.56)'],
@@ -87,15 +88,15 @@ test('figures as people write them in their language give the table of the numbe
       }
     }
     if (locale === 'de-DE') {
-      assert.equal(await page.textContent('#loan-limits'), '0 to 1.000.000.000');
+      assert.equal(await page.textContent('#loan-limits'), '0 bis 1.000.000.000');
       // The address holds the plain form: there, 1.000 is 1 (and says so);
       // typed, 2.000 is two thousand.
       await visit(page, query('10', '1.000', '20'));
-      assert.equal(await page.textContent('#loan-note'), 'read as 1,00');
+      assert.equal(await page.textContent('#loan-note'), 'gelesen als 1,00');
       assert.equal(await page.getAttribute('#table tbody tr:nth-child(1) td:nth-child(2)', 'data-value'), '5.11');
       await page.fill('#loan', '2.000');
       assert.equal(await page.getAttribute('#table tbody tr:nth-child(1) td:nth-child(2)', 'data-value'), '10210.20');
-      assert.equal(await page.textContent('#loan-note'), 'read as 2.000,00');
+      assert.equal(await page.textContent('#loan-note'), 'gelesen als 2.000,00');
       assert.equal((await pageState(page)).search, '?rate=10&loan=2000&payment=20');
     }
     await page.close();

@@ -5,9 +5,10 @@ import { addressFor, readAddress } from '../address.js';
 
 test('the address\'s texts, whatever they hold', () => {
   assert.deepEqual(readAddress('?rate=5%1F&loan=1.000&payment=2%0A0&clear_in=+10&years=11&other=x'), {
-    texts: { rate: '5\u001f', loan: '1.000', payment: '2\n0', clear_in: ' 10' }, years: '11',
+    texts: { rate: '5\u001f', loan: '1.000', payment: '2\n0', clear_in: ' 10' }, years: '11', language: '',
   });
-  assert.deepEqual(readAddress(''), { texts: {}, years: '' });
+  assert.deepEqual(readAddress(''), { texts: {}, years: '', language: '' });
+  assert.equal(readAddress('?rate=1&lang=de').language, 'de');
 });
 
 test('figures read are written in their plain form, refused texts as they stand', () => {
@@ -30,6 +31,10 @@ test('figures read are written in their plain form, refused texts as they stand'
     // stays.
     [{ texts: { rate: 'x', loan: '-', payment: '', clear_in: '51' }, fromAddress: {}, figures: {}, years: '11' },
       '?rate=x&loan=-&payment=&clear_in=51&years=11'],
+    // The language, last.
+    [{ texts: { rate: '5', loan: '10', payment: '20' }, fromAddress: {},
+      figures: { rate: { plain: '5' }, loan: { plain: '10' }, payment: { plain: '20' } }, years: '4', language: 'fr' },
+    '?rate=5&loan=10&payment=20&years=4&lang=fr'],
     // No text at all for a field: empty, and no clear_in.
     [{ texts: {}, fromAddress: {}, figures: {}, years: '' }, '?rate=&loan=&payment='],
   ];

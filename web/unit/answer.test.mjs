@@ -16,8 +16,8 @@ test('the limits line, and nothing else taken for it', () => {
 // calculator writes them; two rows and four years stand for the rest).
 const workedExample = [
   'figure\trate\t10', 'figure\tloan\t1000\tdiffer', 'figure\tpayment\t20', 'figure\tclear_in\t10',
-  'error\tclear_in\tyears to clear the debt must be a whole number from 1 to 50: "x"',
-  'error\tloan\tnot a number: "-"\tunfinished',
+  'error\tclear_in\tnot_whole_in_range\tx\t1\t50',
+  'error\tloan\tnot_a_number\t-\t0\t1000000000\tunfinished',
   'study_years\t4',
   'row\t4\t51.05\trepaid\t4\t61.92\t\t',
   'row\t10\t175.31\tgrowing\t\t\t9.00\tThe debt keeps on growing.',
@@ -43,8 +43,8 @@ test('each line becomes its record', () => {
     clear_in: { plain: '10', differ: false },
   });
   assert.deepEqual(answer.errors, {
-    clear_in: { message: 'years to clear the debt must be a whole number from 1 to 50: "x"', unfinished: false },
-    loan: { message: 'not a number: "-"', unfinished: true },
+    clear_in: { field: 'clear_in', code: 'not_whole_in_range', text: 'x', low: '1', high: '50', unfinished: false },
+    loan: { field: 'loan', code: 'not_a_number', text: '-', low: '0', high: '1000000000', unfinished: true },
   });
   assert.equal(answer.studyYears, 4);
   assert.deepEqual(answer.rows, [
@@ -89,7 +89,7 @@ test('a schedule without its totals has them empty; without a first year, no cal
 });
 
 test('an answer without figures has no rows, summary or schedule', () => {
-  const answer = parseAnswer('error\trate\tnot a number: ""\n');
+  const answer = parseAnswer('error\trate\tnot_a_number\t\t0\t30\n');
   assert.deepEqual(answer.rows, []);
   assert.equal(answer.summary, null);
   assert.equal(answer.schedule, null);

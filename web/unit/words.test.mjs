@@ -6,6 +6,13 @@ import {
   verdictWords,
   yearReadout,
 } from '../words.js';
+import { wordsFor } from '../language.js';
+
+// English words with numbers written as in the United States, Germany and
+// India.
+const english = wordsFor('en', 'en-US');
+const englishInGermany = wordsFor('en', 'de-DE');
+const englishInIndia = wordsFor('en', 'hi-IN');
 
 const limits = {
   firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9, firstCalendarYear: 1900,
@@ -13,59 +20,59 @@ const limits = {
 };
 
 test('a row not repaid in words: growing, steady, or what is still owed', () => {
-  assert.equal(verdictWords('growing', '54109.66', limits, 'en-US'),
+  assert.equal(verdictWords('growing', '54109.66', limits, english),
     'The payment does not cover a year\'s interest: the debt keeps growing');
   // Rate 0, loan 10, payment 0: 40 borrowed, 40 owed for ever.
-  assert.equal(verdictWords('steady', '40.00', limits, 'en-US'),
+  assert.equal(verdictWords('steady', '40.00', limits, english),
     'The payment does not reduce the debt: it stays at 40.00');
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
-  assert.equal(verdictWords('aborted', '3950.00', limits, 'en-US'), 'Not repaid after 50 years: 3,950.00 still owed');
-  assert.equal(verdictWords('aborted', '3950.00', limits, 'de-DE'), 'Not repaid after 50 years: 3.950,00 still owed');
+  assert.equal(verdictWords('aborted', '3950.00', limits, english), 'Not repaid after 50 years: 3,950.00 still owed');
+  assert.equal(verdictWords('aborted', '3950.00', limits, englishInGermany), 'Not repaid after 50 years: 3.950,00 still owed');
 });
 
 test('the limits beside the fields, grouped the reader\'s way', () => {
-  assert.deepEqual(limitTexts(limits, 'en-US'), {
+  assert.deepEqual(limitTexts(limits, english), {
     rate: '0 to 30', loan: '0 to 1,000,000,000', payment: '0 to 1,000,000,000', clear_in: 'optional, 1 to 50',
     start: 'optional, 1900 to 2200',
     rate_b: '0 to 30',
     loan_b: '0 to 1,000,000,000',
     payment_b: '0 to 1,000,000,000',
   });
-  assert.equal(limitTexts(limits, 'hi-IN').loan, '0 to 1,00,00,00,000');
+  assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
 });
 
 test('how a figure was read, where the readings differ', () => {
-  assert.equal(readingNote({ plain: '1000', differ: true }, 'de-DE'), 'read as 1.000,00');
-  assert.equal(readingNote({ plain: '1000', differ: false }, 'de-DE'), '');
-  assert.equal(readingNote(undefined, 'de-DE'), '');
+  assert.equal(readingNote({ plain: '1000', differ: true }, englishInGermany), 'read as 1.000,00');
+  assert.equal(readingNote({ plain: '1000', differ: false }, englishInGermany), '');
+  assert.equal(readingNote(undefined, englishInGermany), '');
 });
 
 test('a length of study in the address that opens no schedule is explained', () => {
   for (const years of ['11', '3', '4.0']) {
-    assert.equal(studyYearsNote(years, 0, limits),
+    assert.equal(studyYearsNote(years, 0, limits, english),
       `No schedule for years=${years} in the address: choose a length of study from 4 to 10 in the table.`);
   }
-  assert.equal(studyYearsNote('', 0, limits), '');
-  assert.equal(studyYearsNote('5', 5, limits), '');
+  assert.equal(studyYearsNote('', 0, limits, english), '');
+  assert.equal(studyYearsNote('5', 5, limits, english), '');
 });
 
 test('the summary of a row repaid, of a row not repaid, and its payment that clears it', () => {
   const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
-  assert.deepEqual(summaryEntries(repaid, null, '', limits, 'en-US'), [
+  assert.deepEqual(summaryEntries(repaid, null, '', limits, english), [
     ['Years of payments', '4', '4'], ['Total paid', '61.92', '61.92'], ['Interest paid', '21.92', '21.92'],
   ]);
   const clearing = { years: 4, payment: '8.31', verdict: '' };
-  assert.deepEqual(summaryEntries(repaid, clearing, '10', limits, 'en-US')[3],
+  assert.deepEqual(summaryEntries(repaid, clearing, '10', limits, english)[3],
     ['Yearly payment that clears it within 10 years', '8.31', '8.31']);
   const growing = { years: 4, outcome: 'growing', debtLeft: '54109.66', payment50: '51.49' };
-  assert.deepEqual(summaryEntries(growing, null, '', limits, 'de-DE'), [
+  assert.deepEqual(summaryEntries(growing, null, '', limits, englishInGermany), [
     ['Outcome', 'The payment does not cover a year\'s interest: the debt keeps growing',
       'The payment does not cover a year\'s interest: the debt keeps growing'],
     ['Debt left after 50 years', '54.109,66', '54109.66'],
     ['Yearly payment that would repay it within 50 years', '51,49', '51.49'],
   ]);
   const none = { years: 4, outcome: 'aborted', debtLeft: '1.00', payment50: '' };
-  assert.deepEqual(summaryEntries(none, { verdict: 'No payment in whole cents repays it.' }, '5', limits, 'en-US')
+  assert.deepEqual(summaryEntries(none, { verdict: 'No payment in whole cents repays it.' }, '5', limits, english)
     .slice(2), [
     ['Yearly payment that would repay it within 50 years', 'none in whole cents', ''],
     ['Yearly payment that clears it within 5 years', 'No payment in whole cents repays it.',
@@ -74,9 +81,9 @@ test('the summary of a row repaid, of a row not repaid, and its payment that cle
 });
 
 test('the chart read out: a year, and the whole in a sentence', () => {
-  assert.equal(yearReadout({ year: 5, phase: 'repayment', paid: '20.00', debt: '1036.16' }, 'en-US'),
+  assert.equal(yearReadout({ year: 5, phase: 'repayment', paid: '20.00', debt: '1036.16' }, english),
     'Year 5 (repayment): paid 20.00, debt 1,036.16');
-  assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, 'de-DE'),
+  assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, englishInGermany),
     'Year 1 (study): borrowed 10,00, debt 11,00');
   // The worked example, 4 study years: 51.05 at graduation, repaid in year
   // 8 with 61.92.
@@ -84,17 +91,17 @@ test('the chart read out: a year, and the whole in a sentence', () => {
   const schedule = {
     years: debts.map((debt, index) => ({ year: index + 1, debt, debtValue: Number(debt) })), paid: '61.92',
   };
-  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, 'en-US'),
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
     + ' Repaid in year 8, 61.92 paid in all.');
   // A debt that stays: its largest is where it is first reached.
   const steady = {
     years: [10, 20, 30, 40, 40, 40].map((debt, index) => ({ year: index + 1, debt: `${debt}.00`, debtValue: debt })),
   };
-  assert.equal(chartDescription(steady, { years: 4, outcome: 'steady', debtLeft: '40.00' }, limits, 'en-US'),
+  assert.equal(chartDescription(steady, { years: 4, outcome: 'steady', debtLeft: '40.00' }, limits, english),
     'Debt at the end of each year over 4 study years and 2 years of payments; the largest, 40.00, in year 4.'
     + ' The payment does not reduce the debt: it stays at 40.00.');
-  assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, 'en-US'),
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
     + ' Not repaid after 50 years: 1.75 still owed.');
 });
@@ -103,60 +110,60 @@ test('the chosen row in one line, with the payment that clears it in time', () =
   // Rate 10, loan 10, payment 20: 4 study years repaid in 4 years, 61.92
   // in all; 8.31 a year clears it within 10.
   const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
-  assert.equal(resultLine(repaid, null, '', limits, 'en-US'), '4 study years: repaid in 4 years, 61.92 paid.');
+  assert.equal(resultLine(repaid, null, '', limits, english), '4 study years: repaid in 4 years, 61.92 paid.');
   assert.equal(resultLine({ ...repaid, paymentYears: '1', total: '1234.50' }, { payment: '8.31', verdict: '' }, '1',
-    limits, 'de-DE'), '4 study years: repaid in 1 year, 1.234,50 paid. Cleared within 1 year by 8,31 a year.');
+    limits, englishInGermany), '4 study years: repaid in 1 year, 1.234,50 paid. Cleared within 1 year by 8,31 a year.');
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
   const aborted = { years: 6, outcome: 'aborted', paymentYears: '', total: '', debtLeft: '3950.00' };
   assert.equal(resultLine(aborted, { payment: '', verdict: 'No payment in whole cents repays it.' }, '10', limits,
-    'en-US'), '6 study years: not repaid in 50 years: 3,950.00 still owed. Within 10 years: no payment in whole'
+    english), '6 study years: not repaid in 50 years: 3,950.00 still owed. Within 10 years: no payment in whole'
     + ' cents repays it.');
   // Rate 10, loan 100, payment 5: 510.51 grows; rate 0, loan 10, payment 0:
   // 40 for ever.
-  assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, 'en-US'),
+  assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, english),
     '4 study years: never repaid: the debt keeps growing.');
-  assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00' }, null, '', limits, 'de-DE'),
+  assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00' }, null, '', limits, englishInGermany),
     '4 study years: never repaid: the debt stays at 40,00.');
 });
 
 test('the figures as typed, for print', () => {
-  assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }),
+  assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }, english),
     'Interest rate 10 % a year; 1.000,5 borrowed each study year; 20 repaid each year after graduation.');
-  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7', start: '2026 ' }),
+  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7', start: '2026 ' }, english),
     'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
     + ' the debt cleared within 7 years; study from 2026.');
 });
 
 test('a row not repaid in words short enough for a phone', () => {
-  assert.equal(rowVerdictWords('growing', '54109.66', limits, 'en-US'), 'Never repaid: the debt keeps growing');
-  assert.equal(rowVerdictWords('steady', '40.00', limits, 'de-DE'), 'Never repaid: the debt stays at 40,00');
-  assert.equal(rowVerdictWords('aborted', '3950.00', limits, 'en-US'), 'Not repaid in 50 years: 3,950.00 still owed');
+  assert.equal(rowVerdictWords('growing', '54109.66', limits, english), 'Never repaid: the debt keeps growing');
+  assert.equal(rowVerdictWords('steady', '40.00', limits, englishInGermany), 'Never repaid: the debt stays at 40,00');
+  assert.equal(rowVerdictWords('aborted', '3950.00', limits, english), 'Not repaid in 50 years: 3,950.00 still owed');
 });
 
 test('with a first year of study, calendar years: the year read out, the chart\'s words, the year it ends', () => {
   const year = { year: 5, calendar: 2030, phase: 'repayment', paid: '20.00', debt: '36.16' };
-  assert.equal(yearReadout(year, 'en-US'), 'Year 2030 (repayment): paid 20.00, debt 36.16');
-  assert.equal(yearReadout({ ...year, calendar: 0 }, 'en-US'), 'Year 5 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout(year, english), 'Year 2030 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout({ ...year, calendar: 0 }, english), 'Year 5 (repayment): paid 20.00, debt 36.16');
   // The worked example from 2026: 4 study years, repaid in 2033.
   const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
   const schedule = {
     years: debts.map((debt, index) => ({ year: index + 1, calendar: 2026 + index, debt, debtValue: Number(debt) })),
     paid: '61.92',
   };
-  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, 'en-US'),
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
     'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 2029.'
     + ' Repaid in year 2033, 61.92 paid in all.');
   const repaid = {
     years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', lastYear: 2033,
   };
-  assert.equal(resultLine(repaid, null, '', limits, 'en-US'),
+  assert.equal(resultLine(repaid, null, '', limits, english),
     '4 study years: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
-  assert.deepEqual(summaryEntries(repaid, null, '', limits, 'en-US').at(-1), ['Debt-free at the end of', '2033', '2033']);
+  assert.deepEqual(summaryEntries(repaid, null, '', limits, english).at(-1), ['Debt-free at the end of', '2033', '2033']);
   // Rate 0, loan 100, payment 1 from 1900: 350 still owed after 50 years.
   const aborted = { years: 4, outcome: 'aborted', debtLeft: '350.00', payment50: '8.00', lastYear: 1953 };
-  assert.equal(resultLine(aborted, null, '', limits, 'en-US'),
+  assert.equal(resultLine(aborted, null, '', limits, english),
     '4 study years: not repaid in 50 years: 350.00 still owed by the end of 1953.');
-  assert.deepEqual(summaryEntries(aborted, null, '', limits, 'en-US').at(-1),
+  assert.deepEqual(summaryEntries(aborted, null, '', limits, english).at(-1),
     ['The 50-year limit at the end of', '1953', '1953']);
 });
 
@@ -167,19 +174,19 @@ test('plan B against plan A in one line, and its differences signed', () => {
     years: 4, a: plan('4', '61.92', '21.92'), b: plan('3', '60.20', '20.20'), yearsLess: '-1', totalLess: '-1.72',
     interestLess: '-1.72',
   };
-  assert.equal(comparisonLine(compared, limits, 'en-US'), 'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
-  assert.equal(comparisonLine({ ...compared, yearsLess: '3', interestLess: '1234.50' }, limits, 'de-DE'),
+  assert.equal(comparisonLine(compared, limits, english), 'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
+  assert.equal(comparisonLine({ ...compared, yearsLess: '3', interestLess: '1234.50' }, limits, englishInGermany),
     'Plan B, 4 study years: repaid 3 years later, 1.234,50 more interest.');
-  assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, 'en-US'),
+  assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, english),
     'Plan B, 4 study years: repaid in the same years, the same interest.');
   const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
   const aborted = { ...never, outcome: 'aborted' };
-  assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, 'en-US'),
+  assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, english),
     'Plan B, 4 study years: repaid in 3 years, 60.20 paid; plan A is not repaid in 50 years.');
-  assert.equal(comparisonLine({ ...compared, b: never, yearsLess: '' }, limits, 'en-US'),
+  assert.equal(comparisonLine({ ...compared, b: never, yearsLess: '' }, limits, english),
     'Plan B, 4 study years: never repaid.');
-  assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, 'en-US'),
+  assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, english),
     'Plan B, 4 study years: not repaid in 50 years, as plan A.');
-  assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, 'en-US')),
+  assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, english)),
     ['-1.72', '+1,234.50', '0.00', '-1', '+3', '0']);
 });
