@@ -98,7 +98,7 @@ test('the picker changes the words and keeps the figures; the address keeps the 
   assert.equal(await page.inputValue('#loan'), '1000');
   assert.equal(await page.textContent('#table tbody tr:first-child td:nth-child(2)'), '5\u202f105,10');
   assert.equal(await page.textContent('#rate-limits'), 'de 0 à 30');
-  assert.equal(new URL(page.url()).search, '?rate=10&loan=1000&payment=2000&lang=fr');
+  assert.equal(await page.evaluate(() => window.location.search), '?rate=10&loan=1000&payment=2000&lang=fr');
   // A message in the new language, in words.
   await page.fill('#rate', 'x');
   assert.equal(await page.textContent('#rate-error'),
@@ -108,6 +108,6 @@ test('the picker changes the words and keeps the figures; the address keeps the 
   const shared = await openPage('?rate=10&loan=1000&payment=2000&lang=fr', 1280, { locale: 'es-ES' });
   assert.equal(await shared.textContent('#table-heading'), 'Pour chaque durée d’études');
   await shared.fill('#payment', '2500');
-  assert.equal(new URL(shared.url()).search, '?rate=10&loan=1000&payment=2500&lang=fr');
+  assert.equal(await shared.evaluate(() => window.location.search), '?rate=10&loan=1000&payment=2500&lang=fr');
   await shared.close();
 });

@@ -269,3 +269,38 @@ export async function pageState(page) {
     firstDebt: document.querySelector('#table tbody td:nth-child(2)')?.textContent ?? '',
   }));
 }
+
+// Figures as people write them: [language, field, typed, the number meant,
+// the note beside the field]. The other two figures are 10 and 20 (the
+// rate 10 where the loan is typed, the loan 10 where the rate is).
+export const writtenFigures = [
+  ['de-DE', 'loan', '1.000', '1000', 'gelesen als 1.000,00'],
+  ['de-DE', 'loan', '1.000,50', '1000.5', ''],
+  ['de-DE', 'rate', '10,5', '10.5', ''],
+  ['de-DE', 'rate', '10,5 %', '10.5', ''],
+  ['de-DE', 'loan', '500 €', '500', ''],
+  ['de-DE', 'loan', '1e3', '1000', ''],
+  ['en-US', 'loan', '1,000', '1000', ''],
+  ['en-US', 'loan', '€1,000.50', '1000.5', ''],
+  ['en-US', 'rate', '10%', '10', ''],
+  ['en-US', 'loan', '1.5', '1.5', ''],
+  ['fr-FR', 'loan', '1 000', '1000', ''],
+  ['fr-FR', 'loan', '1\u00a0000', '1000', ''],
+  ['fr-FR', 'loan', '1\u202f000,25', '1000.25', ''],
+  ['de-CH', 'loan', '1\'000', '1000', ''],
+  ['de-CH', 'loan', '1\u2019000.5', '1000.5', ''],
+  ['hi-IN', 'loan', '1,00,000', '100000', ''],
+  ['hi-IN', 'loan', '12,34,567.5', '1234567.5', ''],
+];
+
+// Texts no reading takes, or beyond a limit: [language, field, typed,
+// message].
+export const refusedFigures = [
+  ['de-DE', 'loan', '1,0,0', 'Keine Zahl: „1,0,0“ (schreiben Sie sie als 1.234,56 oder 1234.56)'],
+  ['de-DE', 'loan', '2e9', 'Das Darlehen je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
+  ['fr-FR', 'loan', '1 0000',
+    'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
+  ['en-US', 'loan', '€€5', 'not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
+  ['en-US', 'loan', '1.000,5', 'not a number: "1.000,5" (write it as 1,234.56 or 1234.56)'],
+  ['hi-IN', 'loan', '123,456', 'not a number: "123,456" (write it as 1,234.56 or 1234.56)'],
+];
