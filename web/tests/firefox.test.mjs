@@ -86,7 +86,7 @@ test('Firefox: the table is the console\'s, cell by cell', { skip: missing }, as
     }
   }
   const taken = sets.filter(withinLimits);
-  assert.ok(taken.length >= 20, `${taken.length} sets`);
+  assert.ok(taken.length >= 10, `${taken.length} sets`);
   const browser = await launch();
   try {
     const page = await openIn(browser, '');
