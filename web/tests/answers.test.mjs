@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import {
   browser, consoleClearing, consoleTables, fullMatrix, openPage, origin, program, rowOf, showFigures, summary,
   useBrowser,
+  onlyInFull,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -31,7 +32,7 @@ async function typeFigures(page, { rate, loan, payment, clearIn = '' }) {
   }
 }
 
-test('at 375 by 667 pixels the answer is in the first screen once the figures are typed', async () => {
+test('at 375 by 667 pixels the answer is in the first screen once the figures are typed', onlyInFull, async () => {
   const page = await openPage('', 375, { height: 667 });
   for (const state of states.slice(0, 4)) {
     await typeFigures(page, state);
@@ -98,7 +99,7 @@ async function brokenWords(page) {
   });
 }
 
-test('no number and no word breaks across lines from 320 pixels; a box wider than its place shows it scrolls', async () => {
+test('no number and no word breaks across lines from 320 pixels; a box wider than its place shows it scrolls', onlyInFull, async () => {
   const page = await openPage('', 320);
   for (const width of fullMatrix ? [320, 375, 768, 1280] : [320, 768]) {
     await page.setViewportSize({ width, height: 900 });
@@ -118,7 +119,7 @@ test('no number and no word breaks across lines from 320 pixels; a box wider tha
   await page.close();
 });
 
-test('at 1280 pixels the chart takes at least half the width beside the schedule', async () => {
+test('at 1280 pixels the chart takes at least half the width beside the schedule', onlyInFull, async () => {
   const page = await openPage('', 1280);
   for (const state of [states[0], states[4]]) {
     await showFigures(page, state);
@@ -136,7 +137,7 @@ async function download(page, selector) {
   return { name: file.suggestedFilename(), bytes: readFileSync(path).toString() };
 }
 
-test('each download is byte for byte what the console writes as CSV, under a name that says what it holds', async () => {
+test('each download is byte for byte what the console writes as CSV, under a name that says what it holds', onlyInFull, async () => {
   const context = await browser.newContext({ locale: 'de-DE', acceptDownloads: true, serviceWorkers: 'block' });
   const page = await context.newPage();
   await page.goto(`${origin}/index.html`);
@@ -167,7 +168,7 @@ test('each download is byte for byte what the console writes as CSV, under a nam
   await context.close();
 });
 
-test('printing the worked example with its schedule takes at most two A4 pages, without the controls', async () => {
+test('printing the worked example with its schedule takes at most two A4 pages, without the controls', onlyInFull, async () => {
   const page = await openPage('?rate=10&loan=10&payment=20&clear_in=10&years=4', 1280);
   await page.emulateMedia({ media: 'print' });
   const shown = await page.evaluate(() => Object.fromEntries(['#figures', '#copy-link', '#chart-year', '#table button',
@@ -195,7 +196,7 @@ test('printing the worked example with its schedule takes at most two A4 pages, 
   await page.close();
 });
 
-test('the link is copied, and the page says so politely', async () => {
+test('the link is copied, and the page says so politely', onlyInFull, async () => {
   const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'], serviceWorkers: 'block' });
   const page = await context.newPage();
   const address = `${origin}/index.html?rate=10&loan=10&payment=20&years=${4}`;
@@ -209,7 +210,7 @@ test('the link is copied, and the page says so politely', async () => {
   await context.close();
 });
 
-test('the empty page offers an example, which fills in the worked example with its schedule', async () => {
+test('the empty page offers an example, which fills in the worked example with its schedule', onlyInFull, async () => {
   const page = await openPage('', 375);
   assert.ok(await page.isVisible('#example-link'));
   await page.click('#example-link');
@@ -222,7 +223,7 @@ test('the empty page offers an example, which fills in the worked example with i
   await page.close();
 });
 
-test('with the first year of study, the schedule and the chart count calendar years, and the summary says when it ends', async () => {
+test('with the first year of study, the schedule and the chart count calendar years, and the summary says when it ends', onlyInFull, async () => {
   // The worked example from 2026: 4 study years, 4 of payments, the last
   // in 2033.
   const page = await openPage('?rate=10&loan=10&payment=20&years=4&start=2026', 375);
@@ -252,7 +253,7 @@ const amountOf = (cents) => {
   return `${cents < 0n ? '-' : ''}${size / 100n}.${String(size % 100n).padStart(2, '0')}`;
 };
 
-test('two plans side by side: each the console\'s, their differences to the cent, the comparison in the address', async () => {
+test('two plans side by side: each the console\'s, their differences to the cent, the comparison in the address', onlyInFull, async () => {
   const page = await openPage('', 375);
   await typeFigures(page, { rate: '10', loan: '10', payment: '20' });
   assert.equal(await page.isVisible('#plan-b'), false);

@@ -2,9 +2,9 @@
 // puppeteer-core over WebDriver BiDi. The checks that need nothing of
 // Chromium's: the table against the console, the schedules, figures as
 // people write them, axe-core at 375 and 1280 pixels in both colour
-// schemes, and a reload with the server stopped. The quick loop runs the
-// first; .ci/run all (STUDYLOAN_PAGE_MATRIX=full), and there a missing
-// Firefox fails them.
+// schemes, and a reload with the server stopped. They run in .ci/run
+// (STUDYLOAN_PAGE_MATRIX=full), where a missing Firefox fails them; the
+// quick loop leaves them out (a Firefox takes seconds to start).
 //
 // Environment: as the other browser tests, and FIREFOX (default
 // /usr/bin/firefox-esr).
@@ -13,7 +13,6 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import puppeteer from 'puppeteer-core';
 import {
   axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, rowOf, serveSite, showFigures,
   withinLimits, writtenFigures,
@@ -36,7 +35,8 @@ after(async () => {
 });
 
 // Firefox with the reader's languages and colour scheme.
-function launch(locale = 'en-US', scheme = 'light') {
+async function launch(locale = 'en-US', scheme = 'light') {
+  const { default: puppeteer } = await import('puppeteer-core');
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: firefox,
@@ -77,7 +77,7 @@ function tablesOf(page, sets) {
   }), sets);
 }
 
-test('Firefox: the table is the console\'s, cell by cell', { skip: missing }, async () => {
+test('Firefox: the table is the console\'s, cell by cell', { skip: missing || full }, async () => {
   const sets = readFileSync(chosenSets, 'utf8').trim().split('\n').map((line) => line.split(' '));
   if (fullMatrix) {
     for (const mix of ['everyday', 'wide']) {

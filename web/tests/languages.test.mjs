@@ -1,12 +1,14 @@
 // The page in the reader's language: in German, French and Spanish no
 // sentence of the English catalogue is left in what the page shows or
-// reads out; the address's language wins over the browser's; the picker
-// changes the words and keeps the figures; a message is words, never its
-// code.
+// reads out, and axe-core finds nothing; the address's language wins over
+// the browser's; the picker changes the words and keeps the figures; a
+// message is words, never its code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { catalogues } from '../language.js';
-import { openPage, showFigures, useBrowser } from './page-helpers.mjs';
+import {
+  axeSource, fullMatrix, onlyInFull, openPage, showFigures, useBrowser,
+} from './page-helpers.mjs';
 
 useBrowser();
 
@@ -49,10 +51,11 @@ const states = [
 ];
 
 for (const [locale, code] of [['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es']]) {
-  test(`in ${locale} the page speaks ${code}, with no English sentence left`, async () => {
+  test(`in ${locale} the page speaks ${code}, with no English sentence left`, code === 'de' ? {} : onlyInFull,
+    async () => {
     const english = englishLeftIn(code);
     assert.ok(english.length > 100, `${english.length} English parts to look for`);
-    const page = await openPage('', 1280, { locale });
+    const page = await openPage('', 1280, { locale, bypassCSP: true });
     assert.equal(await page.evaluate(() => document.documentElement.lang), code);
     assert.equal(await page.title(), catalogues[code]['page.title']);
     assert.equal(await page.inputValue('#language'), code);
@@ -65,6 +68,20 @@ for (const [locale, code] of [['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es']]
     await page.setViewportSize({ width: 375, height: 900 });
     await showFigures(page, states[0]);
     seen.push(await pageWords(page));
+    // No accessibility violations in the language: both plans at 375
+    // pixels (and at 1280, and a refused figure, in the long run).
+    await page.evaluate(axeSource);
+    const violations = async (context) => assert.deepEqual(await page.evaluate(async () =>
+      (await window.axe.run(document, { resultTypes: ['violations'] })).violations
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' '))}`)), [],
+    `${code}, ${context}`);
+    await violations('375 px');
+    if (fullMatrix) {
+      await page.setViewportSize({ width: 1280, height: 900 });
+      await violations('1280 px');
+      await showFigures(page, states[3]);
+      await violations('refused figures at 1280 px');
+    }
     const words = seen.join('\n');
     assert.deepEqual(english.filter((part) => words.includes(part)), [], `English in ${code}`);
     // Every message in words; no code of the calculator's, no placeholder.
@@ -74,7 +91,7 @@ for (const [locale, code] of [['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es']]
   });
 }
 
-test('the address\'s lang wins over the browser\'s language, words and numbers alike', async () => {
+test('the address\'s lang wins over the browser\'s language, words and numbers alike', onlyInFull, async () => {
   const page = await openPage('?rate=10&loan=1000&payment=2000&lang=en', 1280, { locale: 'de-DE' });
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   assert.equal(await page.title(), 'Study loan calculator');
@@ -85,7 +102,7 @@ test('the address\'s lang wins over the browser\'s language, words and numbers a
   await german.close();
 });
 
-test('the picker changes the words and keeps the figures; the address keeps the choice', async () => {
+test('the picker changes the words and keeps the figures; the address keeps the choice', onlyInFull, async () => {
   const page = await openPage('', 1280, { locale: 'de-DE' });
   await page.fill('#rate', '10');
   await page.fill('#loan', '1.000');

@@ -9,6 +9,7 @@ import { extname, join } from 'node:path';
 import {
   axeSource, browser, fullMatrix, openPage, problems, screenshots, serveSite, showFigures, site, types,
   useBrowser, visit,
+  onlyInFull,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -51,7 +52,7 @@ const layoutStates = [
   { rate: '10', loan: '1e9', payment: '1e9', years: 10, start: '2200', planB: ['30', '1e9', '2e8'] },
 ];
 
-test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', async () => {
+test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', onlyInFull, async () => {
   const page = await openPage('', 320);
   for (const width of fullMatrix ? [320, 375] : [320]) {
     await page.setViewportSize({ width, height: 900 });
@@ -104,7 +105,7 @@ async function overlappedTexts(page) {
   });
 }
 
-test('every text of the chart stays inside it and clear of the line, its marks and the other texts', async () => {
+test('every text of the chart stays inside it and clear of the line, its marks and the other texts', onlyInFull, async () => {
   // Rate 30, 1e9 a year for 10 years: 5.5e10 at graduation, growing to
   // 2.8e16 in 50 years.
   const page = await openPage('', 320);
@@ -134,7 +135,7 @@ test('every text of the chart stays inside it and clear of the line, its marks a
   await page.close();
 });
 
-test('no accessibility violations (axe-core), in light and dark', async () => {
+test('no accessibility violations (axe-core), in light and dark', onlyInFull, async () => {
   // The empty page, then: the worked example with a schedule open, a field
   // error, and rows stopped at 50 years beside rows that keep growing (rate
   // 10, loan 100, payment 51.30: 4 years give 510.51, whose interest 51.05
@@ -146,11 +147,8 @@ test('no accessibility violations (axe-core), in light and dark', async () => {
     { rate: '5%', loan: '10', payment: '20' },
     { rate: '10', loan: '10', payment: '20', years: 4, start: '2026', planB: ['10', '12', '1'] },
   ];
-  // In the quick loop: every state at 375 pixels, light, and the tables at
-  // 1280, dark.
-  const corners = fullMatrix
-    ? [320, 375, 1280].flatMap((width) => ['light', 'dark'].map((scheme) => [width, scheme, states]))
-    : [[375, 'light', states], [1280, 'dark', states.slice(0, 2)]];
+  // (The quick loop runs axe-core on the German page: languages.test.mjs.)
+  const corners = [320, 375, 1280].flatMap((width) => ['light', 'dark'].map((scheme) => [width, scheme, states]));
   const page = await openPage('', 1280, { bypassCSP: true });
   const violations = async (context) => {
     const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations
@@ -176,7 +174,7 @@ test('no accessibility violations (axe-core), in light and dark', async () => {
   await page.close();
 });
 
-test('installable; once loaded it opens and computes with the server stopped, and a new version replaces its cache', async () => {
+test('installable; once loaded it opens and computes with the server stopped, and a new version replaces its cache', onlyInFull, async () => {
   const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.display, 'standalone');
   assert.ok(manifest.name && manifest.short_name && manifest.theme_color && manifest.start_url);
@@ -251,7 +249,7 @@ test('installable; once loaded it opens and computes with the server stopped, an
 });
 
 
-test('a server that sends the module with another type still gets the page working', async () => {
+test('a server that sends the module with another type still gets the page working', onlyInFull, async () => {
   const own = createServer();
   const ownOrigin = await serveSite(own,
     (file) => (file.endsWith('.wasm') ? 'application/octet-stream' : types[extname(file)]));

@@ -1,5 +1,5 @@
 // What the browser tests share: the built site served, Debian's chromium
-// driven by playwright-core, pages opened in contexts of their own, and the
+// driven by playwright-core (launched when first needed), pages opened in contexts of their own, and the
 // console program's answers to compare with.
 //
 // Environment: STUDYLOAN_SITE (the built site), STUDYLOAN_PROGRAM (the
@@ -14,7 +14,6 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
-import { chromium } from 'playwright-core';
 import { types } from '../../bench/serve-site.mjs';
 import { parseLimits } from '../answer.js';
 import { instantiateCalculator, limitsText } from '../calculator.js';
@@ -24,6 +23,9 @@ export const axeSource = readFileSync(createRequire(import.meta.url).resolve('ax
 // accessibility checks, cut cells at 375 pixels too, all the schedules'
 // sets and a new version's service worker. The quick loop takes a part.
 export const fullMatrix = process.env.STUDYLOAN_PAGE_MATRIX === 'full';
+// The tests that only the long run takes: the quick loop keeps, in each
+// file, the one or two that show most.
+export const onlyInFull = fullMatrix ? {} : { skip: 'in the long run (STUDYLOAN_PAGE_MATRIX=full)' };
 
 export const site = process.env.STUDYLOAN_SITE;
 export const program = process.env.STUDYLOAN_PROGRAM;
@@ -73,11 +75,9 @@ export function useBrowser() {
 before(async () => {
   server = createServer();
   origin = await serveSite(server);
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  if (fullMatrix) {
+    await launched();
+  }
 });
 
 after(async () => {
@@ -87,6 +87,22 @@ after(async () => {
 });
 }
 
+// The file's browser, launched when a test first needs it: in the quick
+// loop a file whose tests all wait for the long run starts none (nor loads
+// playwright-core).
+let launching = null;
+function launched() {
+  launching ??= import('playwright-core').then(({ chromium }) => chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  })).then((started) => {
+    browser = started;
+    return started;
+  });
+  return launching;
+}
+
 // A page of the site in a context of its own, in English unless told
 // otherwise; its service worker kept out except where a test asks for it.
 export async function openPage(query = '', width = 1280, options = {}) {
@@ -94,7 +110,7 @@ export async function openPage(query = '', width = 1280, options = {}) {
     height = 900, scheme = 'light', locale = 'en-US', reducedMotion = 'no-preference',
     bypassCSP = false,
   } = options;
-  const page = await browser.newPage({
+  const page = await (await launched()).newPage({
     viewport: { width, height }, colorScheme: scheme, locale, reducedMotion, bypassCSP,
     serviceWorkers: 'block',
   });

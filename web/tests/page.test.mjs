@@ -8,6 +8,7 @@ import { readFileSync } from 'node:fs';
 import {
   browser, cells, chosenSets, fullMatrix, consoleClearing, consoleSchedule, consoleTables, generator, grouped,
   limits, openPage, origin, pageState, rowOf, sharedPage, showFigures, visit, program, query, summary, useBrowser, withinLimits,
+  onlyInFull,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -15,7 +16,8 @@ useBrowser();
 // What a refused figure's message says is accepted, in English.
 const example = ' (write it as 1,234.56 or 1234.56)';
 
-test('the worked example gives the console\'s seven rows, its summary, and no layout shift', async () => {
+test('the worked example gives the console\'s seven rows, its summary, and no layout shift', onlyInFull,
+  async () => {
   const page = await sharedPage(query('10', '10', '20'));
   assert.deepEqual(await cells(page, '#table'), [
     ['4', '51.05', '4', '61.92'],
@@ -46,12 +48,14 @@ test('the worked example gives the console\'s seven rows, its summary, and no la
 
 test('the page and the console agree cell by cell, and the page refuses figures beyond its limits', async () => {
   const sets = readFileSync(chosenSets, 'utf8').trim().split('\n').map((line) => line.split(' '));
-  for (const mix of ['everyday', 'wide']) {
+  // The sets chosen by hand in the quick loop; 60 of each generated mix
+  // besides in the long run.
+  for (const mix of fullMatrix ? ['everyday', 'wide'] : []) {
     const generated = execFileSync(generator, ['60', '7', mix]).toString().trim().split('\n');
     // The generator writes a set per line and a negative rate last.
     sets.push(...generated.map((line) => line.trim().split(/\s+/)).filter((set) => set.length === 3));
   }
-  assert.ok(sets.length >= 100, `${sets.length} sets`);
+  assert.ok(sets.length >= (fullMatrix ? 100 : 20), `${sets.length} sets`);
   const expected = consoleTables(sets);
   const page = await sharedPage();
   // All sets through the one loaded page, as typing would give them: the
@@ -90,10 +94,10 @@ test('the page and the console agree cell by cell, and the page refuses figures 
       }
     }));
   });
-  assert.ok(compared >= 100, `${compared} sets compared`);
+  assert.ok(compared >= (fullMatrix ? 100 : 10), `${compared} sets compared`);
 });
 
-test('amounts are grouped the way the browser\'s language groups them', async () => {
+test('amounts are grouped the way the browser\'s language groups them', onlyInFull, async () => {
   const page = await openPage(query('5', '123456.78', '20000'), 1280, { locale: 'de-DE' });
   // 123456.78 x 1.05 = 129629.619 after the first study year; four years
   // 558,709.85 by the console.
@@ -105,7 +109,7 @@ test('amounts are grouped the way the browser\'s language groups them', async ()
   await page.close();
 });
 
-test('markup and script in the address stay text', async () => {
+test('markup and script in the address stay text', onlyInFull, async () => {
   const attack = '<img src=x onerror=alert(1)>';
   let dialogs = 0;
   const page = await browser.newPage({ serviceWorkers: 'block' });
@@ -123,7 +127,7 @@ test('markup and script in the address stay text', async () => {
   await page.close();
 });
 
-test('the schedule is its row written out, with one mark a year, and the summary is its closing', async () => {
+test('the schedule is its row written out, with one mark a year, and the summary is its closing', onlyInFull, async () => {
   // The first figures from the address, the others typed into the fields
   // of the same page. 12 1000 100: every row keeps growing.
   const page = await sharedPage(query('10', '10', '20'));
@@ -188,7 +192,7 @@ test('the schedule is its row written out, with one mark a year, and the summary
   }
 });
 
-test('the address opens the schedule and follows the fields', async () => {
+test('the address opens the schedule and follows the fields', onlyInFull, async () => {
   const page = await sharedPage(query('10', '10', '20', 7));
   assert.equal(await page.isVisible('#schedule'), true);
   assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 7 study years');
@@ -197,7 +201,7 @@ test('the address opens the schedule and follows the fields', async () => {
     '?rate=10&loan=10&payment=25&years=7');
 });
 
-test('keyboard alone reaches a row\'s summary and schedule, and each year of the chart', async () => {
+test('keyboard alone reaches a row\'s summary and schedule, and each year of the chart', onlyInFull, async () => {
   const page = await sharedPage();
   // The language picker first, at the top; then the figures.
   await page.keyboard.press('Tab');
@@ -247,7 +251,7 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   assert.equal(outline, 'solid');
 });
 
-test('choosing a row brings its summary into view', async () => {
+test('choosing a row brings its summary into view', onlyInFull, async () => {
   const page = await openPage(query('10', '10', '20'), 1280, { height: 800, reducedMotion: 'reduce' });
   await page.click('#table tbody tr:nth-child(4) button');
   const top = await page.evaluate(() => document.getElementById('summary-heading').getBoundingClientRect().top);
@@ -256,7 +260,7 @@ test('choosing a row brings its summary into view', async () => {
   await page.close();
 });
 
-test('the address chooses the row, and the chosen row alone is pressed', async () => {
+test('the address chooses the row, and the chosen row alone is pressed', onlyInFull, async () => {
   const page = await sharedPage();
   for (const years of [4, 10]) {
     await visit(page, query('10', '10', '20', years));
@@ -272,7 +276,7 @@ test('the address chooses the row, and the chosen row alone is pressed', async (
   assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=25');
 });
 
-test('the chart marks the limit only for a row not repaid, and says the outcome', async () => {
+test('the chart marks the limit only for a row not repaid, and says the outcome', onlyInFull, async () => {
   // Rate 0, loan 12.5, payment 1: 50.00 after 4 years, cleared by the
   // fiftieth payment; 62.50 after 5 years is not, 12.50 is left.
   const cases = [
@@ -295,7 +299,7 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
   }
 });
 
-test('each message stands in its own field\'s alert, and the status says what is missing', async () => {
+test('each message stands in its own field\'s alert, and the status says what is missing', onlyInFull, async () => {
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
   assert.deepEqual(state.alerts, ['', `not a number: "abc"${example}`, '']);
@@ -310,7 +314,7 @@ test('each message stands in its own field\'s alert, and the status says what is
   assert.equal(state.status, 'Enter the three figures to see the table.');
 });
 
-test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', async () => {
+test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', onlyInFull, async () => {
   // Typed into the fields ...
   const typed = [
     [['5', '-10', '20'], 1, 'the amount borrowed cannot be negative: "-10"'],
@@ -379,7 +383,7 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   assert.equal(state.status, '');
 });
 
-test('an address with a bad figure and years shows no schedule until the figure is mended', async () => {
+test('an address with a bad figure and years shows no schedule until the figure is mended', onlyInFull, async () => {
   const page = await sharedPage(query('abc', '10', '20', 4));
   let state = await pageState(page);
   assert.equal(state.tableShown, false);
@@ -392,7 +396,7 @@ test('an address with a bad figure and years shows no schedule until the figure 
   assert.deepEqual(state.pressed, ['4']);
 });
 
-test('the payments that clear the debt are the console\'s, cell by cell', async () => {
+test('the payments that clear the debt are the console\'s, cell by cell', onlyInFull, async () => {
   const page = await sharedPage(query('10', '10', '20'));
   const shown = () => page.evaluate(() => ({
     hidden: document.getElementById('clear-in-section').hidden,

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {
   consoleTables, fullMatrix, openPage, pageState, query, rowOf, sharedPage, showFigures, summary, useBrowser, visit,
   writtenFigures, refusedFigures,
+  onlyInFull,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -13,14 +14,15 @@ useBrowser();
 // What a refused figure's message says is accepted, in English.
 const example = ' (write it as 1,234.56 or 1234.56)';
 
-test('figures as people write them in their language give the table of the number they mean', async () => {
+test('figures as people write them in their language give the table of the number they mean', onlyInFull,
+  async () => {
   const sets = writtenFigures.map(([, field, , meant]) =>
     (field === 'rate' ? [meant, '10', '20'] : ['10', meant, '20']));
   const expected = consoleTables(sets);
-  // Two languages in the quick loop (the module's own tests read all five
+  // German in the quick loop (the module's own tests read all five
   // languages' marks); all five in .ci/run.
   const locales = ['de-DE', 'fr-FR', 'en-US', 'de-CH', 'hi-IN'];
-  for (const locale of fullMatrix ? locales : locales.slice(0, 2)) {
+  for (const locale of fullMatrix ? locales : locales.slice(0, 1)) {
     const page = await openPage('', 1280, { locale, reducedMotion: 'reduce' });
     const cases = writtenFigures.map((figure, index) => [figure, index]).filter(([[language]]) => language === locale);
     const shown = await page.evaluate((figures) => figures.map(([[, field, typed]]) => {
@@ -69,7 +71,7 @@ test('figures as people write them in their language give the table of the numbe
   }
 });
 
-test('the address keeps what the page shows, refused texts too', async () => {
+test('the address keeps what the page shows, refused texts too', onlyInFull, async () => {
   const page = await sharedPage('?rate=10&loan=10&payment=2%0A0');
   assert.equal((await pageState(page)).tableShown, false);
   // Another figure changed: the address's refused payment stays.
@@ -106,7 +108,7 @@ test('the address keeps what the page shows, refused texts too', async () => {
   assert.equal(state.tableShown, false);
 });
 
-test('true words, the limits, the summary\'s hint and clearing payment, and the chart\'s year kept', async () => {
+test('true words, the limits, the summary\'s hint and clearing payment, and the chart\'s year kept', onlyInFull, async () => {
   const page = await sharedPage();
   assert.deepEqual(await page.evaluate(() => ['rate', 'loan', 'payment', 'clear_in']
     .map((name) => document.getElementById(`${name}-limits`).textContent)),
@@ -140,7 +142,7 @@ test('true words, the limits, the summary\'s hint and clearing payment, and the 
   assert.match(await page.textContent('#chart-readout'), /^Year 6 /);
 });
 
-test('a field\'s message is announced once, after a pause or on leaving it, and not while a number starts', async () => {
+test('a field\'s message is announced once, after a pause or on leaving it, and not while a number starts', onlyInFull, async () => {
   const page = await openPage('', 1280, { reducedMotion: 'reduce' });
   await page.clock.install();
   await visit(page, query('10', '10', '20'));
