@@ -52,13 +52,15 @@ export function placeholders(text) {
 // the form of values.count.
 export function wordsFor(code, locale = code) {
   const catalogue = catalogues[code] ?? en;
-  const plurals = new Intl.PluralRules(code);
+  // Made when first needed: a language's rules take time to make.
+  let plurals = null;
   const say = (key, values = {}) => {
     let text = catalogue[key] ?? en[key];
     if (text === undefined) {
       throw new Error(`no text for ${key}`);
     }
     if (typeof text === 'object') {
+      plurals ??= new Intl.PluralRules(code);
       text = text[plurals.select(Number(values.count))] ?? text.other;
     }
     return text.replace(/\{(\w+)\}/g, (whole, name) => (Object.hasOwn(values, name) ? String(values[name]) : whole));

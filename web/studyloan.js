@@ -19,8 +19,8 @@ import {
 const browserLanguages = [...(navigator.languages ?? []), navigator.language].filter(Boolean);
 // The reader's language: its words ({ code, locale, say }), and the marks
 // the calculator reads figures with. Set by useLanguage.
-let words = wordsFor('en');
-let marks = numberMarks('en');
+let words;
+let marks;
 
 // The page's own texts in the language: the elements that name their
 // text's key (data-text), the title, the description and <html lang>.
@@ -30,8 +30,13 @@ function useLanguage(code) {
   document.documentElement.lang = code;
   document.title = words.say('page.title');
   document.querySelector('meta[name="description"]').content = words.say('page.description');
+  // (The page comes in English: only other words are set, so that the
+  // first paint is not laid out again for nothing.)
   for (const shown of document.querySelectorAll('[data-text]')) {
-    shown.textContent = words.say(shown.dataset.text);
+    const text = words.say(shown.dataset.text);
+    if (shown.textContent !== text) {
+      shown.textContent = text;
+    }
   }
   document.getElementById('language').value = code;
 }
