@@ -9,8 +9,6 @@ import es from './catalogue-es.js';
 import fr from './catalogue-fr.js';
 
 export const catalogues = { en, de, fr, es };
-// Each language by its own name, for the picker.
-export const languageNames = { en: 'English', de: 'Deutsch', fr: 'Français', es: 'Español' };
 
 // The language of a tag ("de-AT" -> "de"), or '' where the page has none.
 function languageOf(tag) {

@@ -66,6 +66,12 @@ test('the page as served, before its script runs, says what the English catalogu
   assert.ok(page.includes(`content="${english['page.description']}"`));
 });
 
+test('a text\'s placeholders, sorted', () => {
+  assert.deepEqual(placeholders('{total} paid in {years}, {total}'), ['total', 'total', 'years']);
+  assert.deepEqual(placeholders('{x} { y} {}'), ['x']);
+  assert.deepEqual(placeholders('none'), []);
+});
+
 test('a text one catalogue lacks is said in English, never as its key', () => {
   const saved = catalogues.de['summary.total'];
   delete catalogues.de['summary.total'];
@@ -97,6 +103,14 @@ test('every message of the calculator in every language: its figure\'s name, the
     wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: '.', group: '' },
     wordsFor('en', 'en-US')), 'not a number: "x" (write it as 1234.56)');
+  // The plain form alone only where the reader's marks are the plain form's.
+  assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
+    'not a number: "x" (write it as 1,234.56 or 1234.56)');
+  assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '' },
+    wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
+  // A code the page does not know is still worded, never shown as it is.
+  assert.equal(errorMessage(error('loan', 'no_such_code', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
+    'not a number: "x" (write it as 1,234.56 or 1234.56)');
   // Calendar years as they are written, not grouped.
   assert.equal(errorMessage(error('start', 'not_whole_in_range', '1899', '1900', '2200'), englishMarks,
     wordsFor('fr', 'fr-FR')),
@@ -134,4 +148,5 @@ test('the address\'s language wins, then the browser\'s in its order, then Engli
   assert.equal(numberLocale('es', ['fr-FR', 'es-MX']), 'es-MX');
   assert.equal(numberLocale('en', ['hi-IN', 'ja']), 'hi-IN');
   assert.equal(numberLocale('en', []), 'en');
+  assert.equal(numberLocale('fr', ['ja', 'de-DE']), 'fr');
 });

@@ -164,7 +164,11 @@ test('with a first year of study, calendar years: the year read out, the chart\'
   assert.equal(resultLine(aborted, null, '', limits, english),
     '4 study years: not repaid in 50 years: 350.00 still owed by the end of 1953.');
   assert.deepEqual(summaryEntries(aborted, null, '', limits, english).at(-1),
-    ['The 50-year limit at the end of', '1953', '1953']);
+    ['The 50-year limit at the end of', '1953', '1953']);  // Rows that never end, from 2026 (rate 10, payment 0; rate 0, payment 0).
+  assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '1.00', lastYear: 2079 }, null, '', limits, english),
+    '4 study years: never repaid: the debt keeps growing by the end of 2079.');
+  assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00', lastYear: 2079 }, null, '', limits, english),
+    '4 study years: never repaid: the debt stays at 40.00 by the end of 2079.');
 });
 
 test('plan B against plan A in one line, and its differences signed', () => {
