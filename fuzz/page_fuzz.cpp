@@ -109,7 +109,8 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
     const std::size_t n = f.size();
     if (kind == "error") {
         // The text as typed is shown safely: no control character, at
-        // most 40 characters and "...".
+        // most 40 characters and "...", a character of at most 4 bytes
+        // each shown as \xHH where it is a control or no UTF-8.
         check((n == 6 || (n == 7 && f[6] == "unfinished")) && is_field(f[1]) &&
                   is_problem(f[2]) &&
                   std::none_of(f[3].begin(), f[3].end(),
@@ -118,7 +119,7 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                                               0x20 ||
                                           c == 0x7f;
                                }) &&
-                  f[3].size() <= 40 * 4 + 3 && is_range(f[4], f[5]),
+                  f[3].size() <= 40 * 4 * 4 + 3 && is_range(f[4], f[5]),
               "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
         check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
