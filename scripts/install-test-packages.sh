@@ -8,20 +8,22 @@
 set -euo pipefail
 web=$(cd "$(dirname "$0")/../web" && pwd)
 
-# The version of a package the lock pins, and the one installed.
-pinned() { node -p "require('$web/package-lock.json').packages['node_modules/$1'].version"; }
-installed() { node -p "require('$web/node_modules/$1/package.json').version" 2>/dev/null || true; }
-
+packages=(playwright-core axe-core puppeteer-core)
 command -v node >/dev/null && command -v npm >/dev/null || {
   echo "install-test-packages.sh: node and npm are needed (Debian packages nodejs and npm)" >&2
   exit 1
 }
-packages=(playwright-core axe-core puppeteer-core)
-current=true
-for package in "${packages[@]}"; do
-  [ "$(installed "$package")" = "$(pinned "$package")" ] || current=false
-done
-if ! $current; then
+# The version the lock pins of a package; and whether each is installed at
+# its pinned version, asked of one Node process (it runs before every
+# browser test run).
+pinned() { node -p "require('$web/package-lock.json').packages['node_modules/$1'].version"; }
+current=$(node -e '
+  const [web, ...names] = process.argv.slice(1);
+  const lock = require(`${web}/package-lock.json`).packages;
+  const installed = (name) => { try { return require(`${web}/node_modules/${name}/package.json`).version; } catch { return null; } };
+  console.log(names.every((name) => installed(name) === lock[`node_modules/${name}`]?.version));
+' "$web" "${packages[@]}")
+if [ "$current" != true ]; then
   echo "install-test-packages.sh: installing playwright-core $(pinned playwright-core), puppeteer-core $(pinned puppeteer-core) and axe-core $(pinned axe-core) from the npm registry into web/node_modules (npm ci)"
   (cd "$web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || {
     echo "install-test-packages.sh: npm ci in web/ failed; the browser tests will be skipped" >&2
