@@ -14,8 +14,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import {
-  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, rowOf, serveSite, showFigures,
-  withinLimits, writtenFigures,
+  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, rowOf, serveSite,
+  showFigures, typeWritten, withinLimits, writtenFigures,
 } from './page-helpers.mjs';
 
 const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
@@ -122,25 +122,14 @@ test('Firefox: every row\'s schedule is the console\'s, for five sets', { skip: 
 test('Firefox: figures as people write them in their language', { skip: missing || full }, async () => {
   for (const locale of [...new Set(writtenFigures.map(([language]) => language))]) {
     const cases = writtenFigures.filter(([language]) => language === locale);
-    const sets = cases.map(([, field, , meant]) => (field === 'rate' ? [meant, '10', '20'] : ['10', meant, '20']));
     const browser = await launch(locale);
     try {
-      const page = await openIn(browser, '');
-      const shown = await page.evaluate((figures) => figures.map(([, field, typed]) => {
-        const texts = { rate: '10', loan: '10', payment: '20', [field]: typed };
-        for (const [name, text] of Object.entries(texts)) {
-          document.getElementById(name).value = text;
-        }
-        document.getElementById('rate').dispatchEvent(new Event('input', { bubbles: true }));
-        return {
-          rows: [...document.querySelectorAll('#table tbody tr')].map((row) =>
-            [...row.querySelectorAll('td')].map((cell) => cell.dataset.value ?? cell.textContent)),
-          note: document.getElementById(`${field}-note`).textContent,
-        };
-      }), cases);
-      const expected = consoleTables(sets);
-      cases.forEach(([, , typed, , note], index) => {
-        assert.deepEqual(shown[index], { rows: expected[index], note }, `${locale} ${JSON.stringify(typed)}`);
+      const shown = await typeWritten(await openIn(browser, ''), cases);
+      const expected = consoleTables(cases.map(meantFigures));
+      cases.forEach(([, field, typed, meant, note], index) => {
+        const { rows, note: shownNote, error, search } = shown[index];
+        assert.deepEqual({ rows, note: shownNote, error, address: new URLSearchParams(search).get(field) },
+          { rows: expected[index], note, error: '', address: meant }, `${locale} ${JSON.stringify(typed)}`);
       });
     } finally {
       await browser.close();

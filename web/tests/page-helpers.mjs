@@ -309,6 +309,32 @@ export const writtenFigures = [
   ['hi-IN', 'loan', '12,34,567.5', '1234567.5', ''],
 ];
 
+// The figures a row of writtenFigures means, as rate, loan and payment.
+export function meantFigures([, field, , meant]) {
+  return field === 'rate' ? [meant, '10', '20'] : ['10', meant, '20'];
+}
+
+// Rows of writtenFigures typed into an open page (Chromium's or
+// Firefox's), one after the other, each with the other two figures, as
+// typing would give them; what the page shows for each: the table as the
+// console's texts, the field's note and message, and the address.
+export function typeWritten(page, figures) {
+  return page.evaluate((rows) => rows.map(([, field, typed]) => {
+    const texts = { rate: '10', loan: '10', payment: '20', [field]: typed };
+    for (const [name, text] of Object.entries(texts)) {
+      document.getElementById(name).value = text;
+    }
+    document.getElementById('rate').dispatchEvent(new Event('input', { bubbles: true }));
+    return {
+      rows: [...document.querySelectorAll('#table tbody tr')].map((row) =>
+        [...row.querySelectorAll('td')].map((cell) => cell.dataset.value ?? cell.textContent)),
+      note: document.getElementById(`${field}-note`).textContent,
+      error: document.getElementById(`${field}-error`).textContent,
+      search: window.location.search,
+    };
+  }), figures);
+}
+
 // Texts no reading takes, or beyond a limit: [language, field, typed,
 // message].
 export const refusedFigures = [

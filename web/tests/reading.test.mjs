@@ -4,9 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  consoleTables, fullMatrix, openPage, pageState, query, rowOf, sharedPage, showFigures, summary, useBrowser, visit,
-  writtenFigures, refusedFigures,
-  onlyInFull,
+  consoleTables, meantFigures, onlyInFull, openPage, pageState, query, refusedFigures, rowOf, sharedPage,
+  showFigures, summary, typeWritten, useBrowser, visit, writtenFigures,
 } from './page-helpers.mjs';
 
 useBrowser();
@@ -16,30 +15,13 @@ const example = ' (write it as 1,234.56 or 1234.56)';
 
 test('figures as people write them in their language give the table of the number they mean', onlyInFull,
   async () => {
-  const sets = writtenFigures.map(([, field, , meant]) =>
-    (field === 'rate' ? [meant, '10', '20'] : ['10', meant, '20']));
-  const expected = consoleTables(sets);
-  // German in the quick loop (the module's own tests read all five
-  // languages' marks); all five in .ci/run.
-  const locales = ['de-DE', 'fr-FR', 'en-US', 'de-CH', 'hi-IN'];
-  for (const locale of fullMatrix ? locales : locales.slice(0, 1)) {
+  const expected = consoleTables(writtenFigures.map(meantFigures));
+  for (const locale of ['de-DE', 'fr-FR', 'en-US', 'de-CH', 'hi-IN']) {
     const page = await openPage('', 1280, { locale, reducedMotion: 'reduce' });
-    const cases = writtenFigures.map((figure, index) => [figure, index]).filter(([[language]]) => language === locale);
-    const shown = await page.evaluate((figures) => figures.map(([[, field, typed]]) => {
-      const texts = { rate: '10', loan: '10', payment: '20', [field]: typed };
-      for (const [name, text] of Object.entries(texts)) {
-        document.getElementById(name).value = text;
-      }
-      document.getElementById('rate').dispatchEvent(new Event('input', { bubbles: true }));
-      return {
-        rows: [...document.querySelectorAll('#table tbody tr')].map((row) =>
-          [...row.querySelectorAll('td')].map((cell) => cell.dataset.value ?? cell.textContent)),
-        note: document.getElementById(`${field}-note`).textContent,
-        error: document.getElementById(`${field}-error`).textContent,
-        search: window.location.search,
-      };
-    }), cases);
-    cases.forEach(([[, field, typed, meant, note], index], at) => {
+    const indices = writtenFigures.flatMap(([language], index) => (language === locale ? [index] : []));
+    const shown = await typeWritten(page, indices.map((index) => writtenFigures[index]));
+    indices.forEach((index, at) => {
+      const [, field, typed, meant, note] = writtenFigures[index];
       const context = `${locale} ${field} ${JSON.stringify(typed)}`;
       assert.equal(shown[at].error, '', context);
       assert.deepEqual(shown[at].rows, expected[index], context);
