@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import {
-  browser, consoleClearing, consoleTables, fullMatrix, openPage, origin, program, rowOf, showFigures, summary,
+  browser, consoleClearing, consoleTables, openPage, origin, program, rowOf, showFigures, summary,
   useBrowser,
   onlyInFull,
 } from './page-helpers.mjs';
@@ -101,7 +101,7 @@ async function brokenWords(page) {
 
 test('no number and no word breaks across lines from 320 pixels; a box wider than its place shows it scrolls', onlyInFull, async () => {
   const page = await openPage('', 320);
-  for (const width of fullMatrix ? [320, 375, 768, 1280] : [320, 768]) {
+  for (const width of [320, 375, 768, 1280]) {
     await page.setViewportSize({ width, height: 900 });
     for (const state of states) {
       await showFigures(page, state);

@@ -79,11 +79,9 @@ function tablesOf(page, sets) {
 
 test('Firefox: the table is the console\'s, cell by cell', { skip: missing || full }, async () => {
   const sets = readFileSync(chosenSets, 'utf8').trim().split('\n').map((line) => line.split(' '));
-  if (fullMatrix) {
-    for (const mix of ['everyday', 'wide']) {
-      sets.push(...execFileSync(generator, ['60', '7', mix]).toString().trim().split('\n')
-        .map((line) => line.trim().split(/\s+/)).filter((set) => set.length === 3));
-    }
+  for (const mix of ['everyday', 'wide']) {
+    sets.push(...execFileSync(generator, ['60', '7', mix]).toString().trim().split('\n')
+      .map((line) => line.trim().split(/\s+/)).filter((set) => set.length === 3));
   }
   const taken = sets.filter(withinLimits);
   assert.ok(taken.length >= 10, `${taken.length} sets`);

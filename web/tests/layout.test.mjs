@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
 import {
-  axeSource, browser, fullMatrix, openPage, problems, screenshots, serveSite, showFigures, site, types,
+  axeSource, browser, openPage, problems, screenshots, serveSite, showFigures, site, types,
   useBrowser, visit,
   onlyInFull,
 } from './page-helpers.mjs';
@@ -54,7 +54,7 @@ const layoutStates = [
 
 test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', onlyInFull, async () => {
   const page = await openPage('', 320);
-  for (const width of fullMatrix ? [320, 375] : [320]) {
+  for (const width of [320, 375]) {
     await page.setViewportSize({ width, height: 900 });
     for (const state of layoutStates) {
       await showFigures(page, state);
@@ -211,27 +211,24 @@ test('installable; once loaded it opens and computes with the server stopped, an
       }),
     ])), [built]);
     // A new version: its worker takes over, and once it has activated only
-    // its own cache is left (in .ci/run: the browser takes a few seconds
-    // over it).
-    if (fullMatrix) {
-      cacheName = 'studyloan-next';
-      await page.evaluate(() => new Promise((resolve, reject) => {
-        setTimeout(() => reject(new Error('the new worker did not take over')), 10000);
-        navigator.serviceWorker.addEventListener('controllerchange', () => {
-          const worker = navigator.serviceWorker.controller;
+    // its own cache is left (the browser takes a few seconds over it).
+    cacheName = 'studyloan-next';
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      setTimeout(() => reject(new Error('the new worker did not take over')), 10000);
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        const worker = navigator.serviceWorker.controller;
+        if (worker.state === 'activated') {
+          resolve();
+        }
+        worker.addEventListener('statechange', () => {
           if (worker.state === 'activated') {
             resolve();
           }
-          worker.addEventListener('statechange', () => {
-            if (worker.state === 'activated') {
-              resolve();
-            }
-          });
         });
-        navigator.serviceWorker.getRegistration().then((registration) => registration.update());
-      }));
-      assert.deepEqual(await page.evaluate(() => caches.keys()), ['studyloan-next']);
-    }
+      });
+      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+    }));
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ['studyloan-next']);
     // Offline.
     await stop();
     await page.reload();

@@ -19,12 +19,11 @@ import { parseLimits } from '../answer.js';
 import { instantiateCalculator, limitsText } from '../calculator.js';
 
 export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-// The long run of .ci/run: every width and colour scheme in the
-// accessibility checks, cut cells at 375 pixels too, all the schedules'
-// sets and a new version's service worker. The quick loop takes a part.
+// The long run of .ci/run: every check, in Chromium and Firefox. The quick
+// loop runs two in Chromium: the page against the console on the sets
+// chosen by hand, and the German page.
 export const fullMatrix = process.env.STUDYLOAN_PAGE_MATRIX === 'full';
-// The tests that only the long run takes: the quick loop keeps, in each
-// file, the one or two that show most.
+// A test that only the long run takes.
 export const onlyInFull = fullMatrix ? {} : { skip: 'in the long run (STUDYLOAN_PAGE_MATRIX=full)' };
 
 export const site = process.env.STUDYLOAN_SITE;

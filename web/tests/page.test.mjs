@@ -133,9 +133,7 @@ test('the schedule is its row written out, with one mark a year, and the summary
   const page = await sharedPage(query('10', '10', '20'));
   const sets = [['10', '10', '20'], ['0', '100', '1'], ['12', '1000', '100'], ['5', '100', '50'],
     ['4.5', '12000', '3000.5']];
-  // Repaid, stopped at 50 years and growing in the quick loop; all five in
-  // .ci/run.
-  for (const [rate, loan, payment] of fullMatrix ? sets : sets.slice(0, 3)) {
+  for (const [rate, loan, payment] of sets) {
     await page.fill('#rate', rate);
     await page.fill('#loan', loan);
     await page.fill('#payment', payment);
