@@ -1,76 +1,11 @@
 #include "figure_reading.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace {
-
-// One character of a UTF-8 text: its code point and its length in bytes;
-// a byte that starts no valid sequence is a character of its own, with
-// `valid` false.
-struct character {
-    char32_t code;
-    std::size_t length;
-    bool valid;
-};
-
-character character_at(const std::string& text, std::size_t at)
-{
-    const auto byte = [&text](std::size_t i) {
-        return static_cast<unsigned char>(text[i]);
-    };
-    const unsigned char first = byte(at);
-    if (first < 0x80) {
-        return {first, 1, true};
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((first & 0xe0U) == 0xc0U) {
-        length = 2;
-        code = first & 0x1fU;
-        least = 0x80;
-    } else if ((first & 0xf0U) == 0xe0U) {
-        length = 3;
-        code = first & 0x0fU;
-        least = 0x800;
-    } else if ((first & 0xf8U) == 0xf0U) {
-        length = 4;
-        code = first & 0x07U;
-        least = 0x10000;
-    } else {
-        return {first, 1, false};
-    }
-    if (at + length > text.size()) {
-        return {first, 1, false};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0U) != 0x80U) {
-            return {first, 1, false};
-        }
-        code = (code << 6U) | (byte(at + i) & 0x3fU);
-    }
-    if (code < least || code > 0x10ffff || (code >= 0xd800 && code < 0xe000)) {
-        return {first, 1, false};
-    }
-    return {code, length, true};
-}
-
-bool is_control(char32_t code)
-{
-    return code < 0x20 || (code >= 0x7f && code < 0xa0);
-}
-
-bool is_space(char32_t code)
-{
-    return code == ' ' || code == 0xa0 || code == 0x2007 || code == 0x2009 ||
-           code == 0x202f;
-}
-
-bool is_apostrophe(char32_t code)
-{
-    return code == '\'' || code == 0x2019;
-}
 
 // The currency signs a person may put before or after an amount.
 bool is_currency_sign(char32_t code)
@@ -82,41 +17,189 @@ bool is_currency_sign(char32_t code)
            code == 0xffe0 || code == 0xffe1 || code == 0xffe5 || code == 0xffe6;
 }
 
-bool is_percent_sign(char32_t code)
+// The ISO 4217 codes of the currencies in use, three letters each.
+constexpr char iso_currency_codes[] =
+    "AEDAFNALLAMDANGAOAARSAUDAWGAZNBAMBBDBDTBGNBHDBIF"
+    "BMDBNDBOBBRLBSDBTNBWPBYNBZDCADCDFCHFCLPCNYCOPCRC"
+    "CUCCUPCVECZKDJFDKKDOPDZDEGPERNETBEURFJDFKPGBPGEL"
+    "GHSGIPGMDGNFGTQGYDHKDHNLHRKHTGHUFIDRILSINRIQDIRR"
+    "ISKJMDJODJPYKESKGSKHRKMFKPWKRWKWDKYDKZTLAKLBPLKR"
+    "LRDLSLLYDMADMDLMGAMKDMMKMNTMOPMRUMURMVRMWKMXNMYR"
+    "MZNNADNGNNIONOKNPRNZDOMRPABPENPGKPHPPKRPLNPYGQAR"
+    "RONRSDRUBRWFSARSBDSCRSDGSEKSGDSHPSLESLLSOSSRDSSP"
+    "STNSVCSYPSZLTHBTJSTMTTNDTOPTRYTTDTWDTZSUAHUGXUSD"
+    "UYUUZSVESVNDVUVWSTXAFXCDXCGXDRXOFXPFXSUYERZARZMW"
+    "ZWGZWL";
+
+// The currencies' abbreviations of more than one character that number
+// formats and people write beside an amount, a longer before any it starts
+// with.
+const char* const currency_abbreviations[] = {"US$",
+                                              "R$",
+                                              "E\u00a3",
+                                              "z\u0142",
+                                              "K\u010d",
+                                              "Ft",
+                                              "kr.",
+                                              "kr",
+                                              "lei",
+                                              "\u043b\u0432.",
+                                              "\u043b\u0432",
+                                              "\u0440\u0443\u0431.",
+                                              "\u0440\u0443\u0431",
+                                              "\u0433\u0440\u043d",
+                                              "Rp",
+                                              "Rs.",
+                                              "Rs",
+                                              "TL",
+                                              "SFr.",
+                                              "Fr.",
+                                              "Fr",
+                                              "\u062c.\u0645.",
+                                              "\u0631.\u0633.",
+                                              "\u062f.\u0625.",
+                                              "\u0631\u06cc\u0627\u0644"};
+
+bool is_ascii_letter(char c)
 {
-    return code == '%' || code == 0xff05;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The first character of a text (not empty), and the last.
-character first_character(const std::string& text)
+char upper(char c)
 {
-    return character_at(text, 0);
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-character last_character(const std::string& text)
+bool is_iso_currency_code(const std::string& text, std::size_t at)
 {
-    std::size_t at = text.size() - 1;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0U) == 0x80U &&
-           text.size() - at < 4) {
-        --at;
+    if (at + 3 > text.size()) {
+        return false;
     }
-    const character found = character_at(text, at);
-    if (found.valid && at + found.length == text.size()) {
-        return found;
+    for (std::size_t code = 0; code + 3 < sizeof iso_currency_codes;
+         code += 3) {
+        if (upper(text[at]) == iso_currency_codes[code] &&
+            upper(text[at + 1]) == iso_currency_codes[code + 1] &&
+            upper(text[at + 2]) == iso_currency_codes[code + 2]) {
+            return true;
+        }
     }
-    return character_at(text, text.size() - 1);
+    return false;
+}
+
+// The length of the currency a text starts with, or 0. A word must not go
+// on into a letter ("EURO" is no "EUR").
+std::size_t leading_currency(const std::string& text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    const character first = character_at(text, 0);
+    if (first.valid && is_currency_sign(first.code)) {
+        return first.length;
+    }
+    const auto ends_word = [&text](std::size_t length) {
+        return length == text.size() || !is_ascii_letter(text[length]);
+    };
+    if (is_iso_currency_code(text, 0) && ends_word(3)) {
+        return 3;
+    }
+    for (const char* word : currency_abbreviations) {
+        const std::size_t length = std::strlen(word);
+        if (text.compare(0, length, word) == 0 && ends_word(length)) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+// The length of the currency a text ends with, or 0.
+std::size_t trailing_currency(const std::string& text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    const character last = last_character(text);
+    if (last.valid && is_currency_sign(last.code)) {
+        return last.length;
+    }
+    const auto starts_word = [&text](std::size_t length) {
+        return length == text.size() ||
+               !is_ascii_letter(text[text.size() - length - 1]);
+    };
+    if (text.size() >= 3 && is_iso_currency_code(text, text.size() - 3) &&
+        starts_word(3)) {
+        return 3;
+    }
+    for (const char* word : currency_abbreviations) {
+        const std::size_t length = std::strlen(word);
+        if (text.size() >= length &&
+            text.compare(text.size() - length, length, word) == 0 &&
+            starts_word(length)) {
+            return length;
+        }
+    }
+    return 0;
 }
 
 // The text without the spaces around it.
 std::string trimmed(std::string text)
 {
-    while (!text.empty() && is_space(first_character(text).code)) {
-        text.erase(0, first_character(text).length);
+    while (!text.empty() && is_space_character(character_at(text, 0).code)) {
+        text.erase(0, character_at(text, 0).length);
     }
-    while (!text.empty() && is_space(last_character(text).code)) {
+    while (!text.empty() && is_space_character(last_character(text).code)) {
         text.erase(text.size() - last_character(text).length);
     }
     return text;
+}
+
+bool ends_with(const std::string& text, const char* end)
+{
+    const std::size_t length = std::strlen(end);
+    return text.size() >= length &&
+           text.compare(text.size() - length, length, end) == 0;
+}
+
+// What a figure carries beside its number, taken away.
+struct decoration {
+    bool any;        // something was taken away
+    bool whole_mark; // ",-" after the amount: it must be whole
+};
+
+// Takes away a % before or after a rate; a currency before or after an
+// amount and ",-", ".-", ",–" or ".–" after it (500,- €); the spaces
+// beside them.
+decoration strip_decoration(std::string& text, figure_kind kind)
+{
+    if (text.empty() || kind == figure_kind::whole) {
+        return {false, false};
+    }
+    if (kind == figure_kind::rate) {
+        if (text.front() == '%') {
+            text = trimmed(text.substr(1));
+            return {true, false};
+        }
+        if (text.back() == '%') {
+            text = trimmed(text.substr(0, text.size() - 1));
+            return {true, false};
+        }
+        return {false, false};
+    }
+    bool any = false;
+    if (const std::size_t length = leading_currency(text); length != 0) {
+        text = trimmed(text.substr(length));
+        any = true;
+    } else if (const std::size_t end = trailing_currency(text); end != 0) {
+        text = trimmed(text.substr(0, text.size() - end));
+        any = true;
+    }
+    for (const char* mark : {",-", ".-", ",\u2013", ".\u2013"}) {
+        if (ends_with(text, mark)) {
+            text.erase(text.size() - std::strlen(mark));
+            return {true, true};
+        }
+    }
+    return {any, false};
 }
 
 // The length of a group mark at `at`, or 0. Where the language groups with
@@ -131,13 +214,14 @@ std::size_t group_mark_at(const std::string& text, std::size_t at,
     if (text.compare(at, mark.size(), mark) == 0) {
         return mark.size();
     }
-    const character wanted = first_character(mark);
+    const character wanted = character_at(mark, 0);
     const character found = character_at(text, at);
     if (!found.valid || wanted.length != mark.size()) {
         return 0;
     }
-    if ((is_space(wanted.code) && is_space(found.code)) ||
-        (is_apostrophe(wanted.code) && is_apostrophe(found.code))) {
+    if ((is_space_character(wanted.code) && is_space_character(found.code)) ||
+        (is_apostrophe_character(wanted.code) &&
+         is_apostrophe_character(found.code))) {
         return found.length;
     }
     return 0;
@@ -164,7 +248,9 @@ bool groups_fit(const std::string& sizes, const number_marks& marks)
 }
 
 // The text read in the language's way, as the plain text it stands for
-// ("1.234,5" -> "1234.5"); false where it is not a number in that way.
+// ("1.234,5" -> "1234.5"); false where it is not a number in that way. A
+// number whose digits are grouped does not start with 0: "0.125" groups
+// no digits.
 bool local_to_plain(const std::string& text, const number_marks& marks,
                     std::string& plain)
 {
@@ -173,6 +259,7 @@ bool local_to_plain(const std::string& text, const number_marks& marks,
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
         plain += text[at++];
     }
+    const std::size_t first_digit = at;
     std::string group_sizes; // each group's size, as a char
     int digits = 0;
     int current = 0;
@@ -197,7 +284,8 @@ bool local_to_plain(const std::string& text, const number_marks& marks,
     }
     if (!group_sizes.empty()) {
         group_sizes += static_cast<char>(current);
-        if (current == 0 || !groups_fit(group_sizes, marks)) {
+        if (current == 0 || !groups_fit(group_sizes, marks) ||
+            text[first_digit] == '0') {
             return false;
         }
     }
@@ -240,31 +328,109 @@ bool is_unfinished_local(const std::string& text, const number_marks& marks)
     return false;
 }
 
-// Takes away a trailing % from a rate, a currency sign before or after an
-// amount, and the spaces beside them; says whether it did.
-bool strip_decoration(std::string& text, figure_kind kind)
+bool is_number(const read_result& read)
 {
-    if (text.empty() || kind == figure_kind::whole) {
-        return false;
-    }
-    const character last = last_character(text);
-    if (kind == figure_kind::rate) {
-        if (!is_percent_sign(last.code)) {
-            return false;
+    return read.status == read_status::number;
+}
+
+// The reader's decimal mark with another common group mark, in groups of
+// three, for the first of them that takes the text.
+read_result read_other_grouping(const std::string& text,
+                                const number_marks& marks)
+{
+    for (const char* group : {".", ",", "'", " "}) {
+        if (marks.decimal == group) {
+            continue;
         }
-        text = trimmed(text.substr(0, text.size() - last.length));
-        return true;
+        read_result read = read_local(text, {marks.decimal, group, 3, 3});
+        if (read.status != read_status::not_a_number) {
+            return read;
+        }
     }
-    const character first = first_character(text);
-    if (is_currency_sign(first.code)) {
-        text = trimmed(text.substr(first.length));
-        return true;
+    return {read_status::not_a_number, 0.0, {}};
+}
+
+// The point and the comma swapped, where the reader's decimal mark is one
+// of them: 1,5 and 1.000,5 for a reader who writes 1.5 and 1,000.5. A
+// mark followed by exactly three digits and no other groups digits
+// (",000" is no number).
+read_result read_swapped(const std::string& text, const number_marks& marks)
+{
+    const char* decimal = marks.decimal == "." ? "," : ".";
+    const char* group = marks.decimal == "." ? "." : ",";
+    if (marks.decimal != "." && marks.decimal != ",") {
+        return {read_status::not_a_number, 0.0, {}};
     }
-    if (is_currency_sign(last.code)) {
-        text = trimmed(text.substr(0, text.size() - last.length));
-        return true;
+    const std::size_t mark = text.find(decimal);
+    if (mark != std::string::npos && text.find(group) == std::string::npos &&
+        text.size() - mark - 1 == 3) {
+        return {read_status::not_a_number, 0.0, {}};
     }
-    return false;
+    return read_local(text, {decimal, group, 3, 3});
+}
+
+// The text read as typed: the first of the readings that takes it, noted
+// unless it is the reader's own.
+figure_reading read_typed(const std::string& text, const number_marks& marks)
+{
+    const read_result own = read_local(text, marks);
+    const read_result plain = read_number_text(text);
+    const read_result swapped = read_swapped(text, marks);
+    const auto taken = [&](double value, bool noted) {
+        // The other reading where a point or comma could group or not.
+        for (const read_result* other : {&plain, &swapped}) {
+            if (is_number(*other) && other->value != value) {
+                return figure_reading{
+                    read_status::number, value, true, false, true,
+                    other->value};
+            }
+        }
+        return figure_reading{
+            read_status::number, value, noted, false, false, 0.0};
+    };
+    if (is_number(own)) {
+        return taken(own.value, false);
+    }
+    const read_result grouped = read_other_grouping(text, marks);
+    if (is_number(grouped)) {
+        return taken(grouped.value, true);
+    }
+    if (is_number(plain)) {
+        const bool foreign_point =
+            marks.decimal != "." && text.find('.') != std::string::npos;
+        return {
+            read_status::number, plain.value, foreign_point, false, false, 0.0};
+    }
+    if (is_number(swapped)) {
+        return {read_status::number, swapped.value, true, false, false, 0.0};
+    }
+    if (own.status == read_status::out_of_range ||
+        grouped.status == read_status::out_of_range ||
+        plain.status == read_status::out_of_range ||
+        swapped.status == read_status::out_of_range) {
+        return {read_status::out_of_range, 0.0, false, false, false, 0.0};
+    }
+    return {read_status::not_a_number,
+            0.0,
+            false,
+            is_unfinished_number_text(text) || is_unfinished_local(text, marks),
+            false,
+            0.0};
+}
+
+// The marks with the characters of a figure brought to ASCII as the text's
+// are, and the plain form's where they are empty or hold a control
+// character.
+number_marks usable_marks(const number_marks& given)
+{
+    number_marks marks = given;
+    marks.decimal = figure_characters(marks.decimal);
+    marks.group = figure_characters(marks.group);
+    if (marks.decimal.empty() || has_control_character(marks.decimal) ||
+        has_control_character(marks.group)) {
+        return plain_marks();
+    }
+    return marks;
 }
 
 } // namespace
@@ -277,72 +443,27 @@ number_marks plain_marks()
 figure_reading read_figure(const std::string& text, const number_marks& marks,
                            figure_kind kind, figure_source source)
 {
-    std::string core = trimmed(text);
-    const bool decorated = strip_decoration(core, kind);
+    std::string core = trimmed(figure_characters(text));
+    const decoration decorated = strip_decoration(core, kind);
     if (core.empty()) {
         // A sign alone is the start of an amount.
-        return {read_status::not_a_number, 0.0, false, decorated};
+        return {
+            read_status::not_a_number, 0.0, false, decorated.any, false, 0.0};
     }
-    const read_result plain = read_number_text(core);
-    const read_result local = read_local(core, marks);
-    const bool plain_number = plain.status == read_status::number;
-    const bool local_number = local.status == read_status::number;
-    if (plain_number && local_number) {
-        if (plain.value == local.value) {
-            return {read_status::number, plain.value, false, false};
+    const number_marks own = usable_marks(marks);
+    figure_reading read = read_typed(core, own);
+    if (source == figure_source::address) {
+        const read_result plain = read_number_text(core);
+        if (is_number(plain)) {
+            const bool differ =
+                read.status == read_status::number && read.value != plain.value;
+            read = {
+                read_status::number, plain.value, differ, false, false, 0.0};
         }
-        return {read_status::number,
-                source == figure_source::typed ? local.value : plain.value,
-                true, false};
     }
-    if (plain_number || local_number) {
-        return {read_status::number, plain_number ? plain.value : local.value,
-                false, false};
+    if (decorated.whole_mark && read.status == read_status::number &&
+        read.value != std::floor(read.value)) {
+        return {read_status::not_a_number, 0.0, false, false, false, 0.0};
     }
-    if (plain.status == read_status::out_of_range ||
-        local.status == read_status::out_of_range) {
-        return {read_status::out_of_range, 0.0, false, false};
-    }
-    return {read_status::not_a_number, 0.0, false,
-            is_unfinished_number_text(core) ||
-                is_unfinished_local(core, marks)};
-}
-
-std::string shown_characters(const std::string& text)
-{
-    static const char hex_digits[] = "0123456789abcdef";
-    constexpr int most_shown = 40;
-    std::string shown;
-    int count = 0;
-    std::size_t at = 0;
-    for (; at < text.size() && count < most_shown; ++count) {
-        const character c = character_at(text, at);
-        if (c.valid && !is_control(c.code)) {
-            shown.append(text, at, c.length);
-        } else {
-            for (std::size_t i = 0; i < c.length; ++i) {
-                const auto byte = static_cast<unsigned char>(text[at + i]);
-                shown += "\\x";
-                shown += hex_digits[byte >> 4U];
-                shown += hex_digits[byte & 0xfU];
-            }
-        }
-        at += c.length;
-    }
-    if (at < text.size()) {
-        shown += "...";
-    }
-    return shown;
-}
-
-bool has_control_character(const std::string& text)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        const character c = character_at(text, at);
-        if (c.valid && is_control(c.code)) {
-            return true;
-        }
-        at += c.length;
-    }
-    return false;
+    return read;
 }

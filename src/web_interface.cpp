@@ -77,7 +77,7 @@ struct field_reading {
     double value;
     std::string problem; // empty when the figure is good
     bool unfinished;
-    bool readings_differ;
+    bool noted; // the page says how it read the text
 };
 
 // A figure's field: its name, what it may carry, its limit, and the bit
@@ -126,8 +126,14 @@ field_reading read_field(const std::string& text, const page_texts& texts,
         return {0.0, problem_of("control_characters", text, 0, limit), false,
                 false};
     }
-    const figure_reading read = read_figure(
-        text, texts.marks, rule.kind, source_of(texts, rule.from_address));
+    figure_reading read = read_figure(text, texts.marks, rule.kind,
+                                      source_of(texts, rule.from_address));
+    // A mark that could group digits or be a decimal mark is read as the
+    // one the field can take: a rate of 3.125 in French is no 3125.
+    if (read.status == read_status::number && read.value > rule.limit &&
+        read.has_other && read.other >= 0.0 && read.other <= rule.limit) {
+        read.value = read.other;
+    }
     if (read.status == read_status::not_a_number) {
         return {0.0, problem_of("not_a_number", text, 0, limit),
                 read.unfinished, false};
@@ -138,7 +144,7 @@ field_reading read_field(const std::string& text, const page_texts& texts,
     if (read.status == read_status::out_of_range || read.value > rule.limit) {
         return {0.0, problem_of("above_limit", text, 0, limit), false, false};
     }
-    return {read.value, "", false, read.readings_differ};
+    return {read.value, "", false, read.noted};
 }
 
 // An optional whole-number field: its name, its range, and the bit that
@@ -197,8 +203,7 @@ void add_reading(std::string& lines, const char* field,
         return;
     }
     lines += std::string("figure\t") + field + "\t" +
-             plain_form(reading.value) +
-             (reading.readings_differ ? "\tdiffer\n" : "\n");
+             plain_form(reading.value) + (reading.noted ? "\tdiffer\n" : "\n");
 }
 
 // The outcome as the page words it: a debt that the console calls growing

@@ -19,8 +19,10 @@
 //   figure  FIELD PLAIN [differ] a field that is good, with its number in
 //                                the plain form the address holds (its
 //                                shortest: 1000, 10.5); "differ" when the
-//                                reader's language and the plain form read
-//                                the text as different numbers
+//                                page is to say how it read the text: in
+//                                a way not the reader's own, or where
+//                                another reading takes it as another
+//                                number (figure_reading.h)
 //   study_years N                the chosen length of study, when the years
 //                                text is one of the table's
 //   row     YEARS DEBT OUTCOME PAYMENT_YEARS TOTAL DEBT_LEFT VERDICT

@@ -180,10 +180,34 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
     EXPECT_NE(
         page_text(texts).find("error\tloan\tabove_limit\t2e9\t0\t1000000000\n"),
         std::string::npos);
+    // Grouped with a space, as in Spain, not in the reader's way: read,
+    // and noted; a text no reading takes is refused.
+    texts.from_address = 0;
     texts.loan = "1\u202f000";
-    EXPECT_NE(page_text(texts).find(
-                  "error\tloan\tnot_a_number\t1\u202f000\t0\t1000000000\n"),
+    EXPECT_NE(page_text(texts).find("figure\tloan\t1000\tdiffer\n"),
               std::string::npos);
+    texts.loan = "1\u202f00";
+    EXPECT_NE(page_text(texts).find(
+                  "error\tloan\tnot_a_number\t1\u202f00\t0\t1000000000\n"),
+              std::string::npos);
+}
+
+// A point followed by three digits, for a reader whose decimal mark is a
+// comma, groups digits unless the field cannot take the number it makes
+// and can take the decimal one: a rate of 3.125 is no 3125.
+TEST(WebInterface, AnAmbiguousMarkIsReadAsTheFieldCanTakeIt)
+{
+    page_texts texts{"3.125", "3.125", "1.000", "", ""};
+    texts.marks = {",", "\u202f", 3, 3}; // French
+    EXPECT_EQ(lines_of(page_text(texts), "figure"),
+              "figure\trate\t3.125\tdiffer\n"
+              "figure\tloan\t3125\tdiffer\n"
+              "figure\tpayment\t1000\tdiffer\n");
+    // Above the limit either way: refused as typed.
+    texts.rate = "31.000";
+    EXPECT_NE(
+        page_text(texts).find("error\trate\tabove_limit\t31.000\t0\t30\n"),
+        std::string::npos);
 }
 
 // Marks no language has are taken as the plain form's, so that no message
@@ -191,15 +215,16 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
 // language has count as threes.
 TEST(WebInterface, MarksNoLanguageHasAreThePlainForms)
 {
-    const std::string refused =
-        "error\tloan\tnot_a_number\t1.234.567\t0\t1000000000";
+    // Read as points grouping digits, which the page notes, since a point
+    // is not the plain form's group mark.
+    const std::string plain = "figure\tloan\t1234567\tdiffer";
     const struct {
         number_marks marks;
         std::string loan; // the line of the loan "1.234.567"
     } cases[] = {
-        {{".", "\n", 3, 3}, refused},
-        {{"\t", ",", 3, 3}, refused},
-        {{"", ",", 3, 3}, refused},
+        {{".", "\n", 3, 3}, plain},
+        {{"\t", ",", 3, 3}, plain},
+        {{"", ",", 3, 3}, plain},
         {{",", ".", 0, -7}, "figure\tloan\t1234567"},
         {{",", ".", 10, 3}, "figure\tloan\t1234567"},
     };

@@ -17,16 +17,21 @@ import {
 
 // The browser's languages, in its order of preference.
 const browserLanguages = [...(navigator.languages ?? []), navigator.language].filter(Boolean);
-// The reader's language: its words ({ code, locale, say }), and the marks
-// the calculator reads figures with. Set by useLanguage.
+// The reader's language: its words ({ code, locale, say }). Set by
+// useLanguage.
 let words;
-let marks;
+// Figures are the reader's own whatever language the words are in: they
+// are read in the browser's own number format (the calculator also takes
+// the other common ways of writing them, and says how it read those), and
+// the messages and notes about them write numbers that way too.
+const readingLocale = browserLanguages[0] ?? 'en';
+const marks = numberMarks(readingLocale);
+const readingWords = () => ({ ...words, locale: readingLocale });
 
 // The page's own texts in the language: the elements that name their
 // text's key (data-text), the title, the description and <html lang>.
 function useLanguage(code) {
   words = wordsFor(code, numberLocale(code, browserLanguages));
-  marks = numberMarks(words.locale);
   document.documentElement.lang = code;
   document.title = words.say('page.title');
   document.querySelector('meta[name="description"]').content = words.say('page.description');
@@ -95,7 +100,7 @@ function createFieldMessages() {
     // language.
     show(calculatorErrors, figures) {
       errors = Object.fromEntries(Object.entries(calculatorErrors).map(([name, error]) => [name,
-        { message: errorMessage(error, marks, words), unfinished: error.unfinished }]));
+        { message: errorMessage(error, marks, readingWords()), unfinished: error.unfinished }]));
       for (const name of allNames) {
         const message = errors[name]?.message ?? '';
         if (message === '') {
@@ -110,7 +115,7 @@ function createFieldMessages() {
         field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
-          note.textContent = readingNote(figures[name], words);
+          note.textContent = readingNote(figures[name], readingWords());
         }
       }
     },
@@ -319,17 +324,9 @@ function start(calculator) {
     showPlanB(false);
     update({ byUser: true });
   });
-  // Another language: its words, and its way of writing numbers. A figure
-  // that was read stands in its plain form, which every language reads
-  // alike, so that no figure changes with the language.
+  // Another language: its words. The figures stay as they were typed and
+  // are read as before, in the reader's own way.
   document.getElementById('language').addEventListener('change', (event) => {
-    const { figures } = now.answer;
-    for (const name of allNames) {
-      if (figures[name] !== undefined && field(name).value.trim() !== figures[name].plain) {
-        field(name).value = figures[name].plain;
-        fromAddress[name] = true;
-      }
-    }
     useLanguage(chooseLanguage(event.currentTarget.value, browserLanguages));
     chosenLanguage = words.code;
     showLimits();

@@ -112,14 +112,19 @@ test('the picker changes the words and keeps the figures; the address keeps the 
   await page.selectOption('#language', 'fr');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
   assert.equal(await page.title(), 'Calculateur de prêt étudiant');
-  assert.equal(await page.inputValue('#loan'), '1000');
+  // The figures are the reader's own: typed in German, read in German
+  // whatever the words.
+  assert.equal(await page.inputValue('#loan'), '1.000');
   assert.equal(await page.textContent('#table tbody tr:first-child td:nth-child(2)'), '5\u202f105,10');
   assert.equal(await page.textContent('#rate-limits'), 'de 0 à 30');
   assert.equal(await page.evaluate(() => window.location.search), '?rate=10&loan=1000&payment=2000&lang=fr');
-  // A message in the new language, in words.
+  await page.fill('#payment', '2.500');
+  assert.equal(await page.evaluate(() => window.location.search), '?rate=10&loan=1000&payment=2500&lang=fr');
+  // A message in the new language, in words, with an example written the
+  // reader's way.
   await page.fill('#rate', 'x');
   assert.equal(await page.textContent('#rate-error'),
-    'Ce n’est pas un nombre\u00a0: «\u00a0x\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)');
+    'Ce n’est pas un nombre\u00a0: «\u00a0x\u00a0» (écrivez-le sous la forme 1.234,56 ou 1234.56)');
   await page.close();
   // The link opens in the language it was shared in.
   const shared = await openPage('?rate=10&loan=1000&payment=2000&lang=fr', 1280, { locale: 'es-ES' });
