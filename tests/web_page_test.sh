@@ -37,6 +37,10 @@ export STUDYLOAN_CHOSEN_SETS="$source_dir/tests/chosen_sets.txt"
 export STUDYLOAN_SCREENSHOTS=$build_dir
 cd "$source_dir/web"
 # The test files two at a time, each with a browser of its own (three at
-# once on two cores took longer).
-node --test --test-concurrency=2 --test-timeout=300000 tests/
+# once on two cores took longer). A check that hangs is stopped after
+# STUDYLOAN_BROWSER_TIMEOUT seconds, which is far above what a busy machine
+# needs (a whole file took up to 557 s when the other core was building);
+# Node's runner names the check that ran long.
+timeout_seconds=${STUDYLOAN_BROWSER_TIMEOUT:-1800}
+node --test --test-concurrency=2 --test-timeout=$((timeout_seconds * 1000)) tests/
 echo "screenshots: $build_dir/page-WIDTH-SCHEME.png"
