@@ -306,6 +306,9 @@ export const writtenFigures = [
   ['de-CH', 'loan', '1\u2019000.5', '1000.5', ''],
   ['hi-IN', 'loan', '1,00,000', '100000', ''],
   ['hi-IN', 'loan', '12,34,567.5', '1234567.5', ''],
+  // Marks that are not the reader's, read and noted.
+  ['en-US', 'loan', '1.000,5', '1000.5', 'read as 1,000.50'],
+  ['hi-IN', 'loan', '123,456', '123456', 'read as 1,23,456.00'],
 ];
 
 // The figures a row of writtenFigures means, as rate, loan and payment.
@@ -342,6 +345,4 @@ export const refusedFigures = [
   ['fr-FR', 'loan', '1 0000',
     'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
   ['en-US', 'loan', '€€5', 'not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
-  ['en-US', 'loan', '1.000,5', 'not a number: "1.000,5" (write it as 1,234.56 or 1234.56)'],
-  ['hi-IN', 'loan', '123,456', 'not a number: "123,456" (write it as 1,234.56 or 1234.56)'],
 ];

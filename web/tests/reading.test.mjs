@@ -53,6 +53,52 @@ test('figures as people write them in their language give the table of the numbe
   }
 });
 
+// Figures as readers write them, whatever the page's words: the locale,
+// the address, what is typed, the plain figure meant, and the note beside
+// the field (a figure read a way not the reader's own is never silent).
+const readersFigures = [
+  ['de-AT', '', 'loan', '1.000', '1000', 'gelesen als 1\u00a0000,00'],
+  ['de-AT', '', 'loan', '1.500', '1500', 'gelesen als 1\u00a0500,00'],
+  ['fr-FR', '', 'loan', '1.000', '1000', 'lu comme 1\u202f000,00'],
+  ['fr-FR', '', 'rate', '3.125', '3.125', 'lu comme 3,125'],
+  ['fr-FR', '', 'loan', '1.5', '1.5', 'lu comme 1,50'],
+  ['es-ES', '', 'loan', '1 000', '1000', 'leído como 1000,00'],
+  // A German reader of an English link types German figures.
+  ['de-DE', '?lang=en', 'loan', '2.500', '2500', 'read as 2.500,00'],
+  ['ar-EG', '', 'loan', '\u0661\u0660\u0660\u0660', '1000', ''],
+  ['ar-EG', '', 'loan', '\u0661\u066c\u0660\u0660\u0660\u066b\u0665', '1000.5', ''],
+  ['ar-EG', '', 'rate', '\u0665\u066b\u0665', '5.5', ''],
+  ['tr-TR', '', 'rate', '%10', '10', ''],
+  ['ja-JP', '', 'loan', '\uff11\uff10\uff10\uff10', '1000', ''],
+];
+
+test('figures in the reader\'s own way whatever the words, in any digits, never another number without a word',
+  onlyInFull, async () => {
+  for (const locale of [...new Set(readersFigures.map(([language]) => language))]) {
+    const cases = readersFigures.filter(([language]) => language === locale);
+    const page = await openPage(cases[0][1], 1280, { locale, reducedMotion: 'reduce' });
+    const shown = await typeWritten(page, cases.map(([, , field, typed]) => [locale, field, typed]));
+    cases.forEach(([, , field, typed, meant, note], at) => {
+      const context = `${locale} ${field} ${JSON.stringify(typed)}`;
+      assert.equal(shown[at].error, '', context);
+      assert.equal(new URLSearchParams(shown[at].search).get(field), meant, context);
+      assert.equal(shown[at].note, note, context);
+    });
+    // The example a message gives, typed back, is taken as 1234.56.
+    await page.fill('#loan', 'x');
+    const example = await page.evaluate(async () => {
+      const { figureAsWritten } = await import('./numbers.js');
+      return figureAsWritten('1234.56', navigator.languages[0]);
+    });
+    assert.ok((await page.textContent('#loan-error')).includes(example), `${locale} ${example}`);
+    const [read] = await typeWritten(page, [[locale, 'loan', example]]);
+    assert.equal(read.error, '', `${locale} ${example}`);
+    assert.equal(new URLSearchParams(read.search).get('loan'), '1234.56', `${locale} ${example}`);
+    assert.equal(read.note, '', `${locale} ${example}`);
+    await page.close();
+  }
+});
+
 test('the address keeps what the page shows, refused texts too', onlyInFull, async () => {
   const page = await sharedPage('?rate=10&loan=10&payment=2%0A0');
   assert.equal((await pageState(page)).tableShown, false);
