@@ -68,7 +68,7 @@ function drawMarkers(svg, scale, schedule, summary, limits, { locale, say }) {
     const limit = x(schedule.years.length - 1);
     // On two lines: the debt left can be long.
     const limitNote = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
-    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${say('chart.limit', { limit: limits.maxPaymentYears })} `),
+    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${say('chart.limit', { count: limits.maxPaymentYears })} `),
       svgElement('tspan', { x: limit - 4, dy: 15 }, say('chart.owed', { debt: readable(summary.debtLeft, locale) })));
     svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }));
     notes.push({

@@ -46,22 +46,36 @@ export function placeholders(text) {
 }
 
 // The language's words: `say(key, values)` gives a catalogue's text with
-// its placeholders filled; a text with forms by count ({ one, other }) takes
-// the form of values.count.
+// its placeholders filled. A text with forms ({ one, other }) takes the
+// form its language's rules give: for a number of years or payments, the
+// rules for counting by values.count ("1 year", "2 years"; French "0 an");
+// for a numbered year, the rules for ordinals by values.nth ("1re", "2e").
 export function wordsFor(code, locale = code) {
   const catalogue = catalogues[code] ?? en;
   // Made when first needed: a language's rules take time to make.
-  let plurals = null;
+  const rules = new Map();
+  const rulesOf = (type) => {
+    if (!rules.has(type)) {
+      rules.set(type, new Intl.PluralRules(code, { type }));
+    }
+    return rules.get(type);
+  };
   const say = (key, values = {}) => {
     let text = catalogue[key] ?? en[key];
     if (text === undefined) {
       throw new Error(`no text for ${key}`);
     }
     if (typeof text === 'object') {
-      plurals ??= new Intl.PluralRules(code);
-      text = text[plurals.select(Number(values.count))] ?? text.other;
+      const [type, number] = formsByCount(text) ? ['cardinal', values.count] : ['ordinal', values.nth];
+      text = text[rulesOf(type).select(Number(number))] ?? text.other;
     }
     return text.replace(/\{(\w+)\}/g, (whole, name) => (Object.hasOwn(values, name) ? String(values[name]) : whole));
   };
   return { code, locale, say };
+}
+
+// Whether a text's forms are chosen by a count ({count}), not by the
+// number of a numbered year ({nth}).
+export function formsByCount(forms) {
+  return Object.values(forms).some((form) => form.includes('{count}'));
 }

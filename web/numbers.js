@@ -36,18 +36,25 @@ export function marksOf(parts) {
   };
 }
 
+// Amounts are grouped from four digits on in every language, even where
+// a lone number of four digits is written ungrouped (Spanish: "9773,11"),
+// so that amounts one above the other in a table or a summary read alike
+// ("9.773,11" over "10.745,42"). (A browser that knows no 'always' takes
+// it as true: grouped as the language groups.)
+const grouping = 'always';
+
 // An amount as the calculator writes it ("1234567.89", "-0.50"), grouped;
 // any other text as it is.
 export function readable(text, locale) {
   if (!/^-?\d+\.\d\d$/.test(text)) {
     return text;
   }
-  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2 }).format(text);
+  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2, useGrouping: grouping }).format(text);
 }
 
-// A whole number (a limit, a count), grouped.
+// A whole number (a limit, a count), grouped as amounts are.
 export function wholeNumber(value, locale) {
-  return format(locale, {}).format(value);
+  return format(locale, { useGrouping: grouping }).format(value);
 }
 
 // A figure in its plain form ("1000", "10.125") as the reader writes it,

@@ -41,7 +41,7 @@ export function showTable(rows, chosenYears, choose, limits, words) {
     const chosen = row.years === chosenYears;
     const button = element('button', String(row.years), {
       type: 'button',
-      'aria-label': words.say('table.showSchedule', { years: row.years }),
+      'aria-label': words.say('table.showSchedule', { count: row.years }),
       'aria-pressed': String(chosen),
     });
     button.addEventListener('click', () => choose(row.years));
@@ -63,7 +63,7 @@ export function showTable(rows, chosenYears, choose, limits, words) {
 // The chosen row in brief, from its entries (words.js summaryEntries); the
 // hint that another row can be chosen until one is.
 export function showSummary(years, entries, chosen, { say }) {
-  document.getElementById('summary-heading').textContent = say('heading.summaryFor', { years });
+  document.getElementById('summary-heading').textContent = say('heading.summaryFor', { count: years });
   document.getElementById('summary-hint').hidden = chosen;
   const list = document.getElementById('summary-list');
   list.replaceChildren();
@@ -95,7 +95,7 @@ export function showClearing(clearing, words) {
 export function showSchedule(schedule, summary, limits, words) {
   const { cell, amountCell } = cellsIn(words);
   const { say } = words;
-  document.getElementById('schedule-heading').textContent = say('heading.scheduleFor', { years: summary.years });
+  document.getElementById('schedule-heading').textContent = say('heading.scheduleFor', { count: summary.years });
   const body = document.querySelector('#schedule tbody');
   body.replaceChildren();
   for (const year of schedule.years) {

@@ -15,7 +15,7 @@ export function verdictWords(outcome, debtLeft, limits, { locale, say }) {
     case 'steady':
       return say('verdict.steady', { debt });
     default:
-      return say('verdict.aborted', { limit: limits.maxPaymentYears, debt });
+      return say('verdict.aborted', { count: limits.maxPaymentYears, debt });
   }
 }
 
@@ -29,7 +29,7 @@ export function rowVerdictWords(outcome, debtLeft, limits, { locale, say }) {
     case 'steady':
       return say('rowVerdict.steady', { debt });
     default:
-      return say('rowVerdict.aborted', { limit: limits.maxPaymentYears, debt });
+      return say('rowVerdict.aborted', { count: limits.maxPaymentYears, debt });
   }
 }
 
@@ -101,21 +101,24 @@ export function studyYearsNote(yearsText, chosenYears, limits, { say }) {
   if (yearsText === '' || chosenYears !== 0) {
     return '';
   }
-  return say('note.studyYears', { years: yearsText, first: limits.firstStudyYears, last: limits.lastStudyYears });
+  return say('note.studyYears', { text: yearsText, first: limits.firstStudyYears, count: limits.lastStudyYears });
 }
 
-// "4 years", "1 year".
-function yearsWords(count, say) {
-  return say('count.years', { count });
+// A length of study as it leads a line: "4 years of study".
+function studyWords(studyYears, say) {
+  return say('study.years', { count: studyYears });
 }
 
 // The chosen row in brief, as [term, text shown, the calculator's text]:
-// what it costs, or what is left and what would repay it; with the
-// payment that clears it in the years asked, when they were.
+// what it costs, or what is left and what would repay it; the calendar
+// year it ends in, where the first is known; with the payment that would
+// repay it in the years asked, when they were. Each term names what its
+// figure is, so that it reads alone.
 export function summaryEntries(summary, clearing, clearInYears, limits, words) {
   const { locale, say } = words;
   const amount = (text) => [readable(text, locale), text];
   const limit = limits.maxPaymentYears;
+  const none = say('summary.noPayment');
   const entries = [];
   if (summary.outcome === 'repaid') {
     entries.push([say('summary.paymentYears'), summary.paymentYears, summary.paymentYears],
@@ -124,58 +127,82 @@ export function summaryEntries(summary, clearing, clearInYears, limits, words) {
   } else {
     const verdict = verdictWords(summary.outcome, summary.debtLeft, limits, words);
     entries.push([say('summary.outcome'), verdict, verdict],
-      [say('summary.debtLeft', { limit }), ...amount(summary.debtLeft)],
-      [say('summary.payment50', { limit }),
-        ...(summary.payment50 === '' ? [say('summary.noPayment'), ''] : amount(summary.payment50))]);
+      [say('summary.debtLeft', { count: limit }), ...amount(summary.debtLeft)],
+      [say('summary.paymentWithin', { count: limit }),
+        ...(summary.payment50 === '' ? [none, ''] : amount(summary.payment50))]);
   }
   if (summary.lastYear) {
     const year = String(summary.lastYear);
     entries.push(summary.outcome === 'repaid'
-      ? [say('summary.debtFree'), year, year]
-      : [say('summary.limitYear', { limit }), year, year]);
+      ? [say('summary.lastPayment'), year, year]
+      : [say('summary.repaymentEnd', { count: limit }), year, year]);
   }
   if (clearing !== null) {
-    const term = say('summary.clearing', { years: yearsWords(clearInYears, say) });
-    entries.push(clearing.verdict
-      ? [term, say('clearing.none'), clearing.verdict]
-      : [term, ...amount(clearing.payment)]);
+    const term = say('summary.paymentWithin', { count: clearInYears });
+    entries.push(clearing.verdict ? [term, none, clearing.verdict] : [term, ...amount(clearing.payment)]);
   }
   return entries;
 }
 
-// A year of the schedule by its calendar year where the first is known,
-// else by its number counted from the first study year.
+// A year of the schedule in a cell or on the chart's scale: its calendar
+// year where the first is known, else its number counted from the first
+// study year.
 export function yearName(year) {
   return String(year.calendar || year.year);
 }
 
+// The catalogue's texts for a year by its number and by its calendar year.
+const readoutKeys = {
+  study: ['readout.studyNumbered', 'readout.studyCalendar'],
+  repayment: ['readout.repaymentNumbered', 'readout.repaymentCalendar'],
+};
+
+// The value a text takes for a year in a sentence: its calendar year, or
+// its number as the language writes a numbered year there ("4." in
+// German, "4e" in French).
+function yearInSentence(year, say) {
+  return year.calendar ? String(year.calendar) : say('year.number', { nth: year.year });
+}
+
 // A year of the schedule read out: "Year 5 (repayment): paid 20.00, debt
-// 36.16".
+// 36.16"; "2030 (repayment): ..." from a first year.
 export function yearReadout(year, { locale, say }) {
   const study = year.phase === 'study';
-  return say(study ? 'readout.study' : 'readout.repayment', {
-    year: yearName(year),
+  const [numbered, calendar] = study ? readoutKeys.study : readoutKeys.repayment;
+  return say(year.calendar ? calendar : numbered, {
+    nth: say('year.number', { nth: year.year }),
+    year: year.calendar,
     amount: readable(study ? year.borrowed : year.paid, locale),
     debt: readable(year.debt, locale),
   });
 }
 
-// The sentence a screen reader says for the chart: the largest debt, the
-// years, and the total paid or the outcome.
+// The chart's sentence for each outcome, with years by number and by
+// calendar year.
+const chartKeys = {
+  repaid: ['chart.repaidNumbered', 'chart.repaidCalendar'],
+  growing: ['chart.growingNumbered', 'chart.growingCalendar'],
+  steady: ['chart.steadyNumbered', 'chart.steadyCalendar'],
+  aborted: ['chart.abortedNumbered', 'chart.abortedCalendar'],
+};
+
+// The sentence a screen reader says for the chart: the years, the largest
+// debt and when, and the year it is repaid with the total paid, or the
+// outcome.
 export function chartDescription(schedule, summary, limits, words) {
   const { locale, say } = words;
   const { years } = schedule;
   const highest = years.reduce((best, year) => (year.debtValue > best.debtValue ? year : best), years[0]);
-  const start = say('chart.description', {
-    studyYears: summary.years,
-    paymentYears: years.length - summary.years,
+  const [numbered, calendar] = chartKeys[summary.outcome] ?? chartKeys.aborted;
+  return say(highest.calendar ? calendar : numbered, {
+    study: studyWords(summary.years, say),
+    count: years.length - summary.years,
     debt: readable(highest.debt, locale),
-    year: yearName(highest),
+    peak: yearInSentence(highest, say),
+    last: yearInSentence(years[years.length - 1], say),
+    paid: readable(schedule.paid ?? '', locale),
+    left: readable(summary.debtLeft ?? '', locale),
   });
-  const end = summary.outcome === 'repaid'
-    ? say('chart.repaid', { year: yearName(years[years.length - 1]), paid: readable(schedule.paid, locale) })
-    : say('chart.notRepaid', { verdict: verdictWords(summary.outcome, summary.debtLeft, limits, words) });
-  return `${start} ${end}`;
 }
 
 // The catalogue's result line for each outcome, without and with the
@@ -187,39 +214,38 @@ const lineKeys = {
   aborted: ['line.aborted', 'line.abortedBy'],
 };
 
-// The chosen row in one line, shown under the fields: how long its
-// payments take and what they come to, or what becomes of its debt; and
-// the payment that clears it in the years asked, when they were.
+// The chosen row under the fields: how long its payments take and what
+// they come to, or what becomes of its debt; then, in a sentence of its
+// own, the payment that would repay it in the years asked, when they were.
 export function resultLine(summary, clearing, clearInYears, limits, { locale, say }) {
   const [plain, byYear] = lineKeys[summary.outcome] ?? lineKeys.aborted;
-  let line = say(summary.lastYear ? byYear : plain, {
-    studyYears: summary.years,
-    years: yearsWords(summary.paymentYears, say),
-    total: readable(summary.total, locale),
-    debt: readable(summary.debtLeft, locale),
-    limit: limits.maxPaymentYears,
+  const line = say(summary.lastYear ? byYear : plain, {
+    study: studyWords(summary.years, say),
+    count: summary.outcome === 'repaid' ? summary.paymentYears : limits.maxPaymentYears,
+    total: readable(summary.total ?? '', locale),
+    debt: readable(summary.debtLeft ?? '', locale),
     year: summary.lastYear,
   });
-  if (clearing !== null) {
-    const years = yearsWords(clearInYears, say);
-    line += ` ${clearing.verdict ? say('line.notCleared', { years })
-      : say('line.cleared', { years, payment: readable(clearing.payment, locale) })}`;
+  if (clearing === null) {
+    return line;
   }
-  return line;
+  const repaying = clearing.verdict ? say('line.noneWouldRepay', { count: clearInYears })
+    : say('line.wouldRepay', { count: clearInYears, payment: readable(clearing.payment, locale) });
+  return say('join.sentences', { sentence: line, next: repaying });
 }
 
-// The figures as typed, for a printed page, which shows no fields.
+// The figures as typed, for a printed page, which shows no fields: with
+// the years to repay the debt within and the first year of study where
+// they were given.
 export function figuresLine(given, { say }) {
   const texts = Object.fromEntries(Object.entries(given).map(([name, text]) => [name, text.trim()]));
-  const parts = [say('print.rate', { rate: texts.rate }), say('print.loan', { loan: texts.loan }),
-    say('print.payment', { payment: texts.payment })];
+  const values = {
+    rate: texts.rate, loan: texts.loan, payment: texts.payment, count: texts.clear_in, year: texts.start,
+  };
   if (texts.clear_in) {
-    parts.push(say('print.clearIn', { years: texts.clear_in }));
+    return say(texts.start ? 'print.figuresWithinFrom' : 'print.figuresWithin', values);
   }
-  if (texts.start) {
-    parts.push(say('print.start', { year: texts.start }));
-  }
-  return say('print.figures', { parts: parts.join('; ') });
+  return say(texts.start ? 'print.figuresFrom' : 'print.figures', values);
 }
 
 // A difference of plan B less plan A as shown: the calculator's text
@@ -229,27 +255,39 @@ export function differenceText(text, locale) {
   return /^-|^0(\.00)?$/.test(text) ? shown : `+${shown}`;
 }
 
+// Plan B against plan A, where both repay, by the sign of plan B's years
+// less plan A's (in as many years, later, sooner) and then of its interest
+// less plan A's (the same, more, less).
+const bothRepaidKeys = {
+  0: { 0: 'compare.sameYearsSameInterest', 1: 'compare.sameYearsMoreInterest', '-1': 'compare.sameYearsLessInterest' },
+  1: { 0: 'compare.laterSameInterest', 1: 'compare.laterMoreInterest', '-1': 'compare.laterLessInterest' },
+  '-1': { 0: 'compare.soonerSameInterest', 1: 'compare.soonerMoreInterest', '-1': 'compare.soonerLessInterest' },
+};
+
 // Plan B against plan A for the chosen length of study, in one line.
 export function comparisonLine(compared, limits, { locale, say }) {
   const { a, b } = compared;
-  const start = say('compare.start', { studyYears: compared.years });
-  const notRepaid = (plan) => (plan.outcome === 'aborted'
-    ? say('compare.notRepaidIn', { limit: limits.maxPaymentYears }) : say('compare.neverRepaid'));
+  const study = studyWords(compared.years, say);
+  const limit = limits.maxPaymentYears;
   if (a.outcome === 'repaid' && b.outcome === 'repaid') {
     const years = Number(compared.yearsLess);
-    const span = say('count.yearsApart', { count: Math.abs(years) });
-    const when = years === 0 ? say('compare.sameYears')
-      : say(years < 0 ? 'compare.sooner' : 'compare.later', { years: span });
     const interest = compared.interestLess;
-    const amount = readable(interest.replace(/^-/, ''), locale);
-    const cost = /^-?0\.00$/.test(interest) ? say('compare.sameInterest')
-      : say(interest.startsWith('-') ? 'compare.lessInterest' : 'compare.moreInterest', { amount });
-    return say('compare.both', { start, when, cost });
-  }
-  if (b.outcome === 'repaid') {
-    return say('compare.onlyB', {
-      start, years: yearsWords(b.paymentYears, say), total: readable(b.total, locale), notRepaid: notRepaid(a),
+    const when = Math.sign(years);
+    const cost = /^-?0\.00$/.test(interest) ? 0 : Math.sign(Number(interest));
+    return say(bothRepaidKeys[when][cost], {
+      study, count: Math.abs(years), amount: readable(interest.replace(/^-/, ''), locale),
     });
   }
-  return say(a.outcome === 'repaid' ? 'compare.neither' : 'compare.neitherAsA', { start, notRepaid: notRepaid(b) });
+  if (b.outcome === 'repaid') {
+    return say('join.sentences', {
+      sentence: say('compare.onlyB', { study, count: b.paymentYears, total: readable(b.total, locale) }),
+      next: a.outcome === 'aborted' ? say('compare.aNotRepaidIn', { count: limit }) : say('compare.aNeverRepaid'),
+    });
+  }
+  if (a.outcome === 'repaid') {
+    return b.outcome === 'aborted' ? say('compare.bNotRepaidIn', { study, count: limit })
+      : say('compare.bNeverRepaid', { study });
+  }
+  return b.outcome === 'aborted' ? say('compare.neitherNotRepaidIn', { study, count: limit })
+    : say('compare.neitherNeverRepaid', { study });
 }

@@ -52,15 +52,16 @@ test('at 375 by 667 pixels the answer is in the first screen once the figures ar
       // A verdict: the console's "Calcs aborted at 50 years" or "The debt
       // keeps on growing."
       assert.match(line.text, paymentYears.startsWith('Calcs aborted')
-        ? /^4 study years: not repaid in 50 years: [\d,]+\.\d\d still owed\./
-        : /^4 study years: never repaid: the debt keeps growing\./, context);
+        ? /^4 years of study: not repaid in 50 years, [\d,]+\.\d\d still owed\./
+        : /^4 years of study: never repaid, as the debt keeps growing\./, context);
     } else {
-      assert.ok(line.text.startsWith(`${years} study years: repaid in ${paymentYears} years, ${grouped(total)} paid.`),
+      assert.ok(line.text.startsWith(`${years} years of study: repaid in ${paymentYears} years, ${grouped(total)} paid.`),
         `${context}: ${line.text}`);
     }
     if (state.clearIn) {
       const [clearing] = consoleClearing(state.clearIn, state.rate, state.loan);
-      assert.ok(line.text.endsWith(` Cleared within ${state.clearIn} years by ${grouped(clearing[2])} a year.`),
+      assert.ok(line.text.endsWith(` A yearly payment of ${grouped(clearing[2])} would repay the debt at graduation`
+        + ` within ${state.clearIn} years.`),
         `${context}: ${line.text}`);
     }
     // The seven rows, amounts up to a million a year, fit a phone's screen.
@@ -188,8 +189,8 @@ test('printing the worked example with its schedule takes at most two A4 pages, 
     '#clear-in': true,
   });
   assert.equal(await page.textContent('#print-figures'),
-    'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
-    + ' the debt cleared within 10 years.');
+    'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
+    + ' the debt at graduation repaid within 10 years.');
   const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
   const pages = pdf.match(/\/Type\s*\/Page\b/g).length;
   assert.ok(pages <= 2, `${pages} pages`);
@@ -216,7 +217,7 @@ test('the empty page offers an example, which fills in the worked example with i
   await page.click('#example-link');
   assert.deepEqual(await page.evaluate(() => ['rate', 'loan', 'payment'].map((name) => document.getElementById(name).value)),
     ['10', '10', '20']);
-  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 4 study years');
+  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 4 years of study');
   assert.equal(new URL(page.url()).search, '?rate=10&loan=10&payment=20&years=4');
   assert.equal(await page.isVisible('#example-link'), false);
   assert.equal(await page.textContent(`#table tbody tr:nth-child(${rowOf(4)}) td:nth-child(4)`), '61.92');
@@ -230,18 +231,19 @@ test('with the first year of study, the schedule and the chart count calendar ye
   assert.deepEqual(await page.$$eval('#schedule tbody td:first-child', (cells) => cells.map((cell) => cell.textContent)),
     ['2026', '2027', '2028', '2029', '2030', '2031', '2032', '2033']);
   assert.equal(await page.$eval('#chart .tick.middle', (label) => label.textContent), '2026');
-  assert.match(await page.textContent('#chart-readout'), /^Year 2026 \(study\): borrowed 10\.00/);
-  assert.equal(await page.textContent('#result-line'), '4 study years: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
-  assert.equal((await summary(page))['Debt-free at the end of'], '2033');
+  assert.match(await page.textContent('#chart-readout'), /^2026 \(study\): borrowed 10\.00/);
+  assert.equal(await page.textContent('#result-line'),
+    '4 years of study: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
+  assert.equal((await summary(page))['Year of the last payment'], '2033');
   // Rate 0, 100 a year, 1 paid: the 50 years of payments end in 2026 + 4 +
   // 50 - 1.
   await page.fill('#loan', '100');
   await page.fill('#payment', '1');
-  assert.equal((await summary(page))['The 50-year limit at the end of'], '2079');
+  assert.equal((await summary(page))['Year the 50 years of repayment end'], '2079');
   assert.equal(new URL(page.url()).searchParams.get('start'), '2026');
   // A year the page does not take: its message, and years counted from 1.
   await page.fill('#start', '1899');
-  assert.equal(await page.textContent('#start-error'), 'the first year of study must be a whole number from 1900 to 2200: "1899"');
+  assert.equal(await page.textContent('#start-error'), 'The first year of study must be a whole number from 1900 to 2200: "1899"');
   assert.equal(await page.$eval('#schedule tbody td:first-child', (cell) => cell.textContent), '1');
   await page.close();
 });
@@ -296,7 +298,7 @@ test('two plans side by side: each the console\'s, their differences to the cent
   await page.fill('#loan_b', '10');
   await page.fill('#payment_b', '25');
   assert.equal(await page.textContent('#compare-summary'),
-    'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
+    'Plan B, 4 years of study: repaid 1 year sooner, paying 1.72 less interest.');
   // A link shares the comparison.
   const shared = await openPage(new URL(page.url()).search, 1280);
   assert.equal(await shared.isVisible('#plan-b'), true);

@@ -18,7 +18,7 @@ const textsOf = (catalogue) => Object.values(catalogue).flatMap((text) =>
 
 // The English catalogue's words that another language must not show: the
 // parts of its texts between placeholders, of two words or more, that
-// the other catalogue has nowhere ("study years:", "Total paid").
+// the other catalogue has nowhere ("years of study:", "Total paid").
 function englishLeftIn(code) {
   const own = textsOf(catalogues[code]).join('\n');
   return [...new Set(textsOf(catalogues.en).flatMap((text) => text.split(/\{\w+\}/))
@@ -94,11 +94,11 @@ for (const [locale, code] of [['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es']]
 test('the address\'s lang wins over the browser\'s language, words and numbers alike', onlyInFull, async () => {
   const page = await openPage('?rate=10&loan=1000&payment=2000&lang=en', 1280, { locale: 'de-DE' });
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-  assert.equal(await page.title(), 'Study loan calculator');
-  assert.equal(await page.textContent('#result-line'), '4 study years: repaid in 4 years, 6,192.38 paid.');
+  assert.equal(await page.title(), 'Student loan calculator');
+  assert.equal(await page.textContent('#result-line'), '4 years of study: repaid in 4 years, 6,192.38 paid.');
   await page.close();
   const german = await openPage('?rate=10&loan=1000&payment=2000', 1280, { locale: 'de-DE' });
-  assert.equal(await german.textContent('#result-line'), '4 Studienjahre: in 4 Jahren getilgt, 6.192,38 gezahlt.');
+  assert.equal(await german.textContent('#result-line'), '4 Studienjahre: in 4 Jahren getilgt, insgesamt 6.192,38 gezahlt.');
   await german.close();
 });
 
@@ -111,7 +111,7 @@ test('the picker changes the words and keeps the figures; the address keeps the 
   assert.equal(debt, '5.105,10');
   await page.selectOption('#language', 'fr');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
-  assert.equal(await page.title(), 'Calculateur de prêt étudiant');
+  assert.equal(await page.title(), 'Simulateur de prêt étudiant');
   // The figures are the reader's own: typed in German, read in German
   // whatever the words.
   assert.equal(await page.inputValue('#loan'), '1.000');

@@ -341,8 +341,8 @@ export function typeWritten(page, figures) {
 // message].
 export const refusedFigures = [
   ['de-DE', 'loan', '1,0,0', 'Keine Zahl: „1,0,0“ (schreiben Sie sie als 1.234,56 oder 1234.56)'],
-  ['de-DE', 'loan', '2e9', 'Das Darlehen je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
+  ['de-DE', 'loan', '2e9', 'Der Kreditbetrag je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
   ['fr-FR', 'loan', '1 0000',
     'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
-  ['en-US', 'loan', '€€5', 'not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
+  ['en-US', 'loan', '€€5', 'Not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
 ];

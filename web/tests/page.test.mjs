@@ -30,9 +30,9 @@ test('the worked example gives the console\'s seven rows, its summary, and no la
   ]);
   assert.equal(await page.inputValue('#rate'), '10');
   // No row chosen: the first row's summary, 61.9237691 paid for 40.
-  assert.equal(await page.textContent('#summary-heading'), '4 study years in brief');
+  assert.equal(await page.textContent('#summary-heading'), '4 years of study in brief');
   assert.deepEqual(await summary(page),
-    { 'Years of payments': '4', 'Total paid': '61.92', 'Interest paid': '21.92' });
+    { 'Years of repayment': '4', 'Total paid': '61.92', 'Interest paid': '21.92' });
   assert.equal(await page.getAttribute('#status', 'aria-live'), 'polite');
   const shift = await page.evaluate(() => new Promise((resolve) => {
     let total = 0;
@@ -119,7 +119,7 @@ test('markup and script in the address stay text', onlyInFull, async () => {
   });
   await page.goto(`${origin}/index.html${query(attack, '<script>alert(2)</script>', '20')}`);
   await page.waitForSelector('body[data-ready="true"]');
-  assert.equal(await page.textContent('#rate-error'), `not a number: "${attack}"${example}`);
+  assert.equal(await page.textContent('#rate-error'), `Not a number: "${attack}"${example}`);
   assert.equal(await page.inputValue('#rate'), attack);
   assert.equal(await page.locator('img').count(), 0);
   assert.equal(await page.locator('main script').count(), 0);
@@ -173,15 +173,15 @@ test('the schedule is its row written out, with one mark a year, and the summary
         assert.equal(shown.limits, 0);
         // "Total borrowed B, paid P, interest I"
         const [, paid, interest] = expected.closing[0].match(/paid (\S+), interest (\S+)$/);
-        assert.deepEqual(brief, { 'Years of payments': row[2], 'Total paid': paid, 'Interest paid': interest },
+        assert.deepEqual(brief, { 'Years of repayment': row[2], 'Total paid': paid, 'Interest paid': interest },
           context);
       } else {
         assert.equal(totals[1][0], row[2], `verdict, ${context}`);
         assert.equal(schedule.length, years + limits.maxPaymentYears);
         assert.equal(shown.limits, 1, 'the 50-year limit');
-        assert.equal(brief['Debt left after 50 years'], schedule[schedule.length - 1][4], context);
-        assert.equal(brief['Yearly payment that would repay it within 50 years'], clearing[rowOf(years) - 1][2],
-          context);
+        assert.equal(brief['Debt left after 50 years of repayment'], schedule[schedule.length - 1][4], context);
+        assert.equal(brief['Yearly payment that would repay the debt at graduation within 50 years'],
+          clearing[rowOf(years) - 1][2], context);
       }
       assert.equal(shown.marks, schedule.length, 'one mark a year');
       assert.match(shown.title, /^Debt at the end of each year/);
@@ -193,7 +193,7 @@ test('the schedule is its row written out, with one mark a year, and the summary
 test('the address opens the schedule and follows the fields', onlyInFull, async () => {
   const page = await sharedPage(query('10', '10', '20', 7));
   assert.equal(await page.isVisible('#schedule'), true);
-  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 7 study years');
+  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 7 years of study');
   await page.fill('#payment', '25');
   assert.equal(await page.evaluate(() => window.location.search),
     '?rate=10&loan=10&payment=25&years=7');
@@ -223,7 +223,7 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   assert.equal(await page.evaluate(() => document.activeElement.textContent), '4');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
-  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 5 study years');
+  assert.equal(await page.textContent('#schedule-heading'), 'Schedule for 5 years of study');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'summary-heading');
   // The chart's years by the arrow keys: year 6, the first of repayment
   // (67.1561 x 1.1 - 20 = 53.87171).
@@ -254,7 +254,7 @@ test('choosing a row brings its summary into view', onlyInFull, async () => {
   await page.click('#table tbody tr:nth-child(4) button');
   const top = await page.evaluate(() => document.getElementById('summary-heading').getBoundingClientRect().top);
   assert.ok(top > -1 && top < 100, `the summary's heading at ${top} px`);
-  assert.equal(await page.textContent('#summary-heading'), '7 study years in brief');
+  assert.equal(await page.textContent('#summary-heading'), '7 years of study in brief');
   await page.close();
 });
 
@@ -264,7 +264,7 @@ test('the address chooses the row, and the chosen row alone is pressed', onlyInF
     await visit(page, query('10', '10', '20', years));
     const state = await pageState(page);
     assert.equal(state.scheduleShown, true);
-    assert.equal(state.heading, `Schedule for ${years} study years`);
+    assert.equal(state.heading, `Schedule for ${years} years of study`);
     assert.deepEqual(state.pressed, [String(years)]);
   }
   // No years in the address: none is added when a field changes.
@@ -278,12 +278,12 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
   // Rate 0, loan 12.5, payment 1: 50.00 after 4 years, cleared by the
   // fiftieth payment; 62.50 after 5 years is not, 12.50 is left.
   const cases = [
-    ['10', '10', '20', 4, 0, 'Debt at the end of each year over 4 study years and 4 years of payments; '
-      + 'the largest, 51.05, in year 4. Repaid in year 8, 61.92 paid in all.'],
-    ['0', '12.5', '1', 4, 0, 'Debt at the end of each year over 4 study years and 50 years of payments; '
-      + 'the largest, 50.00, in year 4. Repaid in year 54, 50.00 paid in all.'],
-    ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 study years and 50 years of payments; '
-      + 'the largest, 62.50, in year 5. Not repaid after 50 years: 12.50 still owed.'],
+    ['10', '10', '20', 4, 0, 'Debt at the end of each year over 4 years of study and 4 years of repayment: '
+      + 'the largest, 51.05, in year 4; repaid in year 8, 61.92 paid in all.'],
+    ['0', '12.5', '1', 4, 0, 'Debt at the end of each year over 4 years of study and 50 years of repayment: '
+      + 'the largest, 50.00, in year 4; repaid in year 54, 50.00 paid in all.'],
+    ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 years of study and 50 years of repayment: '
+      + 'the largest, 62.50, in year 5; not repaid, 12.50 still owed at the end.'],
   ];
   const page = await sharedPage();
   for (const [rate, loan, payment, years, limits, sentence] of cases) {
@@ -300,7 +300,7 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
 test('each message stands in its own field\'s alert, and the status says what is missing', onlyInFull, async () => {
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
-  assert.deepEqual(state.alerts, ['', `not a number: "abc"${example}`, '']);
+  assert.deepEqual(state.alerts, ['', `Not a number: "abc"${example}`, '']);
   assert.equal(state.status, 'The table shows once all three figures are good.');
   await page.fill('#loan', '');
   state = await pageState(page);
@@ -308,25 +308,25 @@ test('each message stands in its own field\'s alert, and the status says what is
   assert.equal(state.status, 'Enter the three figures to see the table.');
   await page.fill('#rate', 'x');
   state = await pageState(page);
-  assert.deepEqual(state.alerts, [`not a number: "x"${example}`, '', '']);
+  assert.deepEqual(state.alerts, [`Not a number: "x"${example}`, '', '']);
   assert.equal(state.status, 'Enter the three figures to see the table.');
 });
 
 test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', onlyInFull, async () => {
   // Typed into the fields ...
   const typed = [
-    [['5', '-10', '20'], 1, 'the amount borrowed cannot be negative: "-10"'],
-    [['5', '10', '-20'], 2, 'the payment cannot be negative: "-20"'],
-    [['31', '10', '20'], 0, 'the interest rate must be at most 30: "31"'],
-    [['5', '1e300', '20'], 1, 'the amount borrowed must be at most 1,000,000,000: "1e300"'],
-    [['5', '10', '1e308'], 2, 'the payment must be at most 1,000,000,000: "1e308"'],
+    [['5', '-10', '20'], 1, 'The amount borrowed cannot be negative: "-10"'],
+    [['5', '10', '-20'], 2, 'The yearly payment cannot be negative: "-20"'],
+    [['31', '10', '20'], 0, 'The interest rate must be at most 30: "31"'],
+    [['5', '1e300', '20'], 1, 'The amount borrowed must be at most 1,000,000,000: "1e300"'],
+    [['5', '10', '1e308'], 2, 'The yearly payment must be at most 1,000,000,000: "1e308"'],
   ];
   // ... or in the address, where control characters can come too.
   const addressed = [
-    ['?rate=5%001&loan=10&payment=20', 0, 'control characters are not allowed: "5\\x001"'],
-    ['?rate=5&loan=10%09&payment=20', 1, 'control characters are not allowed: "10\\x09"'],
+    ['?rate=5%001&loan=10&payment=20', 0, 'Control characters are not allowed: "5\\x001"'],
+    ['?rate=5&loan=10%09&payment=20', 1, 'Control characters are not allowed: "10\\x09"'],
     // A text field drops line breaks; the page still sees them.
-    ['?rate=5&loan=10&payment=2%0A0', 2, 'control characters are not allowed: "2\\x0a0"'],
+    ['?rate=5&loan=10&payment=2%0A0', 2, 'Control characters are not allowed: "2\\x0a0"'],
   ];
   const page = await sharedPage();
   const expectRefused = async (field, message, context) => {
@@ -356,14 +356,14 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   await visit(page, query('10', '10', '20', 4));
   await page.fill('#payment', '2\u00070');
   let state = await pageState(page);
-  assert.equal(state.alerts[2], 'control characters are not allowed: "2\\x070"');
+  assert.equal(state.alerts[2], 'Control characters are not allowed: "2\\x070"');
   assert.equal(state.tableShown, false);
   // The start of a number: the last tables stay, marked out of date.
   await page.fill('#payment', '20');
   for (const unfinished of ['-', '.', '1e', '2.5e-']) {
     await page.fill('#loan', unfinished);
     state = await pageState(page);
-    assert.equal(state.alerts[1], `not a number: "${unfinished}"${example}`);
+    assert.equal(state.alerts[1], `Not a number: "${unfinished}"${example}`);
     assert.equal(state.tableShown, true, unfinished);
     assert.equal(state.scheduleShown, true, unfinished);
     assert.equal(state.stale, true, unfinished);
@@ -390,7 +390,7 @@ test('an address with a bad figure and years shows no schedule until the figure 
   state = await pageState(page);
   assert.equal(state.tableShown, true);
   assert.equal(state.scheduleShown, true);
-  assert.equal(state.heading, 'Schedule for 4 study years');
+  assert.equal(state.heading, 'Schedule for 4 years of study');
   assert.deepEqual(state.pressed, ['4']);
 });
 
@@ -432,6 +432,6 @@ test('the payments that clear the debt are the console\'s, cell by cell', onlyIn
   await page.fill('#clear_in', '51');
   const state = await shown();
   assert.equal(state.hidden, true);
-  assert.equal(state.alert, 'years to clear the debt must be a whole number from 1 to 50: "51"');
+  assert.equal(state.alert, 'The number of years to repay the debt must be a whole number from 1 to 50: "51"');
   assert.equal(await page.textContent('#rate-error'), '');
 });

@@ -115,7 +115,7 @@ test('the address keeps what the page shows, refused texts too', onlyInFull, asy
   // A length of study the table does not have: said why, and kept.
   await visit(page, `${query('10', '10', '20')}&years=11`);
   assert.equal(await page.textContent('#years-note'),
-    'No schedule for years=11 in the address: choose a length of study from 4 to 10 in the table.');
+    'No schedule for years=11 in the address: choose a length of study from 4 to 10 years in the table.');
   await page.fill('#payment', '25');
   assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=25&years=11');
   // The start of a number from the address, with no table yet: not out of
@@ -158,10 +158,10 @@ test('true words, the limits, the summary\'s hint and clearing payment, and the 
   // (tests/exact_reference.py --clear-in 5 10 10).
   await showFigures(page, { rate: '10', loan: '10', payment: '20', clearIn: ' 5' });
   assert.equal(await page.isVisible('#summary-hint'), true);
-  assert.equal((await summary(page))['Yearly payment that clears it within 5 years'], '13.47');
+  assert.equal((await summary(page))['Yearly payment that would repay the debt at graduation within 5 years'], '13.47');
   await page.click(`#table tbody tr:nth-child(${rowOf(5)}) button`);
   assert.equal(await page.isVisible('#summary-hint'), false);
-  assert.equal((await summary(page))['Yearly payment that clears it within 5 years'], '17.72');
+  assert.equal((await summary(page))['Yearly payment that would repay the debt at graduation within 5 years'], '17.72');
   assert.equal((await pageState(page)).search, '?rate=10&loan=10&payment=20&clear_in=5&years=5');
   // The year chosen on the chart stays through a redraw.
   await page.fill('#chart-year', '6');
@@ -180,11 +180,11 @@ test('a field\'s message is announced once, after a pause or on leaving it, and 
   assert.equal(await announced(), '', 'the start of a number, while typing');
   assert.equal(await page.getAttribute('#loan', 'aria-invalid'), 'false', 'not wrong yet');
   await page.focus('#rate');
-  assert.equal(await announced(), `not a number: "-"${example}`, 'on leaving the field');
+  assert.equal(await announced(), `Not a number: "-"${example}`, 'on leaving the field');
   await page.fill('#loan', 'x');
-  assert.equal(await announced(), `not a number: "-"${example}`, 'not at once');
+  assert.equal(await announced(), `Not a number: "-"${example}`, 'not at once');
   await page.clock.runFor(2000);
-  assert.equal(await announced(), `not a number: "x"${example}`, 'after a pause');
+  assert.equal(await announced(), `Not a number: "x"${example}`, 'after a pause');
   assert.equal(await page.getAttribute('#loan', 'aria-invalid'), 'true');
   await page.evaluate(() => {
     document.getElementById('announcer').textContent = '';

@@ -29,6 +29,10 @@ test('amounts keep every digit, grouped the reader\'s way', () => {
     ['1234567.89', 'en-US', '1,234,567.89'],
     ['1234567.89', 'de-DE', '1.234.567,89'],
     ['1234567.89', 'hi-IN', '12,34,567.89'],
+    // Spanish groups four digits too, so that they read as the larger
+    // amounts beside them do.
+    ['9773.11', 'es-ES', '9.773,11'],
+    ['10745.42', 'es-ES', '10.745,42'],
     ['-0.50', 'en-US', '-0.50'],
     // 17 digits, beyond what a double holds exactly: the text, not a number.
     ['28000000000000001.15', 'en-US', '28,000,000,000,000,001.15'],
@@ -42,6 +46,7 @@ test('amounts keep every digit, grouped the reader\'s way', () => {
   }
   assert.equal(wholeNumber(1e9, 'de-DE'), '1.000.000.000');
   assert.equal(wholeNumber(1e9, 'hi-IN'), '1,00,00,00,000');
+  assert.equal(wholeNumber(5000, 'es-ES'), '5.000');
   assert.equal(figureAsWritten('1000', 'de-DE'), '1.000,00');
   assert.equal(figureAsWritten('10.125', 'en-US'), '10.125');
   assert.equal(figureAsWritten('0.000025', 'en-US'), '0.000025');

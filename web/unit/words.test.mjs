@@ -21,13 +21,15 @@ const limits = {
 
 test('a row not repaid in words: growing, steady, or what is still owed', () => {
   assert.equal(verdictWords('growing', '54109.66', limits, english),
-    'The payment does not cover a year\'s interest: the debt keeps growing');
+    'The yearly payment does not cover a year\'s interest: the debt keeps growing');
   // Rate 0, loan 10, payment 0: 40 borrowed, 40 owed for ever.
   assert.equal(verdictWords('steady', '40.00', limits, english),
-    'The payment does not reduce the debt: it stays at 40.00');
+    'The yearly payment does not reduce the debt, which stays at 40.00');
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
-  assert.equal(verdictWords('aborted', '3950.00', limits, english), 'Not repaid after 50 years: 3,950.00 still owed');
-  assert.equal(verdictWords('aborted', '3950.00', limits, englishInGermany), 'Not repaid after 50 years: 3.950,00 still owed');
+  assert.equal(verdictWords('aborted', '3950.00', limits, english),
+    'Not repaid after 50 years: 3,950.00 still owed');
+  assert.equal(verdictWords('aborted', '3950.00', limits, englishInGermany),
+    'Not repaid after 50 years: 3.950,00 still owed');
 });
 
 test('the limits beside the fields, grouped the reader\'s way', () => {
@@ -50,7 +52,7 @@ test('how a figure was read, where the readings differ', () => {
 test('a length of study in the address that opens no schedule is explained', () => {
   for (const years of ['11', '3', '4.0']) {
     assert.equal(studyYearsNote(years, 0, limits, english),
-      `No schedule for years=${years} in the address: choose a length of study from 4 to 10 in the table.`);
+      `No schedule for years=${years} in the address: choose a length of study from 4 to 10 years in the table.`);
   }
   assert.equal(studyYearsNote('', 0, limits, english), '');
   assert.equal(studyYearsNote('5', 5, limits, english), '');
@@ -59,23 +61,25 @@ test('a length of study in the address that opens no schedule is explained', () 
 test('the summary of a row repaid, of a row not repaid, and its payment that clears it', () => {
   const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
   assert.deepEqual(summaryEntries(repaid, null, '', limits, english), [
-    ['Years of payments', '4', '4'], ['Total paid', '61.92', '61.92'], ['Interest paid', '21.92', '21.92'],
+    ['Years of repayment', '4', '4'], ['Total paid', '61.92', '61.92'], ['Interest paid', '21.92', '21.92'],
   ]);
   const clearing = { years: 4, payment: '8.31', verdict: '' };
   assert.deepEqual(summaryEntries(repaid, clearing, '10', limits, english)[3],
-    ['Yearly payment that clears it within 10 years', '8.31', '8.31']);
+    ['Yearly payment that would repay the debt at graduation within 10 years', '8.31', '8.31']);
   const growing = { years: 4, outcome: 'growing', debtLeft: '54109.66', payment50: '51.49' };
   assert.deepEqual(summaryEntries(growing, null, '', limits, englishInGermany), [
-    ['Outcome', 'The payment does not cover a year\'s interest: the debt keeps growing',
-      'The payment does not cover a year\'s interest: the debt keeps growing'],
-    ['Debt left after 50 years', '54.109,66', '54109.66'],
-    ['Yearly payment that would repay it within 50 years', '51,49', '51.49'],
+    ['Outcome', 'The yearly payment does not cover a year\'s interest: the debt keeps growing',
+      'The yearly payment does not cover a year\'s interest: the debt keeps growing'],
+    ['Debt left after 50 years of repayment', '54.109,66', '54109.66'],
+    ['Yearly payment that would repay the debt at graduation within 50 years', '51,49', '51.49'],
   ]);
+  // The calculator's own words stay beside the page's for a payment there
+  // is none of.
   const none = { years: 4, outcome: 'aborted', debtLeft: '1.00', payment50: '' };
   assert.deepEqual(summaryEntries(none, { verdict: 'No payment in whole cents repays it.' }, '5', limits, english)
     .slice(2), [
-    ['Yearly payment that would repay it within 50 years', 'none in whole cents', ''],
-    ['Yearly payment that clears it within 5 years', 'No payment in whole cents repays it.',
+    ['Yearly payment that would repay the debt at graduation within 50 years', 'None in whole cents', ''],
+    ['Yearly payment that would repay the debt at graduation within 5 years', 'None in whole cents',
       'No payment in whole cents repays it.'],
   ]);
 });
@@ -85,53 +89,54 @@ test('the chart read out: a year, and the whole in a sentence', () => {
     'Year 5 (repayment): paid 20.00, debt 1,036.16');
   assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, englishInGermany),
     'Year 1 (study): borrowed 10,00, debt 11,00');
-  // The worked example, 4 study years: 51.05 at graduation, repaid in year
-  // 8 with 61.92.
+  // The worked example, 4 years of study: 51.05 at graduation, repaid in
+  // year 8 with 61.92.
   const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
   const schedule = {
     years: debts.map((debt, index) => ({ year: index + 1, debt, debtValue: Number(debt) })), paid: '61.92',
   };
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
-    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
-    + ' Repaid in year 8, 61.92 paid in all.');
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    + ' repaid in year 8, 61.92 paid in all.');
   // A debt that stays: its largest is where it is first reached.
   const steady = {
     years: [10, 20, 30, 40, 40, 40].map((debt, index) => ({ year: index + 1, debt: `${debt}.00`, debtValue: debt })),
   };
   assert.equal(chartDescription(steady, { years: 4, outcome: 'steady', debtLeft: '40.00' }, limits, english),
-    'Debt at the end of each year over 4 study years and 2 years of payments; the largest, 40.00, in year 4.'
-    + ' The payment does not reduce the debt: it stays at 40.00.');
+    'Debt at the end of each year over 4 years of study and 2 years of repayment: the largest, 40.00, in year 4;'
+    + ' never repaid, as the yearly payment does not reduce the debt.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
-    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 4.'
-    + ' Not repaid after 50 years: 1.75 still owed.');
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    + ' not repaid, 1.75 still owed at the end.');
 });
 
-test('the chosen row in one line, with the payment that clears it in time', () => {
-  // Rate 10, loan 10, payment 20: 4 study years repaid in 4 years, 61.92
-  // in all; 8.31 a year clears it within 10.
+test('the chosen row in one line, with the payment that would repay it in time', () => {
+  // Rate 10, loan 10, payment 20: 4 years of study repaid in 4 years,
+  // 61.92 in all; 8.31 a year would repay it within 10.
   const repaid = { years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92' };
-  assert.equal(resultLine(repaid, null, '', limits, english), '4 study years: repaid in 4 years, 61.92 paid.');
+  assert.equal(resultLine(repaid, null, '', limits, english), '4 years of study: repaid in 4 years, 61.92 paid.');
   assert.equal(resultLine({ ...repaid, paymentYears: '1', total: '1234.50' }, { payment: '8.31', verdict: '' }, '1',
-    limits, englishInGermany), '4 study years: repaid in 1 year, 1.234,50 paid. Cleared within 1 year by 8,31 a year.');
+    limits, englishInGermany), '4 years of study: repaid in 1 year, 1.234,50 paid.'
+    + ' A yearly payment of 8,31 would repay the debt at graduation within 1 year.');
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
   const aborted = { years: 6, outcome: 'aborted', paymentYears: '', total: '', debtLeft: '3950.00' };
   assert.equal(resultLine(aborted, { payment: '', verdict: 'No payment in whole cents repays it.' }, '10', limits,
-    english), '6 study years: not repaid in 50 years: 3,950.00 still owed. Within 10 years: no payment in whole'
-    + ' cents repays it.');
+    english), '6 years of study: not repaid in 50 years, 3,950.00 still owed. No yearly payment in whole cents'
+    + ' would repay the debt at graduation within 10 years.');
   // Rate 10, loan 100, payment 5: 510.51 grows; rate 0, loan 10, payment 0:
   // 40 for ever.
   assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, english),
-    '4 study years: never repaid: the debt keeps growing.');
+    '4 years of study: never repaid, as the debt keeps growing.');
   assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00' }, null, '', limits, englishInGermany),
-    '4 study years: never repaid: the debt stays at 40,00.');
+    '4 years of study: never repaid, as the debt stays at 40,00.');
 });
 
 test('the figures as typed, for print', () => {
   assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }, english),
-    'Interest rate 10 % a year; 1.000,5 borrowed each study year; 20 repaid each year after graduation.');
+    'Interest rate 10% a year; 1.000,5 borrowed each year of study; a yearly payment of 20 after graduation.');
   assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7', start: '2026 ' }, english),
-    'Interest rate 10 % a year; 10 borrowed each study year; 20 repaid each year after graduation;'
-    + ' the debt cleared within 7 years; study from 2026.');
+    'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
+    + ' the debt at graduation repaid within 7 years; study starting in 2026.');
 });
 
 test('a row not repaid in words short enough for a phone', () => {
@@ -142,33 +147,34 @@ test('a row not repaid in words short enough for a phone', () => {
 
 test('with a first year of study, calendar years: the year read out, the chart\'s words, the year it ends', () => {
   const year = { year: 5, calendar: 2030, phase: 'repayment', paid: '20.00', debt: '36.16' };
-  assert.equal(yearReadout(year, english), 'Year 2030 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout(year, english), '2030 (repayment): paid 20.00, debt 36.16');
   assert.equal(yearReadout({ ...year, calendar: 0 }, english), 'Year 5 (repayment): paid 20.00, debt 36.16');
-  // The worked example from 2026: 4 study years, repaid in 2033.
+  // The worked example from 2026: 4 years of study, repaid in 2033.
   const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
   const schedule = {
     years: debts.map((debt, index) => ({ year: index + 1, calendar: 2026 + index, debt, debtValue: Number(debt) })),
     paid: '61.92',
   };
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
-    'Debt at the end of each year over 4 study years and 4 years of payments; the largest, 51.05, in year 2029.'
-    + ' Repaid in year 2033, 61.92 paid in all.');
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    + ' repaid in 2033, 61.92 paid in all.');
   const repaid = {
     years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', lastYear: 2033,
   };
   assert.equal(resultLine(repaid, null, '', limits, english),
-    '4 study years: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
-  assert.deepEqual(summaryEntries(repaid, null, '', limits, english).at(-1), ['Debt-free at the end of', '2033', '2033']);
+    '4 years of study: repaid in 4 years, 61.92 paid, debt-free at the end of 2033.');
+  assert.deepEqual(summaryEntries(repaid, null, '', limits, english).at(-1), ['Year of the last payment', '2033', '2033']);
   // Rate 0, loan 100, payment 1 from 1900: 350 still owed after 50 years.
   const aborted = { years: 4, outcome: 'aborted', debtLeft: '350.00', payment50: '8.00', lastYear: 1953 };
   assert.equal(resultLine(aborted, null, '', limits, english),
-    '4 study years: not repaid in 50 years: 350.00 still owed by the end of 1953.');
+    '4 years of study: not repaid in 50 years, 350.00 still owed at the end of 1953.');
   assert.deepEqual(summaryEntries(aborted, null, '', limits, english).at(-1),
-    ['The 50-year limit at the end of', '1953', '1953']);  // Rows that never end, from 2026 (rate 10, payment 0; rate 0, payment 0).
+    ['Year the 50 years of repayment end', '1953', '1953']);
+  // Rows that never end, from 2026 (rate 10, payment 0; rate 0, payment 0).
   assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '1.00', lastYear: 2079 }, null, '', limits, english),
-    '4 study years: never repaid: the debt keeps growing by the end of 2079.');
+    '4 years of study: never repaid, as the debt is still growing at the end of 2079.');
   assert.equal(resultLine({ years: 4, outcome: 'steady', debtLeft: '40.00', lastYear: 2079 }, null, '', limits, english),
-    '4 study years: never repaid: the debt stays at 40.00 by the end of 2079.');
+    '4 years of study: never repaid, as the debt is still 40.00 at the end of 2079.');
 });
 
 test('plan B against plan A in one line, and its differences signed', () => {
@@ -178,19 +184,20 @@ test('plan B against plan A in one line, and its differences signed', () => {
     years: 4, a: plan('4', '61.92', '21.92'), b: plan('3', '60.20', '20.20'), yearsLess: '-1', totalLess: '-1.72',
     interestLess: '-1.72',
   };
-  assert.equal(comparisonLine(compared, limits, english), 'Plan B, 4 study years: repaid 1 year sooner, 1.72 less interest.');
+  assert.equal(comparisonLine(compared, limits, english),
+    'Plan B, 4 years of study: repaid 1 year sooner, paying 1.72 less interest.');
   assert.equal(comparisonLine({ ...compared, yearsLess: '3', interestLess: '1234.50' }, limits, englishInGermany),
-    'Plan B, 4 study years: repaid 3 years later, 1.234,50 more interest.');
+    'Plan B, 4 years of study: repaid 3 years later, paying 1.234,50 more interest.');
   assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, english),
-    'Plan B, 4 study years: repaid in the same years, the same interest.');
+    'Plan B, 4 years of study: repaid in as many years, paying the same interest.');
   const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
   const aborted = { ...never, outcome: 'aborted' };
   assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, english),
-    'Plan B, 4 study years: repaid in 3 years, 60.20 paid; plan A is not repaid in 50 years.');
+    'Plan B, 4 years of study: repaid in 3 years, 60.20 paid. Plan A is not repaid in 50 years.');
   assert.equal(comparisonLine({ ...compared, b: never, yearsLess: '' }, limits, english),
-    'Plan B, 4 study years: never repaid.');
+    'Plan B, 4 years of study: never repaid.');
   assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, english),
-    'Plan B, 4 study years: not repaid in 50 years, as plan A.');
+    'Plan B, 4 years of study: not repaid in 50 years; plan A is not repaid either.');
   assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, english)),
     ['-1.72', '+1,234.50', '0.00', '-1', '+3', '0']);
 });
