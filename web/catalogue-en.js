@@ -173,12 +173,12 @@ export default {
     other: '{study}: not repaid in {count} years, {debt} still owed at the end of {year}.',
   },
   'line.wouldRepay': {
-    one: 'A yearly payment of {payment} would repay the debt at graduation within {count} year.',
-    other: 'A yearly payment of {payment} would repay the debt at graduation within {count} years.',
+    one: 'A yearly payment of {payment} would repay the loan within {count} year.',
+    other: 'A yearly payment of {payment} would repay the loan within {count} years.',
   },
   'line.noneWouldRepay': {
-    one: 'No yearly payment in whole cents would repay the debt at graduation within {count} year.',
-    other: 'No yearly payment in whole cents would repay the debt at graduation within {count} years.',
+    one: 'No yearly payment in whole cents would repay the loan within {count} year.',
+    other: 'No yearly payment in whole cents would repay the loan within {count} years.',
   },
 
   'readout.studyNumbered': 'Year {nth} (study): borrowed {amount}, debt {debt}',
@@ -268,14 +268,14 @@ export default {
   },
   // Only plan B repays: its sentence, then plan A's.
   'compare.onlyB': { one: 'Plan B, {study}: repaid in {count} year, {total} paid.', other: 'Plan B, {study}: repaid in {count} years, {total} paid.' },
-  'compare.aNeverRepaid': 'Plan A is never repaid.',
-  'compare.aNotRepaidIn': { one: 'Plan A is not repaid in {count} year.', other: 'Plan A is not repaid in {count} years.' },
+  'compare.aNeverRepaid': 'Under plan A, the debt is never repaid.',
+  'compare.aNotRepaidIn': { one: 'Under plan A, the debt is not repaid in {count} year.', other: 'Under plan A, the debt is not repaid in {count} years.' },
   // Plan B does not repay; plan A does, or does not either.
   'compare.bNeverRepaid': 'Plan B, {study}: never repaid.',
   'compare.bNotRepaidIn': { one: 'Plan B, {study}: not repaid in {count} year.', other: 'Plan B, {study}: not repaid in {count} years.' },
-  'compare.neitherNeverRepaid': 'Plan B, {study}: never repaid; plan A is not repaid either.',
+  'compare.neitherNeverRepaid': 'Plan B, {study}: never repaid; under plan A, the debt is not repaid either.',
   'compare.neitherNotRepaidIn': {
-    one: 'Plan B, {study}: not repaid in {count} year; plan A is not repaid either.',
-    other: 'Plan B, {study}: not repaid in {count} years; plan A is not repaid either.',
+    one: 'Plan B, {study}: not repaid in {count} year; under plan A, the debt is not repaid either.',
+    other: 'Plan B, {study}: not repaid in {count} years; under plan A, the debt is not repaid either.',
   },
 };

@@ -1,6 +1,8 @@
 // Los textos de la página en español de España (claves y marcadores como
 // en catalogue-en.js), tratando al lector de usted. Un año numerado se
-// escribe como ordinal («en el 4.º año»).
+// escribe con su número detrás («en el año 4», «Año 1»): un ordinal
+// delante pediría «1.er» y «21.er» ante «año», y el español no tiene
+// formas de ordinal que lo distingan.
 
 // Una palabra para cada concepto, la de un préstamo para estudios en
 // España; `instead`: las palabras que el catálogo no usa para él (buscadas
@@ -21,14 +23,14 @@ export const glossary = {
 
 export default {
   'page.title': 'Simulador de préstamo para estudios',
-  'page.description': 'Calcule un préstamo para estudios de 4 a 10 años: la deuda pendiente al terminar los estudios, los años de amortización con una cuota anual dada, el total y los intereses pagados, y la cuota anual que amortiza el préstamo a tiempo. Funciona en su navegador, también sin conexión.',
-  'page.intro': 'Lo que cuesta un préstamo para estudios de 4 a 10 años: la deuda pendiente al terminar los estudios, los años de amortización y el total pagado. Nada de lo que escriba sale de su navegador.',
+  'page.description': 'Simule un préstamo para estudios: la deuda pendiente al terminar los estudios si se estudia de 4 a 10 años, los años de amortización con una cuota anual dada, el total y los intereses pagados, y la cuota anual que amortiza el préstamo a tiempo. Funciona en su navegador, también sin conexión.',
+  'page.intro': 'Lo que cuesta un préstamo para estudios si se estudia de 4 a 10 años: la deuda pendiente al terminar los estudios, los años de amortización y el total pagado. Nada de lo que escriba sale de su navegador.',
   'label.language': 'Idioma',
   'label.rate': 'Tipo de interés (% anual)',
   'label.loan': 'Importe prestado por año de estudio',
   'label.payment': 'Cuota anual tras terminar los estudios',
-  'label.clear_in': 'Amortizar el préstamo en (años)',
-  'label.start': 'Primer año de estudio',
+  'label.clear_in': 'Plazo de amortización (años)',
+  'label.start': 'Año de inicio de los estudios',
   'label.rate_b': 'Plan B: tipo de interés (% anual)',
   'label.loan_b': 'Plan B: importe prestado por año de estudio',
   'label.payment_b': 'Plan B: cuota anual tras terminar los estudios',
@@ -40,8 +42,8 @@ export default {
   'name.rate': 'El tipo de interés',
   'name.loan': 'El importe prestado',
   'name.payment': 'La cuota anual',
-  'name.clear_in': 'El número de años para amortizar el préstamo',
-  'name.start': 'El primer año de estudio',
+  'name.clear_in': 'El plazo de amortización',
+  'name.start': 'El año de inicio de los estudios',
   'name.rate_b': 'El tipo de interés del plan B',
   'name.loan_b': 'El importe prestado del plan B',
   'name.payment_b': 'La cuota anual del plan B',
@@ -60,7 +62,7 @@ export default {
   'status.loading': 'Cargando el simulador…',
   'status.loadFailed': 'No se pudo cargar el simulador: {error}',
   'status.outOfDate': 'Desactualizado: las tablas de abajo corresponden a las últimas cifras completas.',
-  'status.allGood': 'La tabla aparece cuando las tres cifras son válidas.',
+  'status.allGood': 'La tabla aparecerá cuando las tres cifras sean válidas.',
   'status.enter': 'Introduzca las tres cifras para ver la tabla.',
   'example.link': 'Probar un ejemplo',
   'example.figures': ': tipo de interés del 10 % anual, importe prestado de 10 por año de estudio y cuota anual de 20.',
@@ -72,12 +74,12 @@ export default {
 
   'heading.table': 'Para cada duración de estudios',
   'hint.table': 'Elija una duración de estudios para ver su cuadro de amortización año por año.',
-  'heading.summary': 'En resumen',
-  'heading.summaryFor': { one: '{count} año de estudio en resumen', other: '{count} años de estudio en resumen' },
+  'heading.summary': 'Resumen',
+  'heading.summaryFor': { one: 'Resumen para {count} año de estudio', other: 'Resumen para {count} años de estudio' },
   'hint.summary': 'La duración de estudios más corta; elija otra en la tabla de arriba.',
   'heading.compare': 'Plan A y plan B',
   'heading.clearing': 'La cuota anual que amortiza el préstamo a tiempo',
-  'hint.clearing': 'La menor cuota anual en céntimos enteros que amortiza la deuda pendiente al terminar los estudios de cada duración de estudios en los años elegidos.',
+  'hint.clearing': 'Para cada duración de estudios, la menor cuota anual en céntimos enteros que amortiza la deuda pendiente al terminar los estudios dentro del plazo elegido.',
   'heading.schedule': 'Cuadro de amortización',
   'heading.scheduleFor': {
     one: 'Cuadro de amortización para {count} año de estudio',
@@ -88,8 +90,8 @@ export default {
   'download.clearing': 'Descargar las cuotas anuales que amortizan el préstamo a tiempo (CSV)',
   'download.schedule': 'Descargar el cuadro de amortización (CSV)',
   'how.summary': 'Cómo se calcula el préstamo',
-  'how.text': 'Al comienzo de cada año de estudio se toma prestado el mismo importe. Los intereses se suman una vez al año, al final de cada año, sobre toda la deuda pendiente. Desde el año siguiente al de terminar los estudios se paga la misma cuota anual al final de cada año, después de los intereses de ese año, hasta amortizar el préstamo; la última cuota es solo lo que queda, por lo que suele ser menor. Los importes pueden estar en cualquier moneda: la página no nombra ninguna.',
-  'footer.text': 'Las cifras se calculan con el mismo código que el programa de consola studyloan, con la misma aritmética fija en todos los dispositivos, así que la página muestra en todas partes los mismos céntimos que el programa. Los importes se redondean al céntimo y se escriben como el idioma elegido escribe los números. La página acepta tipos e importes hasta los límites que se indican junto a los campos, para que cada cifra siga siendo legible; el programa de consola acepta cualquiera. Comparta la dirección para compartir las cifras; una vez cargada, la página funciona también sin conexión y se puede instalar.',
+  'how.text': 'Al comienzo de cada año de estudio se toma prestado el mismo importe. Una vez al año, al final del año, se calculan los intereses sobre toda la deuda pendiente y se suman a ella. Desde el año siguiente al de terminar los estudios se paga la misma cuota anual al final de cada año, después de los intereses de ese año, hasta amortizar el préstamo; la última cuota cubre solo lo que queda pendiente, por lo que suele ser menor. Los importes pueden estar en cualquier moneda: la página no nombra ninguna.',
+  'footer.text': 'Las cifras se calculan con el mismo código que el programa de consola studyloan, con la misma aritmética fija en todos los dispositivos, así que la página muestra en todas partes los mismos resultados que el programa, céntimo a céntimo. Los importes se redondean al céntimo y se escriben según las convenciones del idioma elegido. La página acepta tipos e importes hasta los límites que se indican junto a los campos, para que cada cifra siga siendo legible; el programa de consola acepta cualquier valor. Comparta la dirección para compartir las cifras; una vez cargada, la página funciona también sin conexión y se puede instalar.',
 
   'column.studyYears': 'Años de estudio',
   'column.graduationDebt': 'Deuda pendiente al terminar los estudios',
@@ -131,7 +133,7 @@ export default {
   'compare.notRepaidCell': 'Sin amortizar',
 
   'study.years': { one: '{count} año de estudio', other: '{count} años de estudio' },
-  'year.number': '{nth}.º',
+  'year.number': '{nth}',
   'join.sentences': '{sentence} {next}',
 
   'verdict.growing': 'La cuota anual no cubre los intereses de un año: la deuda pendiente no deja de crecer',
@@ -163,8 +165,8 @@ export default {
   'summary.noPayment': 'Ninguna en céntimos enteros',
   'summary.lastPayment': 'Año de la última cuota',
   'summary.repaymentEnd': {
-    one: 'Año en que termina el {count} año de amortización',
-    other: 'Año en que terminan los {count} años de amortización',
+    one: 'Año en que se cumple {count} año de amortización',
+    other: 'Año en que se cumplen {count} años de amortización',
   },
 
   'line.repaid': {
@@ -196,37 +198,37 @@ export default {
     other: 'Ninguna cuota anual en céntimos enteros amortizaría el préstamo en {count} años.',
   },
 
-  'readout.studyNumbered': '{nth} año (estudio): importe prestado {amount}, deuda pendiente {debt}',
+  'readout.studyNumbered': 'Año {nth} (estudio): importe prestado {amount}, deuda pendiente {debt}',
   'readout.studyCalendar': '{year} (estudio): importe prestado {amount}, deuda pendiente {debt}',
-  'readout.repaymentNumbered': '{nth} año (amortización): cuota {amount}, deuda pendiente {debt}',
+  'readout.repaymentNumbered': 'Año {nth} (amortización): cuota {amount}, deuda pendiente {debt}',
   'readout.repaymentCalendar': '{year} (amortización): cuota {amount}, deuda pendiente {debt}',
   'chart.repaidNumbered': {
-    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el {peak} año; préstamo amortizado en el {last} año, con un total pagado de {paid}.',
-    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el {peak} año; préstamo amortizado en el {last} año, con un total pagado de {paid}.',
+    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el año {peak}; préstamo amortizado en el año {last}, con un total pagado de {paid}.',
+    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el año {peak}; préstamo amortizado en el año {last}, con un total pagado de {paid}.',
   },
   'chart.repaidCalendar': {
     one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en {peak}; préstamo amortizado en {last}, con un total pagado de {paid}.',
     other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en {peak}; préstamo amortizado en {last}, con un total pagado de {paid}.',
   },
   'chart.growingNumbered': {
-    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el {peak} año; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
-    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el {peak} año; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
+    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el año {peak}; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
+    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el año {peak}; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
   },
   'chart.growingCalendar': {
     one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en {peak}; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
     other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en {peak}; el préstamo nunca se amortiza, porque la cuota anual no cubre los intereses de un año.',
   },
   'chart.steadyNumbered': {
-    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el {peak} año; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
-    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el {peak} año; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
+    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el año {peak}; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
+    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el año {peak}; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
   },
   'chart.steadyCalendar': {
     one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en {peak}; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
     other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en {peak}; el préstamo nunca se amortiza, porque la cuota anual no reduce la deuda pendiente.',
   },
   'chart.abortedNumbered': {
-    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el {peak} año; préstamo sin amortizar, con una deuda pendiente de {left} al final.',
-    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el {peak} año; préstamo sin amortizar, con una deuda pendiente de {left} al final.',
+    one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el año {peak}; préstamo sin amortizar, con una deuda pendiente de {left} al final.',
+    other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el año {peak}; préstamo sin amortizar, con una deuda pendiente de {left} al final.',
   },
   'chart.abortedCalendar': {
     one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en {peak}; préstamo sin amortizar, con una deuda pendiente de {left} al final.',
@@ -252,32 +254,32 @@ export default {
     other: 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} años; inicio de los estudios: {year}.',
   },
 
-  'compare.sameYearsSameInterest': 'Plan B, {study}: préstamo amortizado en los mismos años, con los mismos intereses.',
-  'compare.sameYearsLessInterest': 'Plan B, {study}: préstamo amortizado en los mismos años, con {amount} menos de intereses.',
-  'compare.sameYearsMoreInterest': 'Plan B, {study}: préstamo amortizado en los mismos años, con {amount} más de intereses.',
+  'compare.sameYearsSameInterest': 'Plan B, {study}: préstamo amortizado en el mismo número de años, con los mismos intereses.',
+  'compare.sameYearsLessInterest': 'Plan B, {study}: préstamo amortizado en el mismo número de años, con {amount} menos en intereses.',
+  'compare.sameYearsMoreInterest': 'Plan B, {study}: préstamo amortizado en el mismo número de años, con {amount} más en intereses.',
   'compare.soonerSameInterest': {
     one: 'Plan B, {study}: préstamo amortizado {count} año antes, con los mismos intereses.',
     other: 'Plan B, {study}: préstamo amortizado {count} años antes, con los mismos intereses.',
   },
   'compare.soonerLessInterest': {
-    one: 'Plan B, {study}: préstamo amortizado {count} año antes, con {amount} menos de intereses.',
-    other: 'Plan B, {study}: préstamo amortizado {count} años antes, con {amount} menos de intereses.',
+    one: 'Plan B, {study}: préstamo amortizado {count} año antes, con {amount} menos en intereses.',
+    other: 'Plan B, {study}: préstamo amortizado {count} años antes, con {amount} menos en intereses.',
   },
   'compare.soonerMoreInterest': {
-    one: 'Plan B, {study}: préstamo amortizado {count} año antes, con {amount} más de intereses.',
-    other: 'Plan B, {study}: préstamo amortizado {count} años antes, con {amount} más de intereses.',
+    one: 'Plan B, {study}: préstamo amortizado {count} año antes, con {amount} más en intereses.',
+    other: 'Plan B, {study}: préstamo amortizado {count} años antes, con {amount} más en intereses.',
   },
   'compare.laterSameInterest': {
     one: 'Plan B, {study}: préstamo amortizado {count} año después, con los mismos intereses.',
     other: 'Plan B, {study}: préstamo amortizado {count} años después, con los mismos intereses.',
   },
   'compare.laterLessInterest': {
-    one: 'Plan B, {study}: préstamo amortizado {count} año después, con {amount} menos de intereses.',
-    other: 'Plan B, {study}: préstamo amortizado {count} años después, con {amount} menos de intereses.',
+    one: 'Plan B, {study}: préstamo amortizado {count} año después, con {amount} menos en intereses.',
+    other: 'Plan B, {study}: préstamo amortizado {count} años después, con {amount} menos en intereses.',
   },
   'compare.laterMoreInterest': {
-    one: 'Plan B, {study}: préstamo amortizado {count} año después, con {amount} más de intereses.',
-    other: 'Plan B, {study}: préstamo amortizado {count} años después, con {amount} más de intereses.',
+    one: 'Plan B, {study}: préstamo amortizado {count} año después, con {amount} más en intereses.',
+    other: 'Plan B, {study}: préstamo amortizado {count} años después, con {amount} más en intereses.',
   },
   'compare.onlyB': {
     one: 'Plan B, {study}: préstamo amortizado en {count} año, con un total pagado de {total}.',

@@ -60,7 +60,7 @@ test('at 375 by 667 pixels the answer is in the first screen once the figures ar
     }
     if (state.clearIn) {
       const [clearing] = consoleClearing(state.clearIn, state.rate, state.loan);
-      assert.ok(line.text.endsWith(` A yearly payment of ${grouped(clearing[2])} would repay the debt at graduation`
+      assert.ok(line.text.endsWith(` A yearly payment of ${grouped(clearing[2])} would repay the loan`
         + ` within ${state.clearIn} years.`),
         `${context}: ${line.text}`);
     }

@@ -198,8 +198,8 @@ test('a text one catalogue lacks is said in English, never as its key', () => {
 
 test('placeholders filled, forms chosen by the language\'s rules for counting and for ordinals', () => {
   const cases = [
-    ['en', 'line.wouldRepay', { count: 1, payment: '8.31' }, 'A yearly payment of 8.31 would repay the debt at graduation within 1 year.'],
-    ['en', 'line.wouldRepay', { count: 0, payment: '8.31' }, 'A yearly payment of 8.31 would repay the debt at graduation within 0 years.'],
+    ['en', 'line.wouldRepay', { count: 1, payment: '8.31' }, 'A yearly payment of 8.31 would repay the loan within 1 year.'],
+    ['en', 'line.wouldRepay', { count: 0, payment: '8.31' }, 'A yearly payment of 8.31 would repay the loan within 0 years.'],
     // The dative after "innerhalb von", the accusative as a distance.
     ['de', 'line.wouldRepay', { count: 10, payment: '8,31' }, 'Eine jährliche Rate von 8,31 würde den Kredit innerhalb von 10 Jahren tilgen.'],
     ['de', 'line.wouldRepay', { count: 1, payment: '8,31' }, 'Eine jährliche Rate von 8,31 würde den Kredit innerhalb von 1 Jahr tilgen.'],
@@ -210,12 +210,13 @@ test('placeholders filled, forms chosen by the language\'s rules for counting an
     ['fr', 'study.years', { count: 2 }, '2 ans d’études'],
     ['es', 'study.years', { count: 0 }, '0 años de estudio'],
     ['es', 'study.years', { count: 1 }, '1 año de estudio'],
-    // A numbered year: 1re, 2e, 21e année; "4." in German; as it is in English.
+    // A numbered year: 1re, 2e, 21e année; "4." in German; as it is in English
+    // and in Spanish ("el año 4").
     ['fr', 'year.number', { nth: 1 }, '1re'],
     ['fr', 'year.number', { nth: 2 }, '2e'],
     ['fr', 'year.number', { nth: 21 }, '21e'],
     ['de', 'year.number', { nth: 4 }, '4.'],
-    ['es', 'year.number', { nth: 4 }, '4.º'],
+    ['es', 'year.number', { nth: 4 }, '4'],
     ['en', 'year.number', { nth: 21 }, '21'],
   ];
   for (const [code, key, values, expected] of cases) {
@@ -257,7 +258,7 @@ test('every message of the calculator in every language: its figure\'s name, the
   // Calendar years as they are written, not grouped.
   assert.equal(errorMessage(error('start', 'not_whole_in_range', '1899', '1900', '2200'), englishMarks,
     wordsFor('fr', 'fr-FR')),
-  'La première année d’études doit être un nombre entier de 1900 à 2200\u00a0: «\u00a01899\u00a0»');
+  'L’année de début des études doit être un nombre entier de 1900 à 2200\u00a0: «\u00a01899\u00a0»');
   assert.equal(errorMessage(error('payment_b', 'negative', '-1', '0', '1000000000'), englishMarks,
     wordsFor('es', 'es-ES')), 'La cuota anual del plan B no puede ser un número negativo: «-1»');
   const codes = ['control_characters', 'not_a_number', 'negative', 'above_limit', 'not_whole_in_range'];

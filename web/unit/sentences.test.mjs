@@ -126,16 +126,16 @@ const sentences = {
   en: {
     'line, repaid in 0 years': '4 years of study: repaid in 0 years, 0.00 paid.',
     'line, repaid in 1 year by 2031, a payment that would repay within 1': '4 years of study: repaid in 1 year,'
-      + ' 1,234.56 paid, debt-free at the end of 2031. A yearly payment of 1,234.56 would repay the debt at'
-      + ' graduation within 1 year.',
+      + ' 1,234.56 paid, debt-free at the end of 2031. A yearly payment of 1,234.56 would repay the loan'
+      + ' within 1 year.',
     'line, repaid in 21 years, no payment within 2': '10 years of study: repaid in 21 years, 1,234.56 paid. No'
-      + ' yearly payment in whole cents would repay the debt at graduation within 2 years.',
+      + ' yearly payment in whole cents would repay the loan within 2 years.',
     'line, not repaid in 21 years by 2050, a payment within 5': '5 years of study: not repaid in 21 years, 1,234.56'
-      + ' still owed at the end of 2050. A yearly payment of 1,234.56 would repay the debt at graduation within'
+      + ' still owed at the end of 2050. A yearly payment of 1,234.56 would repay the loan within'
       + ' 5 years.',
     'line, not repaid in 1 year': '4 years of study: not repaid in 1 year, 1,234.56 still owed.',
     'line, growing until 2079, no payment within 21': '6 years of study: never repaid, as the debt is still'
-      + ' growing at the end of 2079. No yearly payment in whole cents would repay the debt at graduation within'
+      + ' growing at the end of 2079. No yearly payment in whole cents would repay the loan within'
       + ' 21 years.',
     'line, steady': '4 years of study: never repaid, as the debt stays at 1,234.56.',
     'line, steady until 2079': '4 years of study: never repaid, as the debt is still 1,234.56 at the end of 2079.',
@@ -209,15 +209,16 @@ const sentences = {
       + ' interest.',
     'plans, as many years, more interest': 'Plan B, 4 years of study: repaid in as many years, paying 1,234.56'
       + ' more interest.',
-    'plans, only B in 5 years, A not in 21': 'Plan B, 4 years of study: repaid in 5 years, 1,234.56 paid. Plan A is'
-      + ' not repaid in 21 years.',
-    'plans, only B in 0 years, A never': 'Plan B, 4 years of study: repaid in 0 years, 0.00 paid. Plan A is never'
-      + ' repaid.',
+    'plans, only B in 5 years, A not in 21': 'Plan B, 4 years of study: repaid in 5 years, 1,234.56 paid. Under'
+      + ' plan A, the debt is not repaid in 21 years.',
+    'plans, only B in 0 years, A never': 'Plan B, 4 years of study: repaid in 0 years, 0.00 paid. Under plan A,'
+      + ' the debt is never repaid.',
     'plans, B not in 1 year': 'Plan B, 4 years of study: not repaid in 1 year.',
     'plans, B never': 'Plan B, 4 years of study: never repaid.',
-    'plans, B not in 2 years, nor A': 'Plan B, 4 years of study: not repaid in 2 years; plan A is not repaid'
+    'plans, B not in 2 years, nor A': 'Plan B, 4 years of study: not repaid in 2 years; under plan A, the'
+      + ' debt is not repaid either.',
+    'plans, B never, nor A': 'Plan B, 4 years of study: never repaid; under plan A, the debt is not repaid'
       + ' either.',
-    'plans, B never, nor A': 'Plan B, 4 years of study: never repaid; plan A is not repaid either.',
   },
 
   de: {
@@ -248,7 +249,7 @@ const sentences = {
       ['Ergebnis', 'Nach 21 Jahren nicht getilgt: Restschuld 1.234,56'],
       ['Restschuld nach 21 Tilgungsjahren', '1.234,56'],
       ['Jährliche Rate, die den Kredit innerhalb von 21 Jahren tilgen würde', 'Keine in ganzen Cent'],
-      ['Jahr, in dem die 21 Tilgungsjahre enden', '2050'],
+      ['Jahr, in dem das 21. Tilgungsjahr endet', '2050'],
       ['Jährliche Rate, die den Kredit innerhalb von 5 Jahren tilgen würde', 'Keine in ganzen Cent'],
     ],
     'summary, growing, a payment within 1': [
@@ -260,7 +261,7 @@ const sentences = {
       ['Ergebnis', 'Die jährliche Rate verringert den Schuldenstand nicht, der damit bei 1.234,56 bleibt'],
       ['Restschuld nach 2 Tilgungsjahren', '1.234,56'],
       ['Jährliche Rate, die den Kredit innerhalb von 2 Jahren tilgen würde', '1.234,56'],
-      ['Jahr, in dem die 2 Tilgungsjahre enden', '2079'],
+      ['Jahr, in dem das 2. Tilgungsjahr endet', '2079'],
     ],
 
     'chart, repaid in year 5 after 1 year': 'Schuldenstand am Ende jedes Jahres über 4 Studienjahre und'
@@ -312,14 +313,15 @@ const sentences = {
     'plans, as many years, more interest': 'Plan B, 4 Studienjahre: in gleich vielen Jahren getilgt, mit 1.234,56'
       + ' mehr Zinsen.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 Studienjahre: in 5 Jahren getilgt, insgesamt 1.234,56'
-      + ' gezahlt. Plan A tilgt den Kredit nicht in 21 Jahren.',
+      + ' gezahlt. Mit Plan A wird der Kredit in 21 Jahren nicht getilgt.',
     'plans, only B in 0 years, A never': 'Plan B, 4 Studienjahre: in 0 Jahren getilgt, insgesamt 0,00 gezahlt.'
-      + ' Plan A tilgt den Kredit nie.',
+      + ' Mit Plan A wird der Kredit nie getilgt.',
     'plans, B not in 1 year': 'Plan B, 4 Studienjahre: in 1 Jahr nicht getilgt.',
     'plans, B never': 'Plan B, 4 Studienjahre: nie getilgt.',
-    'plans, B not in 2 years, nor A': 'Plan B, 4 Studienjahre: in 2 Jahren nicht getilgt; auch Plan A tilgt den'
-      + ' Kredit nicht.',
-    'plans, B never, nor A': 'Plan B, 4 Studienjahre: nie getilgt; auch Plan A tilgt den Kredit nicht.',
+    'plans, B not in 2 years, nor A': 'Plan B, 4 Studienjahre: in 2 Jahren nicht getilgt; auch mit Plan A wird'
+      + ' der Kredit nicht getilgt.',
+    'plans, B never, nor A': 'Plan B, 4 Studienjahre: nie getilgt; auch mit Plan A wird der Kredit nicht'
+      + ' getilgt.',
   },
 
   // A no-break space before a colon, a narrow one before a semicolon, a
@@ -397,11 +399,11 @@ const sentences = {
     'print, the three figures': 'Taux d’intérêt\u00a0: 10\u202f% par an\u202f; montant emprunté par année'
       + ' d’études\u00a0: 1234.56\u202f; annuité après les études\u00a0: 0.',
     'print, within 1 year': 'Taux d’intérêt\u00a0: 0\u202f% par an\u202f; montant emprunté par année d’études\u00a0:'
-      + ' 0.00\u202f; annuité après les études\u00a0: 1234.56\u202f; durée de remboursement\u00a0: 1 an.',
+      + ' 0.00\u202f; annuité après les études\u00a0: 1234.56\u202f; délai de remboursement\u00a0: 1 an.',
     'print, from 2026': 'Taux d’intérêt\u00a0: 5\u202f% par an\u202f; montant emprunté par année d’études\u00a0:'
       + ' 10\u202f; annuité après les études\u00a0: 20\u202f; début des études\u00a0: 2026.',
     'print, within 21 years from 2026': 'Taux d’intérêt\u00a0: 5\u202f% par an\u202f; montant emprunté par année'
-      + ' d’études\u00a0: 10\u202f; annuité après les études\u00a0: 20\u202f; durée de remboursement\u00a0:'
+      + ' d’études\u00a0: 10\u202f; annuité après les études\u00a0: 20\u202f; délai de remboursement\u00a0:'
       + ' 21 ans\u202f; début des études\u00a0: 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé 1 an plus tôt, avec'
@@ -423,15 +425,15 @@ const sentences = {
     'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
       + ' d’années, avec 1\u202f234,56 d’intérêts en plus.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 5 ans, pour un total'
-      + ' payé de 1\u202f234,56. Le plan A ne rembourse pas le prêt en 21 ans.',
+      + ' payé de 1\u202f234,56. Avec le plan A, le prêt n’est pas remboursé en 21 ans.',
     'plans, only B in 0 years, A never': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 0 an, pour un total payé'
-      + ' de 0,00. Le plan A ne rembourse jamais le prêt.',
+      + ' de 0,00. Avec le plan A, le prêt n’est jamais remboursé.',
     'plans, B not in 1 year': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 1 an.',
     'plans, B never': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé.',
-    'plans, B not in 2 years, nor A': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 2 ans\u202f; le plan A'
-      + ' ne rembourse pas le prêt non plus.',
-    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; le plan A ne rembourse pas'
-      + ' le prêt non plus.',
+    'plans, B not in 2 years, nor A': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 2 ans\u202f; avec le'
+      + ' plan A non plus.',
+    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A non'
+      + ' plus.',
   },
 
   // Four-digit amounts grouped, as the larger ones are.
@@ -464,7 +466,7 @@ const sentences = {
       ['Resultado', 'Préstamo sin amortizar tras 21 años: deuda pendiente de 1.234,56'],
       ['Deuda pendiente tras 21 años de amortización', '1.234,56'],
       ['Cuota anual que amortizaría el préstamo en 21 años', 'Ninguna en céntimos enteros'],
-      ['Año en que terminan los 21 años de amortización', '2050'],
+      ['Año en que se cumplen 21 años de amortización', '2050'],
       ['Cuota anual que amortizaría el préstamo en 5 años', 'Ninguna en céntimos enteros'],
     ],
     'summary, growing, a payment within 1': [
@@ -476,30 +478,30 @@ const sentences = {
       ['Resultado', 'La cuota anual no reduce la deuda pendiente, que se queda en 1.234,56'],
       ['Deuda pendiente tras 2 años de amortización', '1.234,56'],
       ['Cuota anual que amortizaría el préstamo en 2 años', '1.234,56'],
-      ['Año en que terminan los 2 años de amortización', '2079'],
+      ['Año en que se cumplen 2 años de amortización', '2079'],
     ],
 
     'chart, repaid in year 5 after 1 year': 'Deuda pendiente al final de cada año durante 4 años de estudio y 1 año'
-      + ' de amortización: la más alta, 1.234,56, en el 4.º año; préstamo amortizado en el 5.º año, con un total'
+      + ' de amortización: la más alta, 1.234,56, en el año 4; préstamo amortizado en el año 5, con un total'
       + ' pagado de 1.234,56.',
     'chart, nothing borrowed, 0 years': 'Deuda pendiente al final de cada año durante 4 años de estudio y 0 años de'
-      + ' amortización: la más alta, 0,00, en el 1.º año; préstamo amortizado en el 4.º año, con un total pagado'
+      + ' amortización: la más alta, 0,00, en el año 1; préstamo amortizado en el año 4, con un total pagado'
       + ' de 0,00.',
     'chart, repaid in 2031 after 2 years': 'Deuda pendiente al final de cada año durante 4 años de estudio y 2 años'
       + ' de amortización: la más alta, 1.234,56, en 2029; préstamo amortizado en 2031, con un total pagado de'
       + ' 1.234,56.',
     'chart, not repaid in 21 years': 'Deuda pendiente al final de cada año durante 5 años de estudio y 21 años de'
-      + ' amortización: la más alta, 1.234,56, en el 5.º año; préstamo sin amortizar, con una deuda pendiente de'
+      + ' amortización: la más alta, 1.234,56, en el año 5; préstamo sin amortizar, con una deuda pendiente de'
       + ' 1.234,56 al final.',
     'chart, growing until 2031': 'Deuda pendiente al final de cada año durante 4 años de estudio y 2 años de'
       + ' amortización: la más alta, 1.234,56, en 2031; el préstamo nunca se amortiza, porque la cuota anual no'
       + ' cubre los intereses de un año.',
     'chart, steady for 5 years': 'Deuda pendiente al final de cada año durante 4 años de estudio y 5 años de'
-      + ' amortización: la más alta, 1.234,56, en el 4.º año; el préstamo nunca se amortiza, porque la cuota'
+      + ' amortización: la más alta, 1.234,56, en el año 4; el préstamo nunca se amortiza, porque la cuota'
       + ' anual no reduce la deuda pendiente.',
 
-    'readout, year 1 of study': '1.º año (estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
-    'readout, year 21 of repayment': '21.º año (amortización): cuota 0,00, deuda pendiente 1.234,56',
+    'readout, year 1 of study': 'Año 1 (estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
+    'readout, year 21 of repayment': 'Año 21 (amortización): cuota 0,00, deuda pendiente 1.234,56',
     'readout, 2027 of study': '2027 (estudio): importe prestado 0,00, deuda pendiente 0,00',
     'readout, 2030 of repayment': '2030 (amortización): cuota 1.234,56, deuda pendiente 0,00',
 
@@ -514,23 +516,23 @@ const sentences = {
       + ' 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 años de estudio: préstamo amortizado 1 año antes, con'
-      + ' 1.234,56 menos de intereses.',
+      + ' 1.234,56 menos en intereses.',
     'plans, 21 years sooner, the same interest': 'Plan B, 4 años de estudio: préstamo amortizado 21 años antes, con'
       + ' los mismos intereses.',
     'plans, 2 years sooner, more interest': 'Plan B, 4 años de estudio: préstamo amortizado 2 años antes, con'
-      + ' 1.234,56 más de intereses.',
+      + ' 1.234,56 más en intereses.',
     'plans, 5 years later, less interest': 'Plan B, 4 años de estudio: préstamo amortizado 5 años después, con'
-      + ' 1.234,56 menos de intereses.',
+      + ' 1.234,56 menos en intereses.',
     'plans, 1 year later, the same interest': 'Plan B, 4 años de estudio: préstamo amortizado 1 año después, con'
       + ' los mismos intereses.',
     'plans, 2 years later, more interest': 'Plan B, 4 años de estudio: préstamo amortizado 2 años después, con'
-      + ' 1.234,56 más de intereses.',
-    'plans, as many years, less interest': 'Plan B, 4 años de estudio: préstamo amortizado en los mismos años, con'
-      + ' 1.234,56 menos de intereses.',
-    'plans, as many years, the same interest': 'Plan B, 4 años de estudio: préstamo amortizado en los mismos años,'
-      + ' con los mismos intereses.',
-    'plans, as many years, more interest': 'Plan B, 4 años de estudio: préstamo amortizado en los mismos años, con'
-      + ' 1.234,56 más de intereses.',
+      + ' 1.234,56 más en intereses.',
+    'plans, as many years, less interest': 'Plan B, 4 años de estudio: préstamo amortizado en el mismo número de'
+      + ' años, con 1.234,56 menos en intereses.',
+    'plans, as many years, the same interest': 'Plan B, 4 años de estudio: préstamo amortizado en el mismo número de'
+      + ' años, con los mismos intereses.',
+    'plans, as many years, more interest': 'Plan B, 4 años de estudio: préstamo amortizado en el mismo número de'
+      + ' años, con 1.234,56 más en intereses.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 años de estudio: préstamo amortizado en 5 años, con un'
       + ' total pagado de 1.234,56. Con el plan A, el préstamo no se amortiza en 21 años.',
     'plans, only B in 0 years, A never': 'Plan B, 4 años de estudio: préstamo amortizado en 0 años, con un total'

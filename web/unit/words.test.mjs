@@ -117,12 +117,12 @@ test('the chosen row in one line, with the payment that would repay it in time',
   assert.equal(resultLine(repaid, null, '', limits, english), '4 years of study: repaid in 4 years, 61.92 paid.');
   assert.equal(resultLine({ ...repaid, paymentYears: '1', total: '1234.50' }, { payment: '8.31', verdict: '' }, '1',
     limits, englishInGermany), '4 years of study: repaid in 1 year, 1.234,50 paid.'
-    + ' A yearly payment of 8,31 would repay the debt at graduation within 1 year.');
+    + ' A yearly payment of 8,31 would repay the loan within 1 year.');
   // Rate 0, loan 1000, payment 1: 4000 less 50 payments of 1.
   const aborted = { years: 6, outcome: 'aborted', paymentYears: '', total: '', debtLeft: '3950.00' };
   assert.equal(resultLine(aborted, { payment: '', verdict: 'No payment in whole cents repays it.' }, '10', limits,
     english), '6 years of study: not repaid in 50 years, 3,950.00 still owed. No yearly payment in whole cents'
-    + ' would repay the debt at graduation within 10 years.');
+    + ' would repay the loan within 10 years.');
   // Rate 10, loan 100, payment 5: 510.51 grows; rate 0, loan 10, payment 0:
   // 40 for ever.
   assert.equal(resultLine({ years: 4, outcome: 'growing', debtLeft: '54109.66' }, null, '', limits, english),
@@ -193,11 +193,11 @@ test('plan B against plan A in one line, and its differences signed', () => {
   const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
   const aborted = { ...never, outcome: 'aborted' };
   assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, english),
-    'Plan B, 4 years of study: repaid in 3 years, 60.20 paid. Plan A is not repaid in 50 years.');
+    'Plan B, 4 years of study: repaid in 3 years, 60.20 paid. Under plan A, the debt is not repaid in 50 years.');
   assert.equal(comparisonLine({ ...compared, b: never, yearsLess: '' }, limits, english),
     'Plan B, 4 years of study: never repaid.');
   assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, english),
-    'Plan B, 4 years of study: not repaid in 50 years; plan A is not repaid either.');
+    'Plan B, 4 years of study: not repaid in 50 years; under plan A, the debt is not repaid either.');
   assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, english)),
     ['-1.72', '+1,234.50', '0.00', '-1', '+3', '0']);
 });
