@@ -28,8 +28,11 @@ build="$out.build"
   cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
 echo "build-web.sh: compiling the page's WebAssembly module in $build/"
-# (Its own make, not a job of the build that may have called this.)
-env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web >/dev/null
+# (Its own make, not a job of the build that may have called this.) Each
+# file is named as it is compiled, so that a long compile is seen to go on.
+env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web |
+  sed -un -e 's#^\[ *\([0-9]*%\)\] Building CXX object .*\.dir/\(.*\.cpp\)\.obj$#build-web.sh: [\1] compiling \2#p' \
+    -e 's#^\[ *\([0-9]*%\)\] Linking CXX executable .*#build-web.sh: [\1] linking the module#p'
 
 # The script: the page's controller, then the modules it imports, each
 # preloaded by the page.
