@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {
   chartDescription, comparisonLine, differenceText, figuresLine, limitTexts, readingNote, resultLine, rowVerdictWords, studyYearsNote, summaryEntries,
   verdictWords,
+  yearName,
   yearReadout,
 } from '../words.js';
 import { wordsFor } from '../language.js';
@@ -108,6 +109,9 @@ test('the chart read out: a year, and the whole in a sentence', () => {
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
     'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
     + ' not repaid, 1.75 still owed at the end.');
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'growing', debtLeft: '1.75' }, limits, english),
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    + ' never repaid, as the yearly payment does not cover a year\'s interest.');
 });
 
 test('the chosen row in one line, with the payment that would repay it in time', () => {
@@ -158,6 +162,16 @@ test('with a first year of study, calendar years: the year read out, the chart\'
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
     'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
     + ' repaid in 2033, 61.92 paid in all.');
+  // Each outcome has its own sentence with calendar years.
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'steady', debtLeft: '1.75' }, limits, english),
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    + ' never repaid, as the yearly payment does not reduce the debt.');
+  assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    + ' not repaid, 1.75 still owed at the end.');
+  // The table and the chart's scale name a year by its calendar year, or
+  // by its number where no first year was given.
+  assert.deepEqual([yearName(schedule.years[4]), yearName({ year: 5, calendar: 0 })], ['2030', '5']);
   const repaid = {
     years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', lastYear: 2033,
   };
@@ -190,6 +204,8 @@ test('plan B against plan A in one line, and its differences signed', () => {
     'Plan B, 4 years of study: repaid 3 years later, paying 1.234,50 more interest.');
   assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, english),
     'Plan B, 4 years of study: repaid in as many years, paying the same interest.');
+  assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '10.00' }, limits, english),
+    'Plan B, 4 years of study: repaid in as many years, paying 10.00 more interest.');
   const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
   const aborted = { ...never, outcome: 'aborted' };
   assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, english),
@@ -198,6 +214,6 @@ test('plan B against plan A in one line, and its differences signed', () => {
     'Plan B, 4 years of study: never repaid.');
   assert.equal(comparisonLine({ ...compared, a: never, b: aborted, yearsLess: '' }, limits, english),
     'Plan B, 4 years of study: not repaid in 50 years; under plan A, the debt is not repaid either.');
-  assert.deepEqual(['-1.72', '1234.50', '0.00', '-1', '3', '0'].map((text) => differenceText(text, english)),
-    ['-1.72', '+1,234.50', '0.00', '-1', '+3', '0']);
+  assert.deepEqual(['-1.72', '1234.50', '0.00', '0.50', '-1', '3', '0'].map((text) => differenceText(text, english)),
+    ['-1.72', '+1,234.50', '0.00', '+0.50', '-1', '+3', '0']);
 });
