@@ -1,6 +1,8 @@
 #include "figure_characters.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -27,12 +29,10 @@ constexpr char32_t digit_zeros[] = {
 // The value of a decimal digit of any script, or -1.
 int digit_value(char32_t code)
 {
-    for (const char32_t zero : digit_zeros) {
-        if (code >= zero && code < zero + 10) {
-            return static_cast<int>(code - zero);
-        }
-    }
-    return -1;
+    const auto* const zero =
+        std::find_if(std::begin(digit_zeros), std::end(digit_zeros),
+                     [code](char32_t z) { return code >= z && code < z + 10; });
+    return zero == std::end(digit_zeros) ? -1 : static_cast<int>(code - *zero);
 }
 
 // Marks that only say which way the text runs: left-to-right, right-to-

@@ -1,8 +1,10 @@
 #include "figure_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -193,11 +195,13 @@ decoration strip_decoration(std::string& text, figure_kind kind)
         text = trimmed(text.substr(0, text.size() - end));
         any = true;
     }
-    for (const char* mark : {",-", ".-", ",\u2013", ".\u2013"}) {
-        if (ends_with(text, mark)) {
-            text.erase(text.size() - std::strlen(mark));
-            return {true, true};
-        }
+    const char* const whole_marks[] = {",-", ".-", ",\u2013", ".\u2013"};
+    const auto* const mark =
+        std::find_if(std::begin(whole_marks), std::end(whole_marks),
+                     [&text](const char* end) { return ends_with(text, end); });
+    if (mark != std::end(whole_marks)) {
+        text.erase(text.size() - std::strlen(*mark));
+        return {true, true};
     }
     return {any, false};
 }
@@ -376,14 +380,17 @@ figure_reading read_typed(const std::string& text, const number_marks& marks)
     const read_result own = read_local(text, marks);
     const read_result plain = read_number_text(text);
     const read_result swapped = read_swapped(text, marks);
-    const auto taken = [&](double value, bool noted) {
+    const read_result* const others[] = {&plain, &swapped};
+    const auto taken = [&others](double value, bool noted) {
         // The other reading where a point or comma could group or not.
-        for (const read_result* other : {&plain, &swapped}) {
-            if (is_number(*other) && other->value != value) {
-                return figure_reading{
-                    read_status::number, value, true, false, true,
-                    other->value};
-            }
+        const auto* const other =
+            std::find_if(std::begin(others), std::end(others),
+                         [value](const read_result* o) {
+                             return is_number(*o) && o->value != value;
+                         });
+        if (other != std::end(others)) {
+            return figure_reading{read_status::number, value, true, false, true,
+                                  (*other)->value};
         }
         return figure_reading{
             read_status::number, value, noted, false, false, 0.0};
