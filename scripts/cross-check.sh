@@ -111,8 +111,11 @@ toolchain_of() {
   esac
 }
 
-for platform in "${platforms[@]}"; do
-  started=$SECONDS
+# Builds one platform, runs it on every input and compares; exits on the
+# first difference.
+check_platform() {
+  local platform=$1 started=$SECONDS toolchain bytes checked mix input zip listing file
+  local host_status windows_status
   toolchain=$(toolchain_of "$platform")
   [ -n "$toolchain" ] || { echo "cross-check: unknown platform $platform" >&2; exit 2; }
   cmake -S . -B "build-$platform" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
@@ -189,4 +192,31 @@ for platform in "${platforms[@]}"; do
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
   echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue, as CSV and as --csv --clear-in 10, $chosen_sets as arguments, schedules and --clear-in, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+}
+
+# Two platforms at a time, each lane on its own core (the emulators use
+# one each): every other platform in each lane. A lane stops at its first
+# difference; the check fails if either lane did.
+lane() {
+  local platform
+  for platform in "$@"; do
+    check_platform "$platform"
+  done
+}
+first=()
+second=()
+for index in "${!platforms[@]}"; do
+  if ((index % 2 == 0)); then
+    first+=("${platforms[$index]}")
+  else
+    second+=("${platforms[$index]}")
+  fi
 done
+lane "${first[@]}" &
+first_lane=$!
+lane "${second[@]}" &
+second_lane=$!
+status=0
+wait "$first_lane" || status=1
+wait "$second_lane" || status=1
+exit "$status"

@@ -36,18 +36,36 @@ cmake --build "$build" -j2 --target fuzz_targets >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in "${targets[@]}"; do
-  echo "fuzz.sh: ${target}_fuzz for $seconds s"
+# Fuzzes one target; on a failure shows the end of its log and the input.
+fuzz_target() {
+  local target=$1 crash
   mkdir -p "$work/$target"
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
-    2>"$work/log" || {
-    tail -n 60 "$work/log" >&2
+    2>"$work/$target.log" || {
+    tail -n 60 "$work/$target.log" >&2
     for crash in "$work/$target"-crash-* "$work/$target"-timeout-* "$work/$target"-leak-*; do
       [ -e "$crash" ] && { echo "fuzz: failing input $crash:" >&2; od -c "$crash" | head -20 >&2; }
     done
-    exit 1
+    return 1
   }
-  grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' "$work/log"
+  # In one write, so that the two targets' figures do not interleave.
+  printf 'fuzz.sh: %s_fuzz:\n%s\n' "$target" \
+    "$(grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' "$work/$target.log")"
+}
+
+# Two targets at a time, one on each core (a fuzzer uses one).
+status=0
+for ((first = 0; first < ${#targets[@]}; first += 2)); do
+  echo "fuzz.sh: ${targets[*]:first:2} for $seconds s"
+  pids=()
+  for target in "${targets[@]:first:2}"; do
+    fuzz_target "$target" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+  [ "$status" -eq 0 ] || exit 1
 done
