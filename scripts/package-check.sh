@@ -6,25 +6,53 @@
 # and the web page's zip twice each and checks that they too are the same
 # bytes, and that the Windows zip's text files have Windows line ends.
 #
-#   scripts/package-check.sh     (builds in build-package-a and -b)
+#   scripts/package-check.sh [DEB_BUILD WINDOWS_BUILD WEB_SITE]
+#
+# Builds in build-package-a and -b, build-package-windows-a and -b, and
+# build-package-web-a and -b. Given the three arguments, each first build
+# is one already made elsewhere: DEB_BUILD a release build of the program
+# with tests off, WINDOWS_BUILD a release build with the Windows toolchain,
+# WEB_SITE a site made by scripts/build-web.sh (its build is brought up to
+# date, packed, and compared with the fresh ones).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -eq 3 ]; then
+  deb_a=$1 windows_a=$2 web_a=$3
+  for built in "$deb_a/CMakeCache.txt" "$windows_a/CMakeCache.txt" "$web_a.build/CMakeCache.txt"; do
+    [ -e "$built" ] || { echo "package-check.sh: $built is missing: not built" >&2; exit 2; }
+  done
+elif [ $# -eq 0 ]; then
+  deb_a=build-package-a windows_a=build-package-windows-a web_a=build-package-web-a
+else
+  echo "usage: scripts/package-check.sh [DEB_BUILD WINDOWS_BUILD WEB_SITE]" >&2
+  exit 2
+fi
 
+# Configures and builds in DIR, unless it was given already built, and
+# packs with the cpack GENERATOR; any earlier package there is removed.
 build_package() {
-  rm -rf "$1"
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$1" -j2 >/dev/null
-  (cd "$1" && cpack -G DEB >/dev/null)
+  local dir=$1 generator=$2
+  shift 2
+  if [ "$#" -gt 0 ]; then
+    rm -rf "$dir"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j2 >/dev/null
+  rm -f "$dir"/studyloan_*.deb "$dir"/studyloan-*.zip
+  (cd "$dir" && cpack -G "$generator" >/dev/null)
 }
-build_package build-package-a
+if [ "$deb_a" = build-package-a ]; then
+  build_package build-package-a DEB -DSTUDYLOAN_BENCH=OFF
+else
+  build_package "$deb_a" DEB
+fi
 sleep 2 # another time, another directory: neither may show in the package
-build_package build-package-b
-package=$(echo build-package-a/studyloan_*.deb)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package-a/CMakeCache.txt)
-[ "$package" = "build-package-a/studyloan_${version}_$(dpkg --print-architecture).deb" ] ||
-  { echo "unexpected package name: $package" >&2; exit 1; }
-cmp "$package" build-package-b/"$(basename "$package")"
-echo "package: $package, the same bytes from two builds"
+build_package build-package-b DEB -DSTUDYLOAN_BENCH=OFF
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package-b/CMakeCache.txt)
+package=build-package-b/studyloan_${version}_$(dpkg --print-architecture).deb
+[ -e "$package" ] || { echo "package-check.sh: no $package" >&2; ls build-package-b >&2; exit 1; }
+cmp "$package" "$deb_a/$(basename "$package")"
+echo "package: $package, the same bytes from two builds ($deb_a and build-package-b)"
 dpkg-deb --info "$package" | sed -n '/Package:/,$p'
 
 work=$(mktemp -d)
@@ -78,19 +106,17 @@ lintian --fail-on error,warning "$package"
 echo "lintian: no errors or warnings"
 
 # The Windows zip: cross-built twice (needs g++-mingw-w64-x86-64-posix).
-build_windows_zip() {
-  rm -rf "$1"
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSTUDYLOAN_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake >/dev/null
-  cmake --build "$1" -j2 >/dev/null
-  (cd "$1" && cpack -G ZIP >/dev/null)
-}
-build_windows_zip build-package-windows-a
+windows=(-DSTUDYLOAN_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake)
+if [ "$windows_a" = build-package-windows-a ]; then
+  build_package build-package-windows-a ZIP "${windows[@]}"
+else
+  build_package "$windows_a" ZIP
+fi
 sleep 2
-build_windows_zip build-package-windows-b
+build_package build-package-windows-b ZIP "${windows[@]}"
 zip_name="studyloan-${version}-windows-x86_64.zip"
-cmp "build-package-windows-a/$zip_name" "build-package-windows-b/$zip_name"
-python3 - "build-package-windows-a/$zip_name" <<'PYTHON'
+cmp "$windows_a/$zip_name" "build-package-windows-b/$zip_name"
+python3 - "build-package-windows-b/$zip_name" <<'PYTHON'
 import sys
 import zipfile
 archive = zipfile.ZipFile(sys.argv[1])
@@ -100,17 +126,18 @@ for entry in archive.namelist():
         if text.count(b"\n") != text.count(b"\r\n"):
             sys.exit("%s in the Windows zip has line ends other than CR LF" % entry)
 PYTHON
-echo "Windows zip: $zip_name, the same bytes from two builds, text files with CR LF"
+echo "Windows zip: $zip_name, the same bytes from two builds ($windows_a and build-package-windows-b), text files with CR LF"
 
 # The web page's zip (needs the WebAssembly toolchain: clang, lld,
 # wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32).
-rm -rf build-package-web-a build-package-web-a.build build-package-web-b build-package-web-b.build
+[ "$web_a" != build-package-web-a ] || rm -rf build-package-web-a build-package-web-a.build
+rm -rf build-package-web-b build-package-web-b.build
 web_zip="studyloan-${version}-web.zip"
-scripts/build-web.sh build-package-web-a "build-package-web-a.build/$web_zip"
+scripts/build-web.sh "$web_a" "$web_a.build/$web_zip"
 sleep 2
 scripts/build-web.sh build-package-web-b "build-package-web-b.build/$web_zip"
-cmp "build-package-web-a.build/$web_zip" "build-package-web-b.build/$web_zip"
-wasm_gzipped=$(gzip -9n <build-package-web-a/studyloan.wasm | wc -c)
+cmp "$web_a.build/$web_zip" "build-package-web-b.build/$web_zip"
+wasm_gzipped=$(gzip -9n <build-package-web-b/studyloan.wasm | wc -c)
 [ "$wasm_gzipped" -le 153600 ] ||
   { echo "studyloan.wasm is $wasm_gzipped bytes gzipped, more than 150 KB" >&2; exit 1; }
-echo "web zip: $web_zip, the same bytes from two builds; studyloan.wasm $(wc -c <build-package-web-a/studyloan.wasm) bytes, $wasm_gzipped gzipped"
+echo "web zip: $web_zip, the same bytes from two builds ($web_a and build-package-web-b); studyloan.wasm $(wc -c <build-package-web-b/studyloan.wasm) bytes, $wasm_gzipped gzipped"
