@@ -6,9 +6,13 @@
 const cacheName = 'studyloan-@VERSION@';
 const files = ['./', @FILES@];
 
+// Every file from the network, never from the browser's HTTP cache: a
+// returning visitor's HTTP cache may still hold the previous version's
+// files under the same names.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(files))
+    .then((cache) => cache.addAll(files.map((file) => new Request(new URL(file, self.location.href),
+      { cache: 'reload' }))))
     .then(() => self.skipWaiting()));
 });
 
