@@ -188,6 +188,13 @@ function start(calculator) {
   // keeps; '' where the browser's languages chose it.
   let chosenLanguage = address.language === '' ? '' : words.code;
   const status = document.getElementById('status');
+  // The status is a live region: written again with the same text, a
+  // screen reader says it again, so only a new text is written.
+  const announce = (text) => {
+    if (status.textContent !== text) {
+      status.textContent = text;
+    }
+  };
   const chart = createChart();
   const messages = createFieldMessages();
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -221,15 +228,16 @@ function start(calculator) {
     const unfinished = answer.rows.length === 0 && shownOnce && figureErrors.length > 0
       && figureErrors.every((error) => error.unfinished);
     document.getElementById('output').classList.toggle('stale', unfinished);
+    document.getElementById('result-line').classList.toggle('stale', unfinished);
     document.getElementById('example').hidden = allNames.some((name) => texts[name].trim() !== '');
     if (unfinished) {
-      status.textContent = words.say('status.outOfDate');
+      announce(words.say('status.outOfDate'));
       status.classList.remove('visually-hidden');
       return;
     }
     const { rows } = answer;
     const complete = fieldNames.every((name) => texts[name].trim() !== '');
-    status.textContent = rows.length > 0 ? '' : words.say(complete ? 'status.allGood' : 'status.enter');
+    announce(rows.length > 0 ? '' : words.say(complete ? 'status.allGood' : 'status.enter'));
     document.getElementById('results').hidden = rows.length === 0;
     document.getElementById('actions').hidden = rows.length === 0;
     // Until there is an answer, its place under the fields says what is

@@ -101,7 +101,14 @@ export function studyYearsNote(yearsText, chosenYears, limits, { say }) {
   if (yearsText === '' || chosenYears !== 0) {
     return '';
   }
-  return say('note.studyYears', { text: yearsText, first: limits.firstStudyYears, count: limits.lastStudyYears });
+  return say('note.studyYears', { text: quoted(yearsText), first: limits.firstStudyYears, count: limits.lastStudyYears });
+}
+
+// A text as a message quotes it: cut short with "..." after 40 characters,
+// as the calculator's own messages quote the fields.
+function quoted(text) {
+  const characters = [...text];
+  return characters.length > 40 ? `${characters.slice(0, 40).join('')}...` : text;
 }
 
 // A length of study as it leads a line: "4 years of study".
@@ -137,7 +144,10 @@ export function summaryEntries(summary, clearing, clearInYears, limits, words) {
       ? [say('summary.lastPayment'), year, year]
       : [say('summary.repaymentEnd', { count: limit }), year, year]);
   }
-  if (clearing !== null) {
+  // A row not repaid already gives the payment that clears within the
+  // limit: asked for that many years, it is not said twice.
+  const saidAlready = summary.outcome !== 'repaid' && Number(clearInYears) === limit;
+  if (clearing !== null && !saidAlready) {
     const term = say('summary.paymentWithin', { count: clearInYears });
     entries.push(clearing.verdict ? [term, none, clearing.verdict] : [term, ...amount(clearing.payment)]);
   }

@@ -172,11 +172,12 @@ test('each download is byte for byte what the console writes as CSV, under a nam
 test('printing the worked example with its schedule takes at most two A4 pages, without the controls', onlyInFull, async () => {
   const page = await openPage('?rate=10&loan=10&payment=20&clear_in=10&years=4', 1280);
   await page.emulateMedia({ media: 'print' });
-  const shown = await page.evaluate(() => Object.fromEntries(['#figures', '#copy-link', '#chart-year', '#table button',
-    '#download-table', 'footer', '#print-figures', '#chart', '#schedule', '#summary-list', '#clear-in']
+  const shown = await page.evaluate(() => Object.fromEntries(['#figures', '#language', '#copy-link', '#chart-year',
+    '#table button', '#download-table', 'footer', '#print-figures', '#chart', '#schedule', '#summary-list', '#clear-in']
     .map((selector) => [selector, document.querySelector(selector).checkVisibility()])));
   assert.deepEqual(shown, {
     '#figures': false,
+    '#language': false,
     '#copy-link': false,
     '#chart-year': false,
     '#table button': true, // its length of study, as plain text
@@ -194,6 +195,10 @@ test('printing the worked example with its schedule takes at most two A4 pages, 
   const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
   const pages = pdf.match(/\/Type\s*\/Page\b/g).length;
   assert.ok(pages <= 2, `${pages} pages`);
+  // A long schedule's total is printed once, after its last year, not as
+  // a footer repeated on each page as if the schedule ended there.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#schedule tfoot')).display),
+    'table-row-group');
   await page.close();
 });
 

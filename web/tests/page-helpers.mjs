@@ -281,6 +281,7 @@ export async function pageState(page) {
     status: document.getElementById('status').textContent,
     tableShown: !document.getElementById('results').hidden,
     stale: document.getElementById('output').classList.contains('stale'),
+    answerStale: document.getElementById('result-line').classList.contains('stale'),
     firstDebt: document.querySelector('#table tbody td:nth-child(2)')?.textContent ?? '',
   }));
 }

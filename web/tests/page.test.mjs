@@ -358,8 +358,14 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   let state = await pageState(page);
   assert.equal(state.alerts[2], 'Control characters are not allowed: "2\\x070"');
   assert.equal(state.tableShown, false);
-  // The start of a number: the last tables stay, marked out of date.
+  // The start of a number: the last tables and the answer above them
+  // stay, marked out of date; the status says so once, not at each key.
   await page.fill('#payment', '20');
+  await page.evaluate(() => {
+    window.statusWrites = 0;
+    new MutationObserver((changes) => { window.statusWrites += changes.length; })
+      .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+  });
   for (const unfinished of ['-', '.', '1e', '2.5e-']) {
     await page.fill('#loan', unfinished);
     state = await pageState(page);
@@ -367,13 +373,16 @@ test('bad figures get their message and no table; an unfinished one keeps the la
     assert.equal(state.tableShown, true, unfinished);
     assert.equal(state.scheduleShown, true, unfinished);
     assert.equal(state.stale, true, unfinished);
+    assert.equal(state.answerStale, true, unfinished);
     assert.equal(state.firstDebt, '51.05');
     assert.equal(state.status, 'Out of date: the tables below are for the last complete figures.');
   }
+  assert.equal(await page.evaluate(() => window.statusWrites), 1, 'the status written once');
   await page.fill('#loan', '-1');
   state = await pageState(page);
   assert.equal(state.tableShown, false);
   assert.equal(state.stale, false);
+  assert.equal(state.answerStale, false);
   await page.fill('#loan', '100');
   state = await pageState(page);
   assert.equal(state.stale, false);

@@ -57,6 +57,13 @@ test('a length of study in the address that opens no schedule is explained', () 
   }
   assert.equal(studyYearsNote('', 0, limits, english), '');
   assert.equal(studyYearsNote('5', 5, limits, english), '');
+  // A long text is quoted as the fields' messages quote one: 40 characters
+  // (of any script), then "...".
+  for (const [years, shown] of [['1'.repeat(100000), `${'1'.repeat(40)}...`], ['٤'.repeat(41), `${'٤'.repeat(40)}...`],
+    ['٤'.repeat(40), '٤'.repeat(40)]]) {
+    assert.equal(studyYearsNote(years, 0, limits, english),
+      `No schedule for years=${shown} in the address: choose a length of study from 4 to 10 years in the table.`);
+  }
 });
 
 test('the summary of a row repaid, of a row not repaid, and its payment that clears it', () => {
@@ -216,4 +223,16 @@ test('plan B against plan A in one line, and its differences signed', () => {
     'Plan B, 4 years of study: not repaid in 50 years; under plan A, the debt is not repaid either.');
   assert.deepEqual(['-1.72', '1234.50', '0.00', '0.50', '-1', '3', '0'].map((text) => differenceText(text, english)),
     ['-1.72', '+1,234.50', '0.00', '+0.50', '-1', '+3', '0']);
+});
+
+test('a row not repaid asked to clear within the limit gives that payment once', () => {
+  // Rate 0, loan 1000, payment 1: 4000 owed, cleared within 50 years by 80.00.
+  const summary = { years: 4, outcome: 'aborted', debtLeft: '3950.00', payment50: '80.00', lastYear: 0 };
+  const clearing = { payment: '80.00', verdict: '' };
+  const terms = (clearInYears) => summaryEntries(summary, clearing, clearInYears, limits, english)
+    .map(([term, shown]) => `${term}: ${shown}`);
+  const within50 = terms('50').filter((entry) => entry.includes('80.00'));
+  assert.equal(within50.length, 1, within50.join('\n'));
+  // Within fewer years it is another payment, given beside it.
+  assert.equal(terms('10').length, terms('50').length + 1);
 });
