@@ -1,9 +1,9 @@
 #include "csv_batch.h"
 
 #include "csv_report.h"
+#include "fixed_point_facet.h"
 #include "loan_figures.h"
 #include "messages.h"
-#include "number_format.h"
 #include "number_reader.h"
 
 #include <istream>

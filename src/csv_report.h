@@ -1,8 +1,8 @@
 // The table, the schedule and the payments that clear as comma-separated
 // values, for scripts and for the page's downloads: one header line, then
 // one record per row or per year. Fields are numbers and
-// single words, so none needs quoting; records end with a line feed
-// end. Amounts have two decimals exactly as the table rounds them
+// single words, so none needs quoting; each record ends with a line
+// feed. Amounts have two decimals exactly as the table rounds them
 // (put_two_decimals). Each record is written to a stream, or appended to a
 // text (the page's module has no streams). Only writing: the batches that
 // read figures for it are in csv_batch.h.

@@ -90,6 +90,12 @@ char* put_shortest(char* out, double value)
 #endif
 }
 
+std::string shortest_text(double value)
+{
+    char text[max_shortest_length];
+    return {text, put_shortest(text, value)};
+}
+
 decimal_parse parse_decimal_by_strtod(const char* begin, const char* end,
                                       double& value)
 {

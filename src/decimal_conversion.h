@@ -8,6 +8,7 @@
 #define STUDYLOAN_DECIMAL_CONVERSION_H
 
 #include <cstddef>
+#include <string>
 
 // How reading [begin, end) as a decimal number went.
 enum class decimal_parse {
@@ -41,6 +42,9 @@ constexpr std::size_t max_shortest_length = 32;
 // scientific notation, whichever is shorter (fixed on a tie), as
 // std::to_chars does with no format; returns the end.
 char* put_shortest(char* out, double value);
+
+// The same as a text.
+std::string shortest_text(double value);
 
 // The same three with the C library alone: what the functions above use
 // where the standard library has no charconv for doubles, and what the

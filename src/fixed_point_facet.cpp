@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iomanip>
+#include <ostream>
 
 namespace {
 
@@ -95,4 +97,11 @@ std::locale fast_fixed_point_locale()
 {
     // The locale owns the facet and deletes it with its last copy.
     return std::locale(std::locale::classic(), new fixed_point_num_put);
+}
+
+void set_number_format(std::ostream& output)
+{
+    output.imbue(fast_fixed_point_locale());
+    output << std::setprecision(2)
+           << std::setiosflags(std::ios::fixed | std::ios::showpoint);
 }

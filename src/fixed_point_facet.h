@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <ios>
+#include <iosfwd>
 #include <locale>
 
 // A facet has to be a class: the standard library calls it through virtual
@@ -31,5 +32,10 @@ class fixed_point_num_put : public std::num_put<char> {
 
 // The classic "C" locale with fixed-point doubles formatted by the facet.
 std::locale fast_fixed_point_locale();
+
+// Sets a stream's fixed two-decimal number format, once before the first
+// number (the dialogue, the tables, the schedules, CSV): the classic "C"
+// locale with the facet.
+void set_number_format(std::ostream& output);
 
 #endif

@@ -6,12 +6,8 @@ loan_figures_reading read_loan_figures(const loan_figure_texts& texts)
                                  read_number_text(texts.loan),
                                  read_number_text(texts.payment),
                                  false,
-                                 false,
                                  {0.0, 0.0, 0.0}};
-    reading.all_numbers = reading.rate.status == read_status::number &&
-                          reading.loan.status == read_status::number &&
-                          reading.payment.status == read_status::number;
-    if (reading.all_numbers) {
+    if (first_failed_read(reading) == nullptr) {
         reading.figures = {reading.rate.value, reading.loan.value,
                            reading.payment.value};
         reading.negative_rate = reading.rate.value < 0.0;

@@ -1,5 +1,5 @@
 // The three figures of a loan, read from their texts (command-line
-// arguments, the web page's fields) as the dialogue reads its numbers, and
+// arguments, a batch's fields) as the dialogue reads its numbers, and
 // the rule by which a rate read in the dialogue carries it on.
 #ifndef STUDYLOAN_LOAN_FIGURES_H
 #define STUDYLOAN_LOAN_FIGURES_H
@@ -22,13 +22,12 @@ struct loan_figure_texts {
 };
 
 // How reading the three texts went: each text's read, and the figures
-// when all three are numbers. A table needs all three good and a rate that
-// is not negative.
+// when all three are numbers (first_failed_read gives null). A table needs
+// all three good and a rate that is not negative.
 struct loan_figures_reading {
     read_result rate;
     read_result loan;
     read_result payment;
-    bool all_numbers;
     bool negative_rate; // all three numbers, but the rate below zero
     loan_figures figures;
 };

@@ -1,7 +1,6 @@
 #include "number_format.h"
 
 #include "decimal_conversion.h"
-#include "fixed_point_facet.h"
 #include "soft_float_primitives.h"
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iomanip>
-#include <ostream>
 
 namespace {
 
@@ -73,13 +70,6 @@ std::uint64_t whole_hundredths(double magnitude)
 }
 
 } // namespace
-
-void set_number_format(std::ostream& output)
-{
-    output.imbue(fast_fixed_point_locale());
-    output << std::setprecision(2)
-           << std::setiosflags(std::ios::fixed | std::ios::showpoint);
-}
 
 char* put_two_decimals(char* out, double value)
 {

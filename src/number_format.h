@@ -1,16 +1,11 @@
-// How the program writes numbers: amounts with two decimals and whole
-// numbers as text, and the stream format that writes them the same way
-// (the dialogue, the tables, the schedules, CSV). The page's module uses
-// the text functions alone.
+// How the program writes numbers as text: amounts with two decimals and
+// whole numbers. The streams write them the same way through the
+// fixed-point facet (fixed_point_facet.h); the page's module uses these
+// functions alone.
 #ifndef STUDYLOAN_NUMBER_FORMAT_H
 #define STUDYLOAN_NUMBER_FORMAT_H
 
 #include <cstddef>
-#include <iosfwd>
-
-// Sets a stream's fixed two-decimal number format, once before the first
-// number: the classic "C" locale with the fast fixed-point facet.
-void set_number_format(std::ostream& output);
 
 // The longest text of a double with two decimals: a sign, 309 digits, the
 // point and two decimals.

@@ -325,3 +325,25 @@ repayment_schedule compute_schedule(double interest_rate, double loan_amount,
         stored_difference(schedule.result.total_payments, total_borrowed);
     return schedule;
 }
+
+clearing_schedule compute_clearing_schedule(double interest_rate,
+                                            double loan_amount, int study_years,
+                                            int clear_in_years)
+{
+    const clearing_payment found = payment_to_clear(
+        interest_rate,
+        accumulate_graduation_debt(interest_rate, loan_amount, study_years),
+        clear_in_years);
+    clearing_schedule clearing{found.found, found.payment, {}};
+    if (found.found) {
+        clearing.schedule = compute_schedule(interest_rate, loan_amount,
+                                             found.payment, study_years);
+    }
+    return clearing;
+}
+
+bool is_steady(const repayment_result& result, double graduation_debt)
+{
+    return result.outcome == repayment_outcome::growing &&
+           result.debt == graduation_debt;
+}

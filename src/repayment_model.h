@@ -102,12 +102,6 @@ constexpr bool is_clearing_years(int years)
     return years >= 1 && years <= max_payment_years;
 }
 
-// Whether a table has a row, and a schedule, for this many study years.
-constexpr bool is_table_study_years(int study_years)
-{
-    return study_years >= first_study_years && study_years <= last_study_years;
-}
-
 // One year of a schedule, with the amounts as the model stores them.
 struct schedule_year {
     int year; // counted from 1, the first study year
@@ -134,5 +128,23 @@ struct repayment_schedule {
 // the nearest of those).
 repayment_schedule compute_schedule(double interest_rate, double loan_amount,
                                     double payment_amount, int study_years);
+
+// The schedule of the row for study_years at the payment that clears it
+// within clear_in_years (as payment_to_clear finds it); none where no
+// payment of whole cents does.
+struct clearing_schedule {
+    bool found;
+    double payment;
+    repayment_schedule schedule; // at `payment`, when found
+};
+
+clearing_schedule compute_clearing_schedule(double interest_rate,
+                                            double loan_amount, int study_years,
+                                            int clear_in_years);
+
+// Whether a debt that is not repaid stays where it was: the payment meets
+// each year's interest exactly, so the debt neither falls nor grows. The
+// run's outcome calls it growing, as the console words it.
+bool is_steady(const repayment_result& result, double graduation_debt);
 
 #endif

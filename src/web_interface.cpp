@@ -2,16 +2,13 @@
 
 #include "csv_report.h"
 #include "decimal_conversion.h"
-#include "figure_reading.h"
 #include "messages.h"
 #include "number_format.h"
-#include "number_text.h"
+#include "page_fields.h"
 #include "repayment_model.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -22,197 +19,11 @@ std::string two_decimals(double value)
     return {text, put_two_decimals(text, value)};
 }
 
-std::string shortest(double value)
-{
-    char text[max_shortest_length];
-    return {text, put_shortest(text, value)};
-}
-
-// A figure's shortest form without an exponent where one is short enough
-// to read (1e+09 -> 1000000000, 2.5e-05 -> 0.000025), as the address holds
-// it.
-std::string plain_form(double value)
-{
-    std::string text = shortest(value);
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos) {
-        return text;
-    }
-    const long exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
-    if (exponent < -20 || exponent > 20) {
-        return text;
-    }
-    const std::size_t sign = text[0] == '-' ? 1 : 0;
-    std::string digits;
-    long point = 0; // digits before the decimal point
-    bool after_point = false;
-    for (std::size_t i = sign; i < e; ++i) {
-        if (text[i] == '.') {
-            after_point = true;
-            continue;
-        }
-        digits += text[i];
-        point += after_point ? 0 : 1;
-    }
-    point += exponent;
-    std::string plain = text.substr(0, sign);
-    if (point <= 0) {
-        plain +=
-            "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    } else if (static_cast<std::size_t>(point) >= digits.size()) {
-        plain +=
-            digits +
-            std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-    } else {
-        plain += digits.substr(0, static_cast<std::size_t>(point)) + "." +
-                 digits.substr(static_cast<std::size_t>(point));
-    }
-    return plain;
-}
-
-// How one figure's field reads on the page: its number, or the message
-// that says what is wrong with it, as the page words it: its code, the
-// text as typed (shown safely) and the range the field takes.
-struct field_reading {
-    double value;
-    std::string problem; // empty when the figure is good
-    bool unfinished;
-    bool noted; // the page says how it read the text
-};
-
-// A figure's field: its name, what it may carry, its limit, and the bit
-// that says its text is the address's.
-struct field_rule {
-    const char* field;
-    figure_kind kind;
-    double limit;
-    unsigned from_address;
-};
-
-const field_rule rate_rule{"rate", figure_kind::rate, page_max_rate,
-                           rate_from_address};
-const field_rule loan_rule{"loan", figure_kind::amount, page_max_amount,
-                           loan_from_address};
-const field_rule payment_rule{"payment", figure_kind::amount, page_max_amount,
-                              payment_from_address};
-const field_rule rate_b_rule{"rate_b", figure_kind::rate, page_max_rate,
-                             rate_b_from_address};
-const field_rule loan_b_rule{"loan_b", figure_kind::amount, page_max_amount,
-                             loan_b_from_address};
-const field_rule payment_b_rule{"payment_b", figure_kind::amount,
-                                page_max_amount, payment_b_from_address};
-
-// A message's fields: its code, the text as typed, the field's range.
-std::string problem_of(const char* code, const std::string& text, long long low,
-                       long long high)
-{
-    return std::string(code) + "\t" + shown_characters(text) + "\t" +
-           std::to_string(low) + "\t" + std::to_string(high);
-}
-
-figure_source source_of(const page_texts& texts, unsigned bit)
-{
-    return (texts.from_address & bit) != 0 ? figure_source::address
-                                           : figure_source::typed;
-}
-
-// The page's rules for a figure: a number as the reader writes it or in
-// the plain form, without control characters, from 0 to its limit.
-field_reading read_field(const std::string& text, const page_texts& texts,
-                         const field_rule& rule)
-{
-    const auto limit = static_cast<long long>(rule.limit);
-    if (has_control_character(text)) {
-        return {0.0, problem_of("control_characters", text, 0, limit), false,
-                false};
-    }
-    figure_reading read = read_figure(text, texts.marks, rule.kind,
-                                      source_of(texts, rule.from_address));
-    // A mark that could group digits or be a decimal mark is read as the
-    // one the field can take: a rate of 3.125 in French is no 3125.
-    if (read.status == read_status::number && read.value > rule.limit &&
-        read.has_other && read.other >= 0.0 && read.other <= rule.limit) {
-        read.value = read.other;
-    }
-    if (read.status == read_status::not_a_number) {
-        return {0.0, problem_of("not_a_number", text, 0, limit),
-                read.unfinished, false};
-    }
-    if (read.value < 0.0) {
-        return {0.0, problem_of("negative", text, 0, limit), false, false};
-    }
-    if (read.status == read_status::out_of_range || read.value > rule.limit) {
-        return {0.0, problem_of("above_limit", text, 0, limit), false, false};
-    }
-    return {read.value, "", false, read.noted};
-}
-
-// An optional whole-number field: its name, its range, and the bit that
-// says its text is the address's.
-struct whole_field_rule {
-    const char* field;
-    int first;
-    int last;
-    unsigned from_address;
-};
-
-const whole_field_rule clear_in_rule{"clear_in", 1, max_payment_years,
-                                     clear_in_from_address};
-static_assert(is_clearing_years(1) && is_clearing_years(max_payment_years) &&
-                  !is_clearing_years(0) &&
-                  !is_clearing_years(max_payment_years + 1),
-              "the page asks for the years the model searches");
-const whole_field_rule start_rule{"start", page_first_calendar_year,
-                                  page_last_calendar_year, start_from_address};
-
-// An optional whole number in its range, in any form the figures take
-// (" 10", "+10", "1e1"), with its line; 0 for an empty text or one that is
-// no good.
-int read_whole_field(const std::string& text, const page_texts& texts,
-                     const whole_field_rule& rule, std::string& lines)
-{
-    if (text.empty()) {
-        return 0;
-    }
-    if (!has_control_character(text)) {
-        const figure_reading read =
-            read_figure(text, texts.marks, figure_kind::whole,
-                        source_of(texts, rule.from_address));
-        // Whole, and small enough to be an int, before it is made one.
-        if (read.status == read_status::number && read.value >= rule.first &&
-            read.value <= rule.last &&
-            read.value == static_cast<double>(static_cast<int>(read.value))) {
-            const int value = static_cast<int>(read.value);
-            lines += std::string("figure\t") + rule.field + "\t" +
-                     std::to_string(value) + "\n";
-            return value;
-        }
-    }
-    lines += std::string("error\t") + rule.field + "\t" +
-             problem_of("not_whole_in_range", text, rule.first, rule.last) +
-             "\n";
-    return 0;
-}
-
-void add_reading(std::string& lines, const char* field,
-                 const field_reading& reading)
-{
-    if (!reading.problem.empty()) {
-        lines += std::string("error\t") + field + "\t" + reading.problem +
-                 (reading.unfinished ? "\tunfinished\n" : "\n");
-        return;
-    }
-    lines += std::string("figure\t") + field + "\t" +
-             plain_form(reading.value) + (reading.noted ? "\tdiffer\n" : "\n");
-}
-
-// The outcome as the page words it: a debt that the console calls growing
-// but that ended where it started is steady.
+// The outcome as the page words it: a steady debt apart from a growing one.
 const char* page_outcome_name(const repayment_result& result,
                               double graduation_debt)
 {
-    if (result.outcome == repayment_outcome::growing &&
-        result.debt == graduation_debt) {
+    if (is_steady(result, graduation_debt)) {
         return "steady";
     }
     return outcome_name(result.outcome);
@@ -284,7 +95,8 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
                  phase_name(year.phase) + "\t" +
                  (study ? two_decimals(year.borrowed) + "\t\t"
                         : "\t" + two_decimals(year.paid) + "\t") +
-                 two_decimals(year.debt) + "\t" + shortest(year.debt) + "\t" +
+                 two_decimals(year.debt) + "\t" + shortest_text(year.debt) +
+                 "\t" +
                  (first_year != 0 ? std::to_string(first_year + year.year - 1)
                                   : std::string()) +
                  "\n";
@@ -316,85 +128,6 @@ void add_clearing_rows(std::string& lines, double interest_rate,
             lines += no_clearing_payment_text() + "\n";
         }
     }
-}
-
-} // namespace
-
-namespace {
-
-// The page's figures as read from its texts, with the lines that say how
-// each was read (its message, or its plain form).
-struct page_figures {
-    field_reading rate;
-    field_reading loan;
-    field_reading payment;
-    int clearing_years; // 0 when none was asked for, or it is no good
-    int first_year;     // the calendar year of the first study year, or 0
-    int study_years;    // 0 when the text is none of the table's
-    bool plan_b;        // whether any of plan B's figures was given
-    field_reading rate_b;
-    field_reading loan_b;
-    field_reading payment_b;
-    std::string lines;
-};
-
-page_figures read_page_figures(const page_texts& given)
-{
-    // Marks a language could not have fall back to the plain form's (a
-    // control character in one would break the answer's lines), and group
-    // sizes to threes.
-    page_texts texts = given;
-    number_marks& marks = texts.marks;
-    if (marks.decimal.empty() || has_control_character(marks.decimal) ||
-        has_control_character(marks.group)) {
-        marks = plain_marks();
-    }
-    for (int* size : {&marks.last_group, &marks.other_groups}) {
-        *size = *size >= 1 && *size <= 9 ? *size : 3;
-    }
-    page_figures figures{read_field(texts.rate, texts, rate_rule),
-                         read_field(texts.loan, texts, loan_rule),
-                         read_field(texts.payment, texts, payment_rule),
-                         0,
-                         0,
-                         0,
-                         !(texts.rate_b.empty() && texts.loan_b.empty() &&
-                           texts.payment_b.empty()),
-                         read_field(texts.rate_b, texts, rate_b_rule),
-                         read_field(texts.loan_b, texts, loan_b_rule),
-                         read_field(texts.payment_b, texts, payment_b_rule),
-                         {}};
-    add_reading(figures.lines, rate_rule.field, figures.rate);
-    add_reading(figures.lines, loan_rule.field, figures.loan);
-    add_reading(figures.lines, payment_rule.field, figures.payment);
-    if (figures.plan_b) {
-        add_reading(figures.lines, rate_b_rule.field, figures.rate_b);
-        add_reading(figures.lines, loan_b_rule.field, figures.loan_b);
-        add_reading(figures.lines, payment_b_rule.field, figures.payment_b);
-    }
-    figures.clearing_years =
-        read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
-    figures.first_year =
-        read_whole_field(texts.start, texts, start_rule, figures.lines);
-    figures.study_years = read_whole_number_text(
-        texts.study_years, first_study_years, last_study_years);
-    return figures;
-}
-
-bool has_rate_and_loan(const page_figures& figures)
-{
-    return figures.rate.problem.empty() && figures.loan.problem.empty();
-}
-
-bool has_table(const page_figures& figures)
-{
-    return has_rate_and_loan(figures) && figures.payment.problem.empty();
-}
-
-bool has_plan_b(const page_figures& figures)
-{
-    return figures.plan_b && figures.rate_b.problem.empty() &&
-           figures.loan_b.problem.empty() && figures.payment_b.problem.empty();
 }
 
 // An amount's text in whole cents ("-12.34" -> -1234): the cents it shows.

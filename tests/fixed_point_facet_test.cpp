@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iomanip>
 #include <limits>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -268,6 +269,17 @@ TEST(FixedPointFacet, IntegersMatchTheStandardStream)
         return text.str();
     };
     expect_same_as_the_stream(50, make, write, describe);
+}
+
+// The number format carries the fast facet: without it every text would
+// still be right, only several times slower to write.
+TEST(FixedPointFacet, NumberFormatUsesTheFastFacet)
+{
+    std::ostringstream output;
+    set_number_format(output);
+    const std::num_put<char>& facet =
+        std::use_facet<std::num_put<char>>(output.getloc());
+    EXPECT_NE(dynamic_cast<const fixed_point_num_put*>(&facet), nullptr);
 }
 
 } // namespace

@@ -29,7 +29,6 @@ TEST(LoanFigures, ReadsAllThreeAndFindsTheFirstBadOne)
     for (const figures_case& c : cases) {
         const loan_figures_reading reading = read_loan_figures(c.texts);
         SCOPED_TRACE(c.texts.rate + " " + c.texts.loan + " " + c.texts.payment);
-        EXPECT_EQ(reading.all_numbers, c.all_numbers);
         EXPECT_EQ(reading.negative_rate, c.negative_rate);
         const read_result* failed = first_failed_read(reading);
         EXPECT_EQ(failed == nullptr, c.all_numbers);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -637,6 +639,51 @@ TEST(RepaymentModel, PaymentToClearIsTheSmallest)
         }
     }
     EXPECT_EQ(windows, 10000);
+}
+
+// The schedule at the clearing payment, by hand at rate 0: 4 years of 10
+// borrowed owe 40. Within 4 years, 10.00 a year; within 3, 13.33 x 3 =
+// 39.99 falls short, so 13.34, 13.34 and a last 13.32. A debt too large to
+// count in cents has no such payment.
+TEST(RepaymentModel, ScheduleAtTheClearingPayment)
+{
+    struct clearing_case {
+        int clear_in_years;
+        double payment;
+        std::vector<double> paid;
+    } const cases[] = {
+        {4, 10.0, {10.0, 10.0, 10.0, 10.0}},
+        {3, 13.34, {13.34, 13.34, 13.32}},
+    };
+    for (const clearing_case& c : cases) {
+        const clearing_schedule found =
+            compute_clearing_schedule(0, 10, 4, c.clear_in_years);
+        SCOPED_TRACE(c.clear_in_years);
+        ASSERT_TRUE(found.found);
+        EXPECT_EQ(found.payment, c.payment);
+        const repayment_schedule& schedule = found.schedule;
+        EXPECT_EQ(schedule.result.outcome, repayment_outcome::repaid);
+        EXPECT_EQ(schedule.result.total_payments, 40.0);
+        ASSERT_EQ(schedule.year_count, 4 + static_cast<int>(c.paid.size()));
+        for (std::size_t i = 0; i < c.paid.size(); ++i) {
+            EXPECT_EQ(schedule.years[4 + i].paid, c.paid[i]);
+        }
+    }
+    EXPECT_FALSE(compute_clearing_schedule(0, 1e300, 4, 10).found);
+}
+
+// A payment that meets each year's interest leaves the debt where it was:
+// steady, not growing. At rate 0 a payment of 0 leaves 40 owed for ever;
+// at rate 10, loan 100 and payment 5 the debt grows from 510.51.
+TEST(RepaymentModel, ASteadyDebtIsNotAGrowingOne)
+{
+    const table_row steady = compute_row(0, 10, 0, 4);
+    EXPECT_TRUE(is_steady(steady.result, steady.graduation_debt));
+    const table_row growing = compute_row(10, 100, 5, 4);
+    EXPECT_EQ(growing.result.outcome, repayment_outcome::growing);
+    EXPECT_FALSE(is_steady(growing.result, growing.graduation_debt));
+    const table_row repaid = compute_row(10, 10, 20, 4);
+    EXPECT_FALSE(is_steady(repaid.result, repaid.graduation_debt));
 }
 
 } // namespace

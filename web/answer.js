@@ -4,8 +4,8 @@
 export const fieldNames = ['rate', 'loan', 'payment'];
 // The optional fields: the years within which the debt is to be cleared,
 // and the calendar year of the first year of study.
-export const clearInName = 'clear_in';
-export const startName = 'start';
+const clearInName = 'clear_in';
+const startName = 'start';
 // Plan B's figures, to compare with plan A's (the three above).
 export const planBNames = ['rate_b', 'loan_b', 'payment_b'];
 export const allNames = [...fieldNames, clearInName, startName, ...planBNames];

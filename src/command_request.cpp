@@ -1,0 +1,146 @@
+#include "command_request.h"
+
+#include "number_text.h"
+#include "repayment_model.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+command_request misuse(const std::string& problem)
+{
+    command_request request;
+    request.action = command_action::misuse;
+    request.problem = problem;
+    return request;
+}
+
+// A figure may be negative: a word of a minus sign and a digit or a point
+// is a figure, not an option.
+bool is_option(const std::string& argument)
+{
+    if (argument.size() < 2 || argument[0] != '-') {
+        return false;
+    }
+    const char next = argument[1];
+    return !(next == '.' || (next >= '0' && next <= '9'));
+}
+
+// What an option that takes a number of years counts, and its range.
+struct years_option {
+    const char* name; // "--schedule"
+    const char* what; // "study years"
+    int first;
+    int last;
+};
+
+const years_option schedule_option{"--schedule", "study years",
+                                   first_study_years, last_study_years};
+const years_option clear_in_option{"--clear-in", "years", 1, max_payment_years};
+
+bool names_option(const std::string& argument, const years_option& option)
+{
+    const std::string name = option.name;
+    return argument == name || argument.rfind(name + "=", 0) == 0;
+}
+
+// OPTION YEARS or OPTION=YEARS at argv[i]; takes the next argument for the
+// first form. Sets `years`; returns the problem, or "".
+std::string read_years_option(int argc, const char* const argv[], int& i,
+                              const years_option& option, int& years)
+{
+    const std::string name = option.name;
+    const std::string argument = argv[i];
+    std::string text;
+    if (argument.size() > name.size()) {
+        text = argument.substr(name.size() + 1); // after the '='
+    } else if (i + 1 < argc) {
+        text = argv[++i];
+    } else {
+        return "option \"" + name + "\" needs the number of " + option.what;
+    }
+    years = read_whole_number_text(text, option.first, option.last);
+    if (years == 0) {
+        return std::string(option.what) + " for \"" + name +
+               "\" must be a whole number from " +
+               std::to_string(option.first) + " to " +
+               std::to_string(option.last) + ": \"" + quoted_text(text) + "\"";
+    }
+    return {};
+}
+
+// An option given twice would leave one of its values unused: which one
+// counts is no guess to make for the user.
+std::string repeated_option_problem(const std::string& name)
+{
+    return "option \"" + name + "\" given more than once";
+}
+
+} // namespace
+
+command_request parse_command_line(int argc, const char* const argv[])
+{
+    command_request request;
+    bool options_ended = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (options_ended || !is_option(argument)) {
+            request.figures.push_back(argument);
+        } else if (argument == "--") {
+            options_ended = true;
+        } else if (argument == "--help" || argument == "-h") {
+            request.action = command_action::help;
+            return request;
+        } else if (argument == "--version") {
+            request.action = command_action::version;
+            return request;
+        } else if (argument == "--csv") {
+            if (request.csv) {
+                return misuse(repeated_option_problem("--csv"));
+            }
+            request.csv = true;
+        } else if (names_option(argument, schedule_option) ||
+                   names_option(argument, clear_in_option)) {
+            const years_option& option = names_option(argument, schedule_option)
+                                             ? schedule_option
+                                             : clear_in_option;
+            int& years = &option == &schedule_option ? request.schedule_years
+                                                     : request.clear_in_years;
+            if (years != 0) {
+                return misuse(repeated_option_problem(option.name));
+            }
+            const std::string problem =
+                read_years_option(argc, argv, i, option, years);
+            if (!problem.empty()) {
+                return misuse(problem);
+            }
+        } else {
+            return misuse("unknown option \"" + quoted_text(argument) + "\"");
+        }
+    }
+
+    // With --clear-in the payment is what is looked for.
+    const bool clearing = request.clear_in_years != 0;
+    const std::size_t needed = clearing ? 2 : 3;
+    const std::string names = clearing ? "RATE LOAN" : "RATE LOAN PAYMENT";
+    const std::size_t given = request.figures.size();
+    if (given == 0 && request.schedule_years != 0) {
+        return misuse("option \"--schedule\" needs the figures " + names);
+    }
+    if (given == 0 && clearing && !request.csv) {
+        return misuse("option \"--clear-in\" needs the figures " + names);
+    }
+    if (given == 0) {
+        request.action =
+            request.csv ? command_action::csv_batch : command_action::dialogue;
+        return request;
+    }
+    if (given != needed) {
+        return misuse(std::string(given < needed ? "too few" : "too many") +
+                      " figures: " + std::to_string(given) + " given, " +
+                      std::to_string(needed) + " needed (" + names + ")");
+    }
+    request.action = command_action::figures;
+    return request;
+}
