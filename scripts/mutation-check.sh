@@ -7,7 +7,7 @@
 #
 #   scripts/mutation-check.sh BASE [FILE...]
 #
-# The page's WebAssembly entry point (src/web_main.cpp), built only by the
+# The page's WebAssembly entry point (src/page/web_main.cpp), built only by the
 # WebAssembly toolchain, is left to the browser tests.
 #
 # Mutations: a comparison or boundary operator (< <= > >= == !=), && and
@@ -59,7 +59,7 @@ for raw in diff.splitlines():
         line_number += 1
 # The WebAssembly module's entry point is not built here; the browser tests
 # cover it.
-changed.pop("src/web_main.cpp", None)
+changed.pop("src/page/web_main.cpp", None)
 if only:
     changed = {p: l for p, l in changed.items() if p in only}
 
