@@ -20,7 +20,8 @@ cd "$(dirname "$0")/.."
 [ $# -ge 1 ] || { echo "usage: scripts/mutation-check.sh BASE [FILE...]" >&2; exit 2; }
 git rev-parse --verify -q "$1^{commit}" >/dev/null || { echo "mutation-check: no commit $1" >&2; exit 2; }
 echo "mutation-check: configuring build-mutation/"
-cmake -S . -B build-mutation -DCMAKE_BUILD_TYPE=Release -DSTUDYLOAN_BENCH=OFF >/dev/null
+cmake -S . -B build-mutation -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+  -DSTUDYLOAN_PAGE_TESTS=OFF -DSTUDYLOAN_BENCH=OFF >/dev/null
 exec python3 - "$@" <<'PYTHON'
 import os, re, signal, subprocess, sys, time
 
@@ -110,19 +111,22 @@ def mutants(line):
             add(m.start(), m.end(), other, f"{word} -> {other}")
     return found
 
+# The GoogleTest sources, tests/LAYER/NAME_test.cpp, each the program NAME.
+test_sources = sorted(os.path.join(folder, name) for folder, _, names in os.walk("tests")
+                      for name in names if name.endswith("_test.cpp"))
+
 def covering_tests(path):
     stem = os.path.splitext(os.path.basename(path))[0]
     header = stem + ".h"
     tests = set()
-    for name in sorted(os.listdir("tests")):
-        if not name.endswith("_test.cpp"):
-            continue
-        source = open(os.path.join("tests", name), encoding="utf-8").read()
+    for test_source in test_sources:
+        name = os.path.basename(test_source)
+        source = open(test_source, encoding="utf-8").read()
         if name == stem + "_test.cpp" or f'#include "{header}"' in source:
             tests.add(name[:-4])
     return sorted(tests)
 
-test_targets = sorted(n[:-4] for n in os.listdir("tests") if n.endswith("_test.cpp"))
+test_targets = sorted(os.path.basename(n)[:-4] for n in test_sources)
 print("mutation-check: building the program and the tests once")
 if run(f"cmake --build {build} -j2 --target studyloan fclose_fails {' '.join(test_targets)}", 3600) != 0:
     sys.exit("mutation-check: the unmutated build fails")
