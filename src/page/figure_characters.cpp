@@ -198,3 +198,14 @@ bool has_control_character(const std::string& text)
     }
     return false;
 }
+
+std::string trimmed(std::string text)
+{
+    while (!text.empty() && is_space_character(character_at(text, 0).code)) {
+        text.erase(0, character_at(text, 0).length);
+    }
+    while (!text.empty() && is_space_character(last_character(text).code)) {
+        text.erase(text.size() - last_character(text).length);
+    }
+    return text;
+}

@@ -45,4 +45,7 @@ std::string shown_characters(const std::string& text);
 // Whether a text holds a control character: C0, DEL or C1.
 bool has_control_character(const std::string& text);
 
+// The text without the spaces (of any kind) around it.
+std::string trimmed(std::string text);
+
 #endif

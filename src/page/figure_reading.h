@@ -27,6 +27,7 @@
 #define STUDYLOAN_FIGURE_READING_H
 
 #include "figure_characters.h"
+#include "figure_decoration.h"
 #include "number_text.h"
 
 #include <string>
@@ -43,13 +44,6 @@ struct number_marks {
 
 // The plain form's marks: a decimal point and no grouping.
 number_marks plain_marks();
-
-// What a figure may carry beside its number.
-enum class figure_kind {
-    rate,   // a % before or after
-    amount, // a currency before or after, ",-" after a whole amount
-    whole,  // nothing
-};
 
 enum class figure_source { typed, address };
 
