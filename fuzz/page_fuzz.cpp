@@ -3,6 +3,7 @@
 // of the documented kinds with its documented fields, every amount in the
 // console's two-decimal text, and the answer bounded.
 #include "fuzz_checks.h"
+#include "page_contract.h"
 #include "web_interface.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,9 @@ bool is_whole(const std::string& text, int first, int last)
 
 bool is_field(const std::string& name)
 {
-    return name == "rate" || name == "loan" || name == "payment" ||
-           name == "clear_in" || name == "start" || name == "rate_b" ||
-           name == "loan_b" || name == "payment_b";
+    return std::any_of(
+        std::begin(page_field_table), std::end(page_field_table),
+        [&name](const page_field& field) { return name == field.name; });
 }
 
 bool is_problem(const std::string& code)
@@ -186,14 +188,20 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                    : years.empty() && f[11].empty() && f[12].empty(),
               "the differences where both repay", detail);
     } else if (kind == "clear") {
-        check((n == 6 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
-               is_amount(f[3]) && is_whole(f[4], 0, 50) && is_amount(f[5])) ||
-                  (n == 4 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
-                   !f[3].empty()),
-              "clear YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL, or TEXT", detail);
+        check(
+            (n == 6 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
+             is_amount(f[3]) && is_whole(f[4], 0, 50) && is_amount(f[5])) ||
+                (n == 7 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
+                 f[3].empty() && f[4].empty() && f[5].empty() && !f[6].empty()),
+            "clear YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL, or VERDICT", detail);
     } else {
         fail("a documented kind of line", detail);
     }
+    // Every line is a record of the contract, with no more fields than it
+    // has columns.
+    const page_record* record = record_of(kind);
+    check(record != nullptr && n - 1 <= column_count(*record),
+          "a record of the contract, within its columns", detail);
 }
 
 int int_from(const std::uint8_t* bytes)

@@ -36,7 +36,7 @@ env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web |
 
 # The script: the page's controller, then the modules it imports, each
 # preloaded by the page.
-modules=(studyloan.js address.js answer.js calculator.js catalogue-de.js catalogue-en.js catalogue-es.js
+modules=(studyloan.js address.js answer.js calculator.js contract.js catalogue-de.js catalogue-en.js catalogue-es.js
          catalogue-fr.js chart.js chart-scale.js downloads.js elements.js language.js numbers.js
          tables.js words.js)
 static=(index.html "${modules[@]}" style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)

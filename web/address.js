@@ -1,38 +1,44 @@
-// The page's address: the figures as texts (rate, loan, payment, clear_in,
-// start, rate_b, loan_b, payment_b), the chosen length of study (years)
+// The page's address: the figures as texts (the calculator's fields, by
+// their names: rate=, loan=, ...), the chosen length of study (years)
 // and the page's language (lang), so that a link opens as it was shared. It always holds what the page
 // shows: a figure that was read, in its plain form (loan=1000, whatever
 // the language it was typed in), so that a link means the same figures in
 // every language; a text the page did not take, as it stands, so that the
 // link shows the same message.
-import { allNames, fieldNames } from './answer.js';
 
-// The texts of an address's query: { texts: { name: text }, years,
-// language } (language '' where the address names none).
-export function readAddress(search) {
+// The language an address names; '' where it names none.
+export function addressLanguage(search) {
+  return new URLSearchParams(search).get('lang') ?? '';
+}
+
+// The texts of an address's query for the fields named ({ all } of the
+// contract's names): { texts: { name: text }, years, language } (language
+// '' where the address names none).
+export function readAddress(search, { all }) {
   const parameters = new URLSearchParams(search);
   const texts = {};
-  for (const name of allNames) {
+  for (const name of all) {
     const value = parameters.get(name);
     if (value !== null) {
       texts[name] = value;
     }
   }
-  return { texts, years: parameters.get('years') ?? '', language: parameters.get('lang') ?? '' };
+  return { texts, years: parameters.get('years') ?? '', language: addressLanguage(search) };
 }
 
 // The query for the page's state: each field's text as the page read it
 // (texts), which of them still hold the address's text (fromAddress), the
 // plain forms of the figures read (figures, from the answer), the years
-// text and the language's code. The three figures always stand in it; the
-// others when they are not empty.
-export function addressFor({ texts, fromAddress, figures, years, language = '' }) {
+// text and the language's code, for the fields named (the contract's
+// names). The three figures always stand in it; the others when they are
+// not empty.
+export function addressFor({ texts, fromAddress, figures, years, language = '' }, names) {
   const parameters = new URLSearchParams();
-  for (const name of allNames) {
+  for (const name of names.all) {
     const text = texts[name] ?? '';
     const figure = figures[name];
     const value = fromAddress[name] || figure === undefined ? text : figure.plain;
-    if (fieldNames.includes(name) || value !== '') {
+    if (names.figures.includes(name) || value !== '') {
       parameters.set(name, value);
     }
   }

@@ -1,38 +1,18 @@
 // The calculator's answer, read from its lines of tab-separated fields
-// (web_interface.h in the program's sources describes them) into records.
+// (web_interface.h in the program's sources describes them) by the names
+// of their columns (contract.js) into records.
 
-export const fieldNames = ['rate', 'loan', 'payment'];
-// The optional fields: the years within which the debt is to be cleared,
-// and the calendar year of the first year of study.
-const clearInName = 'clear_in';
-const startName = 'start';
-// Plan B's figures, to compare with plan A's (the three above).
-export const planBNames = ['rate_b', 'loan_b', 'payment_b'];
-export const allNames = [...fieldNames, clearInName, startName, ...planBNames];
-
-// The lines, each split into its fields.
-export function splitLines(text) {
-  return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
-}
+import { readRecords } from './contract.js';
 
 // The calculator's limits: the table's lengths of study, the years of
 // payments a row may take, the highest rate and amount the page takes, and
 // the calendar years the first year of study may be.
-export function parseLimits(text) {
-  const [[kind, first, last, maxPaymentYears, maxRate, maxAmount, firstCalendarYear, lastCalendarYear]] =
-    splitLines(text);
-  if (kind !== 'limits') {
+export function parseLimits(text, contract) {
+  const [limits] = readRecords(text, contract);
+  if (limits?.kind !== 'limits') {
     throw new Error(`not the calculator's limits: ${text}`);
   }
-  return {
-    firstStudyYears: Number(first),
-    lastStudyYears: Number(last),
-    maxPaymentYears: Number(maxPaymentYears),
-    maxRate: Number(maxRate),
-    maxAmount: Number(maxAmount),
-    firstCalendarYear: Number(firstCalendarYear),
-    lastCalendarYear: Number(lastCalendarYear),
-  };
+  return Object.fromEntries(Object.entries(limits.values).map(([name, value]) => [name, Number(value)]));
 }
 
 // The answer for the figures, as named records:
@@ -57,70 +37,68 @@ export function parseLimits(text) {
 //               of study under both plans: a and b { outcome, paymentYears,
 //               total, interest }, and plan B's less plan A's where both
 //               repay (empty texts otherwise)
-export function parseAnswer(text) {
+export function parseAnswer(text, contract) {
   const answer = {
     errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [], comparison: [],
   };
   const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
-  for (const fields of splitLines(text)) {
-    switch (fields[0]) {
-      case 'error':
-      {
-        const [, field, code, typed, low, high, state] = fields;
-        answer.errors[field] = { field, code, text: typed ?? '', low, high, unfinished: state === 'unfinished' };
-      }
+  for (const { kind, values } of readRecords(text, contract)) {
+    switch (kind) {
+      case 'error': {
+        const { field, code, text: typed, low, high, state } = values;
+        answer.errors[field] = { field, code, text: typed, low, high, unfinished: state === 'unfinished' };
         break;
+      }
       case 'figure':
-        answer.figures[fields[1]] = { plain: fields[2], differ: fields[3] === 'differ' };
+        answer.figures[values.field] = { plain: values.plain, differ: values.differ === 'differ' };
         break;
       case 'study_years':
-        answer.studyYears = Number(fields[1]);
+        answer.studyYears = Number(values.years);
         break;
       case 'row': {
-        const [, years, debt, outcome, paymentYears, total, debtLeft, verdict] = fields;
+        const { years, debt, outcome, paymentYears, total, debtLeft, verdict } = values;
         answer.rows.push({ years: Number(years), debt, outcome, paymentYears, total, debtLeft, verdict });
         break;
       }
       case 'summary': {
-        const [, years, outcome, paymentYears, total, interest, debtLeft, payment50] = fields;
+        const { years, outcome, paymentYears, total, interest, debtLeft, payment50 } = values;
         answer.summary = {
           years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50, lastYear: 0,
         };
         break;
       }
       case 'last_year':
-        answer.summary.lastYear = Number(fields[1]);
+        answer.summary.lastYear = Number(values.calendarYear);
         break;
       case 'year': {
-        const [, year, phase, borrowed, paid, debt, debtValue, calendar] = fields;
+        const { year, phase, borrowed, paid, debt, debtValue, calendarYear } = values;
         schedule.years.push({
-          year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue), calendar: Number(calendar ?? ''),
+          year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue), calendar: Number(calendarYear),
         });
         answer.schedule = schedule;
         break;
       }
       case 'total':
-        [, schedule.borrowed, schedule.paid, schedule.interest] = fields;
+        ({ borrowed: schedule.borrowed, paid: schedule.paid, interest: schedule.interest } = values);
         break;
       case 'verdict':
-        schedule.verdict = fields[1];
+        schedule.verdict = values.text;
         break;
       case 'compare': {
-        const plan = ([outcome, paymentYears, total, interest]) => ({ outcome, paymentYears, total, interest });
-        const [, years, ...rest] = fields;
-        answer.comparison.push({
-          years: Number(years), a: plan(rest.slice(0, 4)), b: plan(rest.slice(4, 8)),
-          yearsLess: rest[8], totalLess: rest[9], interestLess: rest[10],
+        const plan = (side) => ({
+          outcome: values[`${side}Outcome`], paymentYears: values[`${side}PaymentYears`], total: values[`${side}Total`],
+          interest: values[`${side}Interest`],
         });
+        const { years, yearsLess, totalLess, interestLess } = values;
+        answer.comparison.push({ years: Number(years), a: plan('a'), b: plan('b'), yearsLess, totalLess, interestLess });
         break;
       }
       case 'clear': {
-        const [, years, debt, ...rest] = fields;
-        answer.clearing.push(rest.length === 3
-          ? { years: Number(years), debt, payment: rest[0], paymentYears: rest[1], total: rest[2], verdict: '' }
-          : { years: Number(years), debt, payment: '', paymentYears: '', total: '', verdict: rest[0] });
+        const { years, debt, payment, paymentYears, total, verdict } = values;
+        answer.clearing.push({ years: Number(years), debt, payment, paymentYears, total, verdict });
         break;
       }
+      default:
     }
   }
   return answer;

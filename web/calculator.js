@@ -2,8 +2,6 @@
 // and asked for its answers. It needs no system: what its C library asks
 // of one is answered with "not supported", and nothing is read or
 // written. Works in a browser and in Node alike.
-import { allNames } from './answer.js';
-
 const notSupported = 52;
 
 function systemImports(module, memoryOf) {
@@ -68,15 +66,22 @@ export function limitsText(calculator) {
   return textAt(calculator, calculator.studyloan_limits());
 }
 
-// Calls one of the calculator's answers for the field texts ({ rate,
-// loan, payment, clear_in, start, rate_b, loan_b, payment_b }), the chosen
-// length of study's text, the reader's number marks, and which fields hold
-// the address's text ({ name: true }), each after the arguments given
-// first. The texts go in one after the other, their sizes after them, so
-// that any character, NUL too, reaches the calculator.
-function askFor(calculator, entry, first, texts, yearsText, marks, fromAddress) {
+// The calculator's description of its contract with the page (contract.js
+// reads it).
+export function descriptionText(calculator) {
+  return textAt(calculator, calculator.studyloan_description());
+}
+
+// Calls one of the calculator's answers for the field texts ({ name: text }
+// of the contract's fields), the chosen length of study's text, the
+// reader's number marks, and which fields hold the address's text ({ name:
+// true }), each after the arguments given first. The texts go in one after
+// the other, in the contract's order, their sizes after them, so that any
+// character, NUL too, reaches the calculator.
+function askFor(calculator, contract, entry, first, texts, yearsText, marks, fromAddress) {
   const encoder = new TextEncoder();
-  const parts = [...allNames.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
+  const { all } = contract.names;
+  const parts = [...all.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
     .map((text) => encoder.encode(text));
   const size = parts.reduce((sum, part) => sum + part.length, 0);
   // The sizes at the next multiple of 4 after the texts.
@@ -90,8 +95,8 @@ function askFor(calculator, entry, first, texts, yearsText, marks, fromAddress) 
   }
   const sizes = pointer + sizesAt + ((4 - ((pointer + sizesAt) % 4)) % 4);
   new Int32Array(calculator.memory.buffer, sizes, parts.length).set(parts.map((part) => part.length));
-  // One bit a field, in the order of allNames.
-  const addressBits = allNames.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
+  // One bit a field, in the contract's order.
+  const addressBits = all.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
   const result = calculator[entry](...first, pointer, sizes, marks.lastGroup, marks.otherGroups, addressBits);
   const text = textAt(calculator, result);
   calculator.studyloan_release(pointer);
@@ -99,16 +104,14 @@ function askFor(calculator, entry, first, texts, yearsText, marks, fromAddress) 
 }
 
 // The calculator's lines (web_interface.h) for the texts.
-export function answerText(calculator, texts, yearsText, marks, fromAddress) {
-  return askFor(calculator, 'studyloan_compute', [], texts, yearsText, marks, fromAddress);
+export function answerText(calculator, contract, texts, yearsText, marks, fromAddress) {
+  return askFor(calculator, contract, 'studyloan_compute', [], texts, yearsText, marks, fromAddress);
 }
-
-// What can be downloaded, as the calculator numbers it.
-export const downloads = ['table', 'schedule', 'clearing'];
 
 // A download's comma-separated values for the texts, byte for byte what
 // the console program writes for the same figures; empty where the figures
-// it needs are not all good.
-export function csvText(calculator, download, texts, yearsText, marks, fromAddress) {
-  return askFor(calculator, 'studyloan_csv', [downloads.indexOf(download)], texts, yearsText, marks, fromAddress);
+// it needs are not all good. The downloads are the contract's.
+export function csvText(calculator, contract, download, texts, yearsText, marks, fromAddress) {
+  return askFor(calculator, contract, 'studyloan_csv', [contract.downloads.indexOf(download)], texts, yearsText, marks,
+    fromAddress);
 }

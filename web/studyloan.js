@@ -3,9 +3,10 @@
 // to WebAssembly) for its answer, and has the other modules place it.
 // Every figure shown is the calculator's own text, its digits grouped for
 // the reader's language; the script rounds no figure itself.
-import { addressFor, readAddress } from './address.js';
-import { allNames, clearingFor, fieldNames, parseAnswer, parseLimits, planBNames } from './answer.js';
-import { answerText, csvText, downloads, limitsText, loadCalculator } from './calculator.js';
+import { addressFor, addressLanguage, readAddress } from './address.js';
+import { clearingFor, parseAnswer, parseLimits } from './answer.js';
+import { answerText, csvText, descriptionText, limitsText, loadCalculator } from './calculator.js';
+import { parseDescription } from './contract.js';
 import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
 import { numberMarks } from './numbers.js';
@@ -27,6 +28,13 @@ let words;
 const readingLocale = browserLanguages[0] ?? 'en';
 const marks = numberMarks(readingLocale);
 const readingWords = () => ({ ...words, locale: readingLocale });
+// The calculator's contract (contract.js), and its fields' names: all of
+// them, the three figures a table needs, and plan B's beside them. Set
+// when the calculator has loaded.
+let contract;
+let allNames;
+let fieldNames;
+let planBNames;
 
 // The page's own texts in the language: the elements that name their
 // text's key (data-text), the title, the description and <html lang>.
@@ -127,11 +135,11 @@ function createFieldMessages() {
 // as the calculator's own comma-separated values.
 function makeDownloads(calculator, figuresNow) {
   let url = null;
-  for (const download of downloads) {
+  for (const download of contract.downloads) {
     const link = document.getElementById(`download-${download}`);
     link.addEventListener('click', (event) => {
       const { texts, yearsText, fromAddress, answer } = figuresNow();
-      const text = csvText(calculator, download, texts, yearsText, marks, fromAddress);
+      const text = csvText(calculator, contract, download, texts, yearsText, marks, fromAddress);
       if (text === '') {
         event.preventDefault();
         return;
@@ -162,14 +170,16 @@ function makeCopyLink() {
 }
 
 function start(calculator) {
-  const limits = parseLimits(limitsText(calculator));
+  contract = parseDescription(descriptionText(calculator));
+  ({ all: allNames, figures: fieldNames, planB: planBNames } = contract.names);
+  const limits = parseLimits(limitsText(calculator), contract);
   const showLimits = () => {
     for (const [name, text] of Object.entries(limitTexts(limits, words))) {
       document.getElementById(`${name}-limits`).textContent = text;
     }
   };
   showLimits();
-  const address = readAddress(window.location.search);
+  const address = readAddress(window.location.search, contract.names);
   // The fields that still hold the address's text, and that text where a
   // field cannot hold it as it is (a text field drops line breaks): it
   // stands for the field's value until the field is edited, so that the
@@ -207,12 +217,13 @@ function start(calculator) {
   // address follows, so that it can be shared.
   const update = ({ byUser = false, reveal = false } = {}) => {
     const texts = Object.fromEntries(allNames.map((name) => [name, addressTexts[name] ?? field(name).value]));
-    const answer = parseAnswer(answerText(calculator, texts, yearsText, marks, fromAddress));
+    const answer = parseAnswer(answerText(calculator, contract, texts, yearsText, marks, fromAddress), contract);
     const chosenYears = answer.studyYears;
     now = { texts, yearsText, fromAddress: { ...fromAddress }, answer };
     if (byUser) {
       window.history.replaceState(null, '',
-        addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText, language: chosenLanguage }));
+        addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText, language: chosenLanguage },
+          contract.names));
     }
     // An empty field waits for its figure: no message for it yet.
     const errors = {};
@@ -322,7 +333,7 @@ function start(calculator) {
   // the script.
   document.getElementById('example-link').addEventListener('click', (event) => {
     event.preventDefault();
-    const example = readAddress(event.currentTarget.search);
+    const example = readAddress(event.currentTarget.search, contract.names);
     for (const name of allNames) {
       field(name).value = example.texts[name] ?? '';
       delete addressTexts[name];
@@ -352,7 +363,7 @@ function start(calculator) {
   document.body.dataset.ready = 'true';
 }
 
-useLanguage(chooseLanguage(readAddress(window.location.search).language, browserLanguages));
+useLanguage(chooseLanguage(addressLanguage(window.location.search), browserLanguages));
 document.getElementById('status').textContent = words.say('status.loading');
 loadCalculator(new URL('studyloan.wasm', import.meta.url)).then(start, (error) => {
   document.getElementById('status').textContent = words.say('status.loadFailed', { error: error.message });

@@ -4,6 +4,7 @@
 #include "figure_characters.h"
 #include "figure_reading.h"
 #include "number_text.h"
+#include "page_contract.h"
 #include "repayment_model.h"
 
 #include <cstddef>
@@ -64,20 +65,22 @@ struct field_rule {
     unsigned from_address;
 };
 
-const field_rule rate_rule{"rate", figure_kind::rate, page_max_rate,
-                           rate_from_address};
-const field_rule loan_rule{"loan", figure_kind::amount, page_max_amount,
-                           loan_from_address};
-const field_rule payment_rule{"payment", figure_kind::amount, page_max_amount,
-                              payment_from_address};
-const field_rule rate_b_rule{"rate_b", figure_kind::rate, page_max_rate,
-                             rate_b_from_address};
-const field_rule loan_b_rule{"loan_b", figure_kind::amount, page_max_amount,
-                             loan_b_from_address};
-const field_rule payment_b_rule{"payment_b", figure_kind::amount,
-                                page_max_amount, payment_b_from_address};
+constexpr field_rule rate_rule{"rate", figure_kind::rate, page_max_rate,
+                               from_address_bit("rate")};
+constexpr field_rule loan_rule{"loan", figure_kind::amount, page_max_amount,
+                               from_address_bit("loan")};
+constexpr field_rule payment_rule{"payment", figure_kind::amount,
+                                  page_max_amount, from_address_bit("payment")};
+constexpr field_rule rate_b_rule{"rate_b", figure_kind::rate, page_max_rate,
+                                 from_address_bit("rate_b")};
+constexpr field_rule loan_b_rule{"loan_b", figure_kind::amount, page_max_amount,
+                                 from_address_bit("loan_b")};
+constexpr field_rule payment_b_rule{"payment_b", figure_kind::amount,
+                                    page_max_amount,
+                                    from_address_bit("payment_b")};
 
-// A message's fields: its code, the text as typed, the field's range.
+// A message's columns (code, text, low, high): its code, the text as
+// typed, the field's range.
 std::string problem_of(const char* code, const std::string& text, long long low,
                        long long high)
 {
@@ -131,14 +134,15 @@ struct whole_field_rule {
     unsigned from_address;
 };
 
-const whole_field_rule clear_in_rule{"clear_in", 1, max_payment_years,
-                                     clear_in_from_address};
+constexpr whole_field_rule clear_in_rule{"clear_in", 1, max_payment_years,
+                                         from_address_bit("clear_in")};
 static_assert(is_clearing_years(1) && is_clearing_years(max_payment_years) &&
                   !is_clearing_years(0) &&
                   !is_clearing_years(max_payment_years + 1),
               "the page asks for the years the model searches");
-const whole_field_rule start_rule{"start", page_first_calendar_year,
-                                  page_last_calendar_year, start_from_address};
+constexpr whole_field_rule start_rule{"start", page_first_calendar_year,
+                                      page_last_calendar_year,
+                                      from_address_bit("start")};
 
 // An optional whole number in its range, in any form the figures take
 // (" 10", "+10", "1e1"), with its line; 0 for an empty text or one that is
@@ -158,14 +162,13 @@ int read_whole_field(const std::string& text, const page_texts& texts,
             read.value <= rule.last &&
             read.value == static_cast<double>(static_cast<int>(read.value))) {
             const int value = static_cast<int>(read.value);
-            lines += std::string("figure\t") + rule.field + "\t" +
-                     std::to_string(value) + "\n";
+            lines += record_line("figure", {rule.field, std::to_string(value)});
             return value;
         }
     }
-    lines += std::string("error\t") + rule.field + "\t" +
-             problem_of("not_whole_in_range", text, rule.first, rule.last) +
-             "\n";
+    lines +=
+        record_line("error", {rule.field, problem_of("not_whole_in_range", text,
+                                                     rule.first, rule.last)});
     return 0;
 }
 
@@ -173,12 +176,16 @@ void add_reading(std::string& lines, const char* field,
                  const field_reading& reading)
 {
     if (!reading.problem.empty()) {
-        lines += std::string("error\t") + field + "\t" + reading.problem +
-                 (reading.unfinished ? "\tunfinished\n" : "\n");
+        lines +=
+            reading.unfinished
+                ? record_line("error", {field, reading.problem, "unfinished"})
+                : record_line("error", {field, reading.problem});
         return;
     }
-    lines += std::string("figure\t") + field + "\t" +
-             plain_form(reading.value) + (reading.noted ? "\tdiffer\n" : "\n");
+    lines += reading.noted
+                 ? record_line("figure",
+                               {field, plain_form(reading.value), "differ"})
+                 : record_line("figure", {field, plain_form(reading.value)});
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "decimal_conversion.h"
 #include "messages.h"
 #include "number_format.h"
+#include "page_contract.h"
 #include "page_fields.h"
 #include "repayment_model.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -34,16 +37,18 @@ void add_rows(std::string& lines, const loan_table& table)
     for (const table_row& row : table.rows) {
         const repayment_result& result = row.result;
         const bool repaid = result.outcome == repayment_outcome::repaid;
-        lines += "row\t" + std::to_string(row.study_years) + "\t" +
-                 two_decimals(row.graduation_debt) + "\t" +
-                 page_outcome_name(result, row.graduation_debt) + "\t";
-        if (repaid) {
-            lines += std::to_string(result.payment_years) + "\t" +
-                     two_decimals(result.total_payments) + "\t\t\n";
-        } else {
-            lines += "\t\t" + two_decimals(result.debt) + "\t" +
-                     verdict_text(result.outcome) + "\n";
-        }
+        const std::string years = std::to_string(row.study_years);
+        const std::string debt = two_decimals(row.graduation_debt);
+        const char* const outcome =
+            page_outcome_name(result, row.graduation_debt);
+        lines += repaid
+                     ? record_line("row", {years, debt, outcome,
+                                           std::to_string(result.payment_years),
+                                           two_decimals(result.total_payments),
+                                           "", ""})
+                     : record_line("row", {years, debt, outcome, "", "",
+                                           two_decimals(result.debt),
+                                           verdict_text(result.outcome)});
     }
 }
 
@@ -53,19 +58,22 @@ void add_summary(std::string& lines, double interest_rate,
                  const repayment_schedule& schedule)
 {
     const repayment_result& result = schedule.result;
-    lines += "summary\t" + std::to_string(schedule.study_years) + "\t" +
-             page_outcome_name(result, schedule.graduation_debt) + "\t";
+    const std::string years = std::to_string(schedule.study_years);
+    const char* const outcome =
+        page_outcome_name(result, schedule.graduation_debt);
     if (result.outcome == repayment_outcome::repaid) {
-        lines += std::to_string(result.payment_years) + "\t" +
-                 two_decimals(result.total_payments) + "\t" +
-                 two_decimals(schedule.interest) + "\t\t\n";
+        lines += record_line(
+            "summary", {years, outcome, std::to_string(result.payment_years),
+                        two_decimals(result.total_payments),
+                        two_decimals(schedule.interest), "", ""});
         return;
     }
     const clearing_payment clearing = payment_to_clear(
         interest_rate, schedule.graduation_debt, max_payment_years);
-    lines += "\t\t\t" + two_decimals(result.debt) + "\t" +
-             (clearing.found ? two_decimals(clearing.payment) : std::string()) +
-             "\n";
+    lines += record_line(
+        "summary",
+        {years, outcome, "", "", "", two_decimals(result.debt),
+         clearing.found ? two_decimals(clearing.payment) : std::string()});
 }
 
 // The calendar year in which the chosen row's debt is cleared, or in which
@@ -77,10 +85,9 @@ void add_last_year(std::string& lines, const repayment_schedule& schedule,
     const int payment_years = result.outcome == repayment_outcome::repaid
                                   ? result.payment_years
                                   : max_payment_years;
-    lines +=
-        "last_year\t" +
-        std::to_string(first_year + schedule.study_years + payment_years - 1) +
-        "\n";
+    lines += record_line("last_year",
+                         {std::to_string(first_year + schedule.study_years +
+                                         payment_years - 1)});
 }
 
 // The schedule's years, each with its calendar year when the first is
@@ -91,23 +98,23 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         const bool study = year.phase == schedule_phase::study;
-        lines += "year\t" + std::to_string(year.year) + "\t" +
-                 phase_name(year.phase) + "\t" +
-                 (study ? two_decimals(year.borrowed) + "\t\t"
-                        : "\t" + two_decimals(year.paid) + "\t") +
-                 two_decimals(year.debt) + "\t" + shortest_text(year.debt) +
-                 "\t" +
-                 (first_year != 0 ? std::to_string(first_year + year.year - 1)
-                                  : std::string()) +
-                 "\n";
+        lines += record_line(
+            "year",
+            {std::to_string(year.year), phase_name(year.phase),
+             study ? two_decimals(year.borrowed) : std::string(),
+             study ? std::string() : two_decimals(year.paid),
+             two_decimals(year.debt), shortest_text(year.debt),
+             first_year != 0 ? std::to_string(first_year + year.year - 1)
+                             : std::string()});
     }
     const repayment_result& result = schedule.result;
     const bool repaid = result.outcome == repayment_outcome::repaid;
-    lines += "total\t" + two_decimals(schedule.total_borrowed) + "\t" +
-             two_decimals(result.total_payments) + "\t" +
-             (repaid ? two_decimals(schedule.interest) : std::string()) + "\n";
+    lines += record_line(
+        "total", {two_decimals(schedule.total_borrowed),
+                  two_decimals(result.total_payments),
+                  repaid ? two_decimals(schedule.interest) : std::string()});
     if (!repaid) {
-        lines += "verdict\t" + verdict_text(result.outcome) + "\n";
+        lines += record_line("verdict", {verdict_text(result.outcome)});
     }
 }
 
@@ -118,15 +125,16 @@ void add_clearing_rows(std::string& lines, double interest_rate,
         compute_clearing_table(interest_rate, loan_amount, years);
     for (const clearing_row& row : table.rows) {
         const clearing_payment& clearing = row.clearing;
-        lines += "clear\t" + std::to_string(row.study_years) + "\t" +
-                 two_decimals(row.graduation_debt) + "\t";
-        if (clearing.found) {
-            lines += two_decimals(clearing.payment) + "\t" +
-                     std::to_string(clearing.result.payment_years) + "\t" +
-                     two_decimals(clearing.result.total_payments) + "\n";
-        } else {
-            lines += no_clearing_payment_text() + "\n";
-        }
+        const std::string study_years = std::to_string(row.study_years);
+        const std::string debt = two_decimals(row.graduation_debt);
+        lines += clearing.found
+                     ? record_line(
+                           "clear",
+                           {study_years, debt, two_decimals(clearing.payment),
+                            std::to_string(clearing.result.payment_years),
+                            two_decimals(clearing.result.total_payments)})
+                     : record_line("clear", {study_years, debt, "", "", "",
+                                             no_clearing_payment_text()});
     }
 }
 
@@ -148,19 +156,26 @@ std::string amount_text(long long cents)
            (hundredths.size() < 2 ? "0" : "") + hundredths;
 }
 
-// One plan's row in the comparison: OUTCOME PAYMENT_YEARS TOTAL INTEREST,
-// the last three empty unless repaid.
-std::string compared_plan(const repayment_schedule& schedule)
+// One plan's columns in the comparison: its outcome, and its years of
+// payments, total and interest, empty unless repaid.
+struct compared_plan {
+    std::string outcome;
+    std::string payment_years;
+    std::string total;
+    std::string interest;
+};
+
+compared_plan plan_of(const repayment_schedule& schedule)
 {
     const repayment_result& result = schedule.result;
-    std::string fields =
-        std::string(page_outcome_name(result, schedule.graduation_debt)) + "\t";
-    if (result.outcome != repayment_outcome::repaid) {
-        return fields + "\t\t";
+    compared_plan plan{page_outcome_name(result, schedule.graduation_debt), "",
+                       "", ""};
+    if (result.outcome == repayment_outcome::repaid) {
+        plan.payment_years = std::to_string(result.payment_years);
+        plan.total = two_decimals(result.total_payments);
+        plan.interest = two_decimals(schedule.interest);
     }
-    return fields + std::to_string(result.payment_years) + "\t" +
-           two_decimals(result.total_payments) + "\t" +
-           two_decimals(schedule.interest);
+    return plan;
 }
 
 // Each length of study under both plans, and plan B less plan A where
@@ -176,24 +191,28 @@ void add_comparison(std::string& lines, const page_figures& figures)
         const repayment_schedule b =
             compute_schedule(figures.rate_b.value, figures.loan_b.value,
                              figures.payment_b.value, study_years);
-        lines += "compare\t" + std::to_string(study_years) + "\t" +
-                 compared_plan(a) + "\t" + compared_plan(b) + "\t";
-        const bool both = a.result.outcome == repayment_outcome::repaid &&
-                          b.result.outcome == repayment_outcome::repaid;
-        if (both) {
+        const compared_plan plan_a = plan_of(a);
+        const compared_plan plan_b = plan_of(b);
+        std::string years_less;
+        std::string total_less;
+        std::string interest_less;
+        if (a.result.outcome == repayment_outcome::repaid &&
+            b.result.outcome == repayment_outcome::repaid) {
             const auto less = [](double from, double taken) {
                 return amount_text(cents_of(two_decimals(from)) -
                                    cents_of(two_decimals(taken)));
             };
-            lines += std::to_string(b.result.payment_years -
-                                    a.result.payment_years) +
-                     "\t" +
-                     less(b.result.total_payments, a.result.total_payments) +
-                     "\t" + less(b.interest, a.interest);
-        } else {
-            lines += "\t\t";
+            years_less =
+                std::to_string(b.result.payment_years - a.result.payment_years);
+            total_less = less(b.result.total_payments, a.result.total_payments);
+            interest_less = less(b.interest, a.interest);
         }
-        lines += "\n";
+        lines += record_line(
+            "compare",
+            {std::to_string(study_years), plan_a.outcome, plan_a.payment_years,
+             plan_a.total, plan_a.interest, plan_b.outcome,
+             plan_b.payment_years, plan_b.total, plan_b.interest, years_less,
+             total_less, interest_less});
     }
 }
 
@@ -205,7 +224,7 @@ std::string page_text(const page_texts& given)
     std::string& lines = figures.lines;
     const int study_years = figures.study_years;
     if (study_years != 0) {
-        lines += "study_years\t" + std::to_string(study_years) + "\n";
+        lines += record_line("study_years", {std::to_string(study_years)});
     }
     const double rate = figures.rate.value;
     const double loan = figures.loan.value;
@@ -265,11 +284,32 @@ std::string page_csv(const page_texts& given, page_download download)
 
 std::string page_limits()
 {
-    return "limits\t" + std::to_string(first_study_years) + "\t" +
-           std::to_string(last_study_years) + "\t" +
-           std::to_string(max_payment_years) + "\t" +
-           std::to_string(static_cast<long long>(page_max_rate)) + "\t" +
-           std::to_string(static_cast<long long>(page_max_amount)) + "\t" +
-           std::to_string(page_first_calendar_year) + "\t" +
-           std::to_string(page_last_calendar_year) + "\n";
+    return record_line("limits",
+                       {std::to_string(first_study_years),
+                        std::to_string(last_study_years),
+                        std::to_string(max_payment_years),
+                        std::to_string(static_cast<long long>(page_max_rate)),
+                        std::to_string(static_cast<long long>(page_max_amount)),
+                        std::to_string(page_first_calendar_year),
+                        std::to_string(page_last_calendar_year)});
+}
+
+std::string page_texts::*field_member(const std::string& name)
+{
+    // Every field of the contract has one (tested).
+    const std::pair<const char*, std::string page_texts::*> members[] = {
+        {"rate", &page_texts::rate},
+        {"loan", &page_texts::loan},
+        {"payment", &page_texts::payment},
+        {"clear_in", &page_texts::clear_in},
+        {"start", &page_texts::start},
+        {"rate_b", &page_texts::rate_b},
+        {"loan_b", &page_texts::loan_b},
+        {"payment_b", &page_texts::payment_b}};
+    for (const auto& [field, member] : members) {
+        if (name == field) {
+            return member;
+        }
+    }
+    return nullptr;
 }

@@ -62,11 +62,16 @@
 //                                repaid; where both repay, plan B's less
 //                                plan A's (the amounts as shown, to the
 //                                cent, "-3.50" where B pays less)
-//   clear   YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL
-//   clear   YEARS DEBT TEXT      the payment that clears each row within
-//                                the years of the clear_in field; TEXT for
-//                                a row whose debt no payment in whole cents
-//                                repays
+//   clear   YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL VERDICT
+//                                the payment that clears each row within
+//                                the years of the clear_in field; for a
+//                                row whose debt no payment in whole cents
+//                                repays, only VERDICT after the debt
+//
+// page_contract.h declares each kind's columns in this order, and the
+// page's script reads them by those names. A line leaves off trailing
+// columns that are empty where this list shows them in brackets, and
+// a clearing row its VERDICT.
 //
 // The page asks for less than the console accepts: no control characters,
 // no negative amounts, and figures within the limits below, so that every
@@ -99,7 +104,8 @@ constexpr int page_last_calendar_year = 2200;
 
 // The texts of the page's fields, and of the chosen length of study; how
 // the reader's language writes numbers; which fields hold the address's
-// text rather than one typed (a sum of the bits below).
+// text rather than one typed (a sum of from_address_bit of each,
+// page_contract.h).
 struct page_texts {
     std::string rate;
     std::string loan;
@@ -114,14 +120,9 @@ struct page_texts {
     unsigned from_address = 0;
 };
 
-constexpr unsigned rate_from_address = 1;
-constexpr unsigned loan_from_address = 2;
-constexpr unsigned payment_from_address = 4;
-constexpr unsigned clear_in_from_address = 8;
-constexpr unsigned start_from_address = 16;
-constexpr unsigned rate_b_from_address = 32;
-constexpr unsigned loan_b_from_address = 64;
-constexpr unsigned payment_b_from_address = 128;
+// The member of page_texts that holds the text of the field of this name
+// (page_contract.h lists them); null for no field of the page's.
+std::string page_texts::*field_member(const std::string& name);
 
 // The page's lines for its texts: any bytes, any marks and group sizes
 // (marks that are empty or hold a control character count as the plain

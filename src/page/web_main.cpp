@@ -8,9 +8,9 @@
 //                                 NUL-terminated, valid until the next
 //                                 call, for eleven texts one after the
 //                                 other at `texts` (any bytes, NUL too),
-//                                 their sizes at `sizes`: the rate, loan,
-//                                 payment, clear_in, start, rate_b, loan_b
-//                                 and payment_b fields, the chosen length
+//                                 their sizes at `sizes`: the page's
+//                                 fields in the contract's order
+//                                 (studyloan_description), the chosen length
 //                                 of study, the language's decimal and
 //                                 group marks; the sizes of its groups of
 //                                 digits, and the fields whose text is the
@@ -20,13 +20,20 @@
 //                                 the table, 1 the schedule, 2 the
 //                                 payments that clear; valid until the
 //                                 next call of either
+//   studyloan_description()       the contract (page_description): the
+//                                 fields, the answer's records and their
+//                                 columns, the downloads
 //   studyloan_limits()            the model's limits (page_limits), the same
+#include "page_contract.h"
 #include "web_interface.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #define STUDYLOAN_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -49,13 +56,15 @@ page_texts texts_at(const char* texts, const int* sizes, int last_group,
                     int other_groups, unsigned from_address)
 {
     page_texts fields;
-    std::string* const order[] = {
-        &fields.rate,          &fields.loan,       &fields.payment,
-        &fields.clear_in,      &fields.start,      &fields.rate_b,
-        &fields.loan_b,        &fields.payment_b,  &fields.study_years,
-        &fields.marks.decimal, &fields.marks.group};
+    std::vector<std::string*> order;
+    std::transform(std::begin(page_field_table), std::end(page_field_table),
+                   std::back_inserter(order), [&fields](const page_field& f) {
+                       return &(fields.*field_member(f.name));
+                   });
+    order.insert(order.end(), {&fields.study_years, &fields.marks.decimal,
+                               &fields.marks.group});
     const char* next = texts;
-    for (std::size_t i = 0; i < sizeof order / sizeof order[0]; ++i) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
         order[i]->assign(next, static_cast<std::size_t>(sizes[i]));
         next += sizes[i];
     }
@@ -95,6 +104,12 @@ const char* studyloan_csv(int download, const char* texts, const int* sizes,
     return kept(
         page_csv(texts_at(texts, sizes, last_group, other_groups, from_address),
                  static_cast<page_download>(download)));
+}
+
+STUDYLOAN_EXPORT("studyloan_description") const char* studyloan_description()
+{
+    static const std::string description = page_description();
+    return description.c_str();
 }
 
 STUDYLOAN_EXPORT("studyloan_limits") const char* studyloan_limits()

@@ -3,6 +3,7 @@
 #include "web_interface.h"
 
 #include "command_line.h"
+#include "page_contract.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
               "figure\tloan\t1000\tdiffer\n"
               "figure\tpayment\t2000.5\n");
     // From the address, the plain form wins: a loan of 1.
-    texts.from_address = loan_from_address;
+    texts.from_address = from_address_bit("loan");
     EXPECT_NE(page_text(texts).find("figure\tloan\t1\tdiffer\n"),
               std::string::npos);
     texts.loan = "2e9";

@@ -16,7 +16,8 @@ import { extname, join, normalize } from 'node:path';
 import { createRequire } from 'node:module';
 import { types } from '../../bench/serve-site.mjs';
 import { parseLimits } from '../answer.js';
-import { instantiateCalculator, limitsText } from '../calculator.js';
+import { descriptionText, instantiateCalculator, limitsText } from '../calculator.js';
+import { parseDescription } from '../contract.js';
 
 export const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // The long run of .ci/run: every check, in Chromium and Firefox. The quick
@@ -34,8 +35,8 @@ export const screenshots = process.env.STUDYLOAN_SCREENSHOTS;
 
 // The calculator's limits, from the site's own module: the table's lengths
 // of study, the years of payments, the page's highest rate and amount.
-export const limits = parseLimits(limitsText(await instantiateCalculator(
-  await WebAssembly.compile(readFileSync(join(site, 'studyloan.wasm'))))));
+const calculator = await instantiateCalculator(await WebAssembly.compile(readFileSync(join(site, 'studyloan.wasm'))));
+export const limits = parseLimits(limitsText(calculator), parseDescription(descriptionText(calculator)));
 
 // The row of a length of study in the table, counted from 1.
 export const rowOf = (years) => years - limits.firstStudyYears + 1;

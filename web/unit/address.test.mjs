@@ -1,14 +1,19 @@
 // The address: read, and written as the page shows its state.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { addressFor, readAddress } from '../address.js';
+import { parseDescription } from '../contract.js';
+
+// The fields' names, from the calculator's own description.
+const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 
 test('the address\'s texts, whatever they hold', () => {
-  assert.deepEqual(readAddress('?rate=5%1F&loan=1.000&payment=2%0A0&clear_in=+10&years=11&other=x'), {
+  assert.deepEqual(readAddress('?rate=5%1F&loan=1.000&payment=2%0A0&clear_in=+10&years=11&other=x', names), {
     texts: { rate: '5\u001f', loan: '1.000', payment: '2\n0', clear_in: ' 10' }, years: '11', language: '',
   });
-  assert.deepEqual(readAddress(''), { texts: {}, years: '', language: '' });
-  assert.equal(readAddress('?rate=1&lang=de').language, 'de');
+  assert.deepEqual(readAddress('', names), { texts: {}, years: '', language: '' });
+  assert.equal(readAddress('?rate=1&lang=de', names).language, 'de');
 });
 
 test('figures read are written in their plain form, refused texts as they stand', () => {
@@ -39,6 +44,6 @@ test('figures read are written in their plain form, refused texts as they stand'
     [{ texts: {}, fromAddress: {}, figures: {}, years: '' }, '?rate=&loan=&payment='],
   ];
   for (const [state, expected] of cases) {
-    assert.equal(addressFor(state), expected);
+    assert.equal(addressFor(state, names), expected);
   }
 });

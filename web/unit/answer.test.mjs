@@ -1,15 +1,19 @@
 // The calculator's lines read into records.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clearingFor, parseAnswer, parseLimits, splitLines } from '../answer.js';
+import { readFileSync } from 'node:fs';
+import { clearingFor, parseAnswer, parseLimits } from '../answer.js';
+import { parseDescription } from '../contract.js';
+
+// The calculator's own description (a C++ test keeps this copy its own).
+const contract = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 
 test('the limits line, and nothing else taken for it', () => {
-  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\t1900\t2200\n'), {
+  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\t1900\t2200\n', contract), {
     firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9,
     firstCalendarYear: 1900, lastCalendarYear: 2200,
   });
-  assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n'), /not the calculator's limits: row/);
-  assert.deepEqual(splitLines('a\tb\n\nc\t\n'), [['a', 'b'], ['c', '']]);
+  assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n', contract), /not the calculator's limits: row/);
 });
 
 // The worked example, 4 study years chosen, clear within 10 (lines as the
@@ -30,12 +34,12 @@ const workedExample = [
   'compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t3\t60.20\t20.20\t-1\t-1.72\t-1.72',
   'compare\t5\trepaid\t5\t86.05\t26.05\tgrowing\t\t\t\t\t\t',
   'clear\t4\t51.05\t8.31\t10\t83.07',
-  'clear\t5\t1e300\tNo payment in whole cents repays it.',
+  'clear\t5\t1e300\t\t\t\tNo payment in whole cents repays it.',
   'unknown\tline',
 ].join('\n');
 
 test('each line becomes its record', () => {
-  const answer = parseAnswer(`${workedExample}\n`);
+  const answer = parseAnswer(`${workedExample}\n`, contract);
   assert.deepEqual(answer.figures, {
     rate: { plain: '10', differ: false },
     loan: { plain: '1000', differ: true },
@@ -82,14 +86,14 @@ test('each line becomes its record', () => {
 });
 
 test('a schedule without its totals has them empty; without a first year, no calendar years', () => {
-  assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\t\n').schedule, {
+  assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\t\n', contract).schedule, {
     years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 0 }],
     borrowed: '', paid: '', interest: '', verdict: '',
   });
 });
 
 test('an answer without figures has no rows, summary or schedule', () => {
-  const answer = parseAnswer('error\trate\tnot_a_number\t\t0\t30\n');
+  const answer = parseAnswer('error\trate\tnot_a_number\t\t0\t30\n', contract);
   assert.deepEqual(answer.rows, []);
   assert.equal(answer.summary, null);
   assert.equal(answer.schedule, null);
