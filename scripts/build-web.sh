@@ -36,8 +36,8 @@ env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web |
 
 # The script: the page's controller, then the modules it imports, each
 # preloaded by the page.
-modules=(studyloan.js address.js answer.js calculator.js contract.js catalogue-de.js catalogue-en.js catalogue-es.js
-         catalogue-fr.js chart.js chart-scale.js downloads.js elements.js language.js numbers.js
+modules=(studyloan.js address.js answer.js calculator.js contract.js catalogues/de.js catalogues/en.js
+         catalogues/es.js catalogues/fr.js chart.js chart-scale.js downloads.js elements.js language.js numbers.js
          tables.js words.js)
 static=(index.html "${modules[@]}" style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
 # What the service worker caches, and the whole site.
@@ -45,7 +45,8 @@ cached=("${static[@]}" studyloan.wasm)
 files=("${cached[@]}" sw.js)
 mkdir -p "$out"
 for file in "${static[@]}"; do
-  cp "$source_dir/web/$file" "$out/"
+  mkdir -p "$out/$(dirname "$file")"
+  cp "$source_dir/web/$file" "$out/$file"
 done
 cp "$build"/studyloan_web.wasm "$out"/studyloan.wasm
 preload=$(printf '<link rel="modulepreload" href="%s">\\n' "${modules[@]:1}")

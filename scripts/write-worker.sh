@@ -13,4 +13,4 @@ version=$2
 shift 2
 digest=$(cd "$out" && cat "$@" | sha256sum | cut -c1-12)
 list=$(printf "'%s', " "$@")
-sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$source_dir/web/sw.js" >"$out/sw.js"
+sed -e "s/@VERSION@/$version-$digest/" -e "s#@FILES@#${list%, }#" "$source_dir/web/sw.js" >"$out/sw.js"

@@ -3,10 +3,10 @@
 // the page has, else English), and the texts of a catalogue with their
 // placeholders filled. A text a catalogue lacks is taken from English, so
 // that a code never shows.
-import de from './catalogue-de.js';
-import en from './catalogue-en.js';
-import es from './catalogue-es.js';
-import fr from './catalogue-fr.js';
+import de from './catalogues/de.js';
+import en from './catalogues/en.js';
+import es from './catalogues/es.js';
+import fr from './catalogues/fr.js';
 
 export const catalogues = { en, de, fr, es };
 

@@ -9,16 +9,17 @@ import {
   catalogues, chooseLanguage, formsByCount, numberLocale, placeholders, wordsFor,
 } from '../language.js';
 import { errorMessage } from '../words.js';
-import { glossary as deGlossary } from '../catalogue-de.js';
-import { glossary as enGlossary } from '../catalogue-en.js';
-import { glossary as esGlossary } from '../catalogue-es.js';
-import { glossary as frGlossary } from '../catalogue-fr.js';
+import { glossary as deGlossary } from '../catalogues/de.js';
+import { glossary as enGlossary } from '../catalogues/en.js';
+import { glossary as esGlossary } from '../catalogues/es.js';
+import { glossary as frGlossary } from '../catalogues/fr.js';
 
 const english = catalogues.en;
 const web = new URL('../', import.meta.url);
 const read = (name) => readFileSync(new URL(name, web), 'utf8');
-// The page's own sources: its modules but the catalogues, and its page.
-const scripts = readdirSync(web).filter((name) => name.endsWith('.js') && !name.startsWith('catalogue-'))
+// The page's own sources: its modules (the catalogues are in a folder of
+// their own), and its page.
+const scripts = readdirSync(web).filter((name) => name.endsWith('.js'))
   .map((name) => [name, read(name)]);
 const page = read('index.html');
 

@@ -1,5 +1,5 @@
 // Los textos de la página en español de España (claves y marcadores como
-// en catalogue-en.js), tratando al lector de usted. Un año numerado se
+// en el catálogo en.js), tratando al lector de usted. Un año numerado se
 // escribe con su número detrás («en el año 4», «Año 1»): un ordinal
 // delante pediría «1.er» y «21.er» ante «año», y el español no tiene
 // formas de ordinal que lo distingan.

@@ -1,5 +1,5 @@
 // Les textes de la page en français (clés et paramètres comme dans
-// catalogue-en.js), en vouvoyant. Espaces insécables : une espace
+// en.js), en vouvoyant. Espaces insécables : une espace
 // insécable (U+00A0) avant les deux-points et dans les guillemets, une
 // espace fine insécable (U+202F) avant le point-virgule, le point
 // d’exclamation, le point d’interrogation et le signe %. Une année

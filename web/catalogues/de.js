@@ -1,5 +1,5 @@
 // Die Texte der Seite auf Deutsch (Schlüssel und Platzhalter wie in
-// catalogue-en.js), in der Sie-Form. Nach „in“, „nach“ und „innerhalb
+// en.js), in der Sie-Form. Nach „in“, „nach“ und „innerhalb
 // von“ steht die Zahl der Jahre im Dativ („in 1 Jahr“, „innerhalb von 10
 // Jahren“), nach „über“ und als Abstand („2 Jahre früher“) im Akkusativ;
 // ein gezähltes Jahr als Ordinalzahl („im 4. Jahr“).
