@@ -79,6 +79,12 @@ TEST(FigureReading, TypedFiguresInTheirLanguage)
         {"500 \u20ac", &german, amount, 500, false, false},
         {"$1,000.50", &english, amount, 1000.5, false, false},
         {" \u00a31.000 ", &german, amount, 1000, true, false},
+        // A currency sign of any kind, before or after.
+        {"\u00a51000", &english, amount, 1000, false, false},
+        {"\u20ac1000", &english, amount, 1000, false, false},
+        {"$1000", &english, amount, 1000, false, false},
+        {"\u00a31000", &english, amount, 1000, false, false},
+        {"1000 \u00a5", &german, amount, 1000, false, false},
         // Refused: groups of the wrong size, a sign where it does not
         // belong, two signs, marks that no reading takes.
         {"1.00.000", &german, amount, -1, false, false},
@@ -95,6 +101,9 @@ TEST(FigureReading, TypedFiguresInTheirLanguage)
         {"1E", &english, amount, -1, false, true},
         {"1 00", &french, amount, -1, false, true},
         {"1,00,0", &hindi, amount, -1, false, true},
+        // A group mark whose three digits are still to come.
+        {"1.000.", &german, amount, -1, false, true},
+        {"1,000,", &english, amount, -1, false, true},
         {"\u20ac", &english, amount, -1, false, true},
         {"x", &english, amount, -1, false, false},
         // Far too large is not the start of anything.
@@ -277,14 +286,27 @@ TEST(FigureReading, EveryExampleIsReadBack)
     }
 }
 
-// A number 400 digits long is out of range in both readings.
+// A number beyond the largest double (about 1.8e308) is out of range,
+// whichever reading takes its marks, and not the start of a number: 400
+// digits, which the plain form takes too; 1e310 and a half in German or
+// in English, where the plain form takes only the English one.
 TEST(FigureReading, HugeNumbersAreOutOfRange)
 {
-    const std::string huge = "1" + std::string(400, '0');
-    const figure_reading read =
-        read_figure(huge, german, amount, figure_source::typed);
-    EXPECT_EQ(read.status, read_status::out_of_range);
-    EXPECT_FALSE(read.unfinished);
+    const std::string huge = "1" + std::string(310, '0');
+    const struct {
+        std::string text;
+        const number_marks* marks;
+    } cases[] = {
+        {"1" + std::string(400, '0'), &german},
+        {huge + ",5", &german},
+        {huge + ".5", &english},
+    };
+    for (const auto& c : cases) {
+        const figure_reading read =
+            read_figure(c.text, *c.marks, amount, figure_source::typed);
+        EXPECT_EQ(read.status, read_status::out_of_range) << c.text;
+        EXPECT_FALSE(read.unfinished) << c.text;
+    }
 }
 
 // The address holds the plain form: where the readings differ, it wins

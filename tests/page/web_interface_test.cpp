@@ -310,7 +310,8 @@ TEST(WebInterface, ScheduleFollowsTheRows)
 // The payments that clear each row, from the exact search
 // (tests/exact_reference.py --clear-in 10 10 10); they need no payment of
 // the user's, and a clear_in that is no whole number of 1 to 50 years has
-// its message.
+// its message: a number of years carries no sign, neither a percent nor a
+// currency.
 TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
 {
     const std::string clearing = "clear\t4\t51.05\t8.31\t10\t83.07\n"
@@ -340,7 +341,8 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
         EXPECT_EQ(text.substr(text.find("clear\t")), clearing) << good;
         EXPECT_NE(text.find("figure\tclear_in\t10\n"), std::string::npos);
     }
-    for (const char* bad : {"0", "51", "1.5", "x", "-1", "1e400", "5%"}) {
+    for (const char* bad :
+         {"0", "51", "1.5", "x", "-1", "1e400", "5%", "10 \u20ac"}) {
         EXPECT_EQ(page("10", "10", "20", "", bad).find("clear\t"),
                   std::string::npos)
             << bad;
@@ -447,6 +449,83 @@ TEST(WebInterface, PlansCompared)
     EXPECT_EQ(tiny.substr(0, tiny.find('\n') + 1),
               "compare\t4\trepaid\t1\t0.01\t0.00\trepaid\t1\t0.00\t0.00\t0\t-"
               "0.01\t0.00\n");
+}
+
+// Plan B's figures are read as plan A's are, each by its field's rules: a
+// rate may carry a percent sign and an amount a currency, a figure from
+// the address is read in the plain form whatever the reader's marks, and a
+// figure that is no good has its message and leaves no comparison. Plan A
+// is the worked example (rate 10, loan 10, payment 20: for 4 study years 4
+// years of payments, 61.92 in all, 21.92 of it interest); the reader is
+// German.
+TEST(WebInterface, PlanBIsReadAsPlanAIs)
+{
+    const std::string plan_a_lines =
+        "figure\trate\t10\nfigure\tloan\t10\nfigure\tpayment\t20\n";
+    const std::string plan_a = "compare\t4\trepaid\t4\t61.92\t21.92\t";
+    const auto amount_error = [](const char* field, const char* code,
+                                 const char* text) {
+        return std::string("error\t") + field + "\t" + code + "\t" + text +
+               "\t0\t1000000000\n";
+    };
+    const struct {
+        const char* rate_b;
+        const char* loan_b;
+        const char* payment_b;
+        unsigned from_address;
+        std::string lines;    // plan B's fields'
+        std::string compared; // the comparison for 4 study years, or none
+    } cases[] = {
+        // Paying 25 instead of 20 (PlansCompared): a year sooner, 1.72
+        // less in all and in interest.
+        {"10 %", "\u20ac 10", "25 \u20ac", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t10\nfigure\tpayment_b\t25\n",
+         plan_a + "repaid\t3\t60.20\t20.20\t-1\t-1.72\t-1.72\n"},
+        // A loan of 1 from the address: 1.1, 2.31, 3.641, 5.1051 after 4
+        // study years, 5.61561 paid in one year, 1.61561 of it interest.
+        {"10", "1.000", "20", from_address_bit("loan_b"),
+         "figure\trate_b\t10\nfigure\tloan_b\t1\tdiffer\n"
+         "figure\tpayment_b\t20\n",
+         plan_a + "repaid\t1\t5.62\t1.62\t-3\t-56.30\t-20.30\n"},
+        // Typed, it is a thousand: 5105.10 at graduation, whose 510.51 of
+        // interest a payment of 20 never catches up with.
+        {"10", "1.000", "20", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t1000\tdiffer\n"
+         "figure\tpayment_b\t20\n",
+         plan_a + "growing\t\t\t\t\t\t\n"},
+        // No payment of plan B's that is any good, and no comparison.
+        {"10", "10", "x", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t10\n" +
+             amount_error("payment_b", "not_a_number", "x"),
+         ""},
+        {"10", "10", "25 %", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t10\n" +
+             amount_error("payment_b", "not_a_number", "25 %"),
+         ""},
+        {"10", "10", "-5", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t10\n" +
+             amount_error("payment_b", "negative", "-5"),
+         ""},
+        {"10", "10", "", 0,
+         "figure\trate_b\t10\nfigure\tloan_b\t10\n" +
+             amount_error("payment_b", "not_a_number", ""),
+         ""},
+    };
+    for (const auto& c : cases) {
+        page_texts texts{"10", "10", "20", "", ""};
+        texts.marks = {",", ".", 3, 3};
+        texts.rate_b = c.rate_b;
+        texts.loan_b = c.loan_b;
+        texts.payment_b = c.payment_b;
+        texts.from_address = c.from_address;
+        const std::string answer = page_text(texts);
+        SCOPED_TRACE(std::string(c.rate_b) + " | " + c.loan_b + " | " +
+                     c.payment_b);
+        EXPECT_EQ(answer.substr(0, answer.find("row\t")),
+                  plan_a_lines + c.lines);
+        const std::string compared = lines_of(answer, "compare");
+        EXPECT_EQ(compared.substr(0, compared.find('\n') + 1), c.compared);
+    }
 }
 
 // What the console writes to standard output for these arguments.
