@@ -1,15 +1,20 @@
-// The page's controller, and the only module with state: reads the fields
-// and the address, asks the calculator (the program's own code, compiled
-// to WebAssembly) for its answer, and has the other modules place it.
+// The page's controller: wires the reader's steps to the page's state
+// (page-state.js, which decides what each step does and what shows), asks
+// the calculator (the program's own code, compiled to WebAssembly) for its
+// answer, and has the other modules place it.
 // Every figure shown is the calculator's own text, its digits grouped for
 // the reader's language; the script rounds no figure itself.
-import { addressFor, addressLanguage, readAddress } from './address.js';
+import { addressLanguage, readAddress } from './address.js';
 import { clearingFor, parseAnswer, parseLimits } from './answer.js';
 import { answerText, csvText, descriptionText, limitsText, loadCalculator } from './calculator.js';
 import { parseDescription } from './contract.js';
 import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
 import { numberMarks } from './numbers.js';
+import {
+  answerShown, compareToggled, exampleTried, fieldAnnouncement, fieldValue, languageChosen, messagesShown, openedState,
+  pageView, rowChosen, stateAddress, typed,
+} from './page-state.js';
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import { chooseLanguage, numberLocale, wordsFor } from './language.js';
 import {
@@ -28,13 +33,10 @@ let words;
 const readingLocale = browserLanguages[0] ?? 'en';
 const marks = numberMarks(readingLocale);
 const readingWords = () => ({ ...words, locale: readingLocale });
-// The calculator's contract (contract.js), and its fields' names: all of
-// them, the three figures a table needs, and plan B's beside them. Set
+// The calculator's contract (contract.js), and all its fields' names. Set
 // when the calculator has loaded.
 let contract;
 let allNames;
-let fieldNames;
-let planBNames;
 
 // The page's own texts in the language: the elements that name their
 // text's key (data-text), the title, the description and <html lang>.
@@ -83,15 +85,14 @@ function makeScrollBoxesReachable() {
 function createFieldMessages() {
   const announcer = document.getElementById('announcer');
   let errors = {};
-  const announced = {};
+  let announced = {};
   const timers = {};
   const announce = (name, leaving) => {
-    const error = errors[name];
-    if (error === undefined || (error.unfinished && !leaving) || announced[name] === error.message) {
-      return;
+    const said = fieldAnnouncement(announced, name, errors[name], leaving);
+    announced = said.announced;
+    if (said.text !== null) {
+      announcer.textContent = said.text;
     }
-    announced[name] = error.message;
-    announcer.textContent = error.message;
   };
   for (const name of allNames) {
     field(name).addEventListener('input', () => {
@@ -109,11 +110,10 @@ function createFieldMessages() {
     show(calculatorErrors, figures) {
       errors = Object.fromEntries(Object.entries(calculatorErrors).map(([name, error]) => [name,
         { message: errorMessage(error, marks, readingWords()), unfinished: error.unfinished }]));
+      announced = messagesShown(announced,
+        Object.fromEntries(Object.entries(errors).map(([name, error]) => [name, error.message])));
       for (const name of allNames) {
         const message = errors[name]?.message ?? '';
-        if (message === '') {
-          delete announced[name];
-        }
         // The start of a number is not wrong yet: its message stands
         // muted, and the field is not marked invalid.
         const unfinished = errors[name]?.unfinished ?? false;
@@ -171,7 +171,7 @@ function makeCopyLink() {
 
 function start(calculator) {
   contract = parseDescription(descriptionText(calculator));
-  ({ all: allNames, figures: fieldNames, planB: planBNames } = contract.names);
+  allNames = contract.names.all;
   const limits = parseLimits(limitsText(calculator), contract);
   const showLimits = () => {
     for (const [name, text] of Object.entries(limitTexts(limits, words))) {
@@ -179,24 +179,21 @@ function start(calculator) {
     }
   };
   showLimits();
-  const address = readAddress(window.location.search, contract.names);
-  // The fields that still hold the address's text, and that text where a
-  // field cannot hold it as it is (a text field drops line breaks): it
-  // stands for the field's value until the field is edited, so that the
-  // calculator sees, and refuses, what the address holds.
-  const fromAddress = {};
-  const addressTexts = {};
-  for (const [name, text] of Object.entries(address.texts)) {
-    field(name).value = text;
-    fromAddress[name] = true;
-    if (field(name).value !== text) {
-      addressTexts[name] = text;
+  const { names } = contract;
+  // The page's state (page-state.js): each step of the reader's makes a
+  // new one, and the page shows it.
+  let state = openedState(readAddress(window.location.search, names), names, words.code);
+  // The fields show the state's texts (after the address, the example,
+  // plan B opened or closed; what is typed is theirs already).
+  const showFields = () => {
+    for (const name of allNames) {
+      const value = fieldValue(state.texts[name]);
+      if (field(name).value !== value) {
+        field(name).value = value;
+      }
     }
-  }
-  let yearsText = address.years;
-  // The language the reader chose, or the address named, which the address
-  // keeps; '' where the browser's languages chose it.
-  let chosenLanguage = address.language === '' ? '' : words.code;
+  };
+  showFields();
   const status = document.getElementById('status');
   // The status is a live region: written again with the same text, a
   // screen reader says it again, so only a new text is written.
@@ -208,47 +205,32 @@ function start(calculator) {
   const chart = createChart();
   const messages = createFieldMessages();
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
-  let shownOnce = false;
   let now = null;
   makeDownloads(calculator, () => now);
   makeCopyLink();
 
-  // Recomputes everything from the fields; after the user's own changes the
-  // address follows, so that it can be shared.
+  // Recomputes everything from the state; after the reader's own steps
+  // the address follows, so that it can be shared.
   const update = ({ byUser = false, reveal = false } = {}) => {
-    const texts = Object.fromEntries(allNames.map((name) => [name, addressTexts[name] ?? field(name).value]));
+    const { texts, years: yearsText, fromAddress } = state;
     const answer = parseAnswer(answerText(calculator, contract, texts, yearsText, marks, fromAddress), contract);
     const chosenYears = answer.studyYears;
-    now = { texts, yearsText, fromAddress: { ...fromAddress }, answer };
+    now = { texts, yearsText, fromAddress, answer };
     if (byUser) {
-      window.history.replaceState(null, '',
-        addressFor({ texts, fromAddress, figures: answer.figures, years: yearsText, language: chosenLanguage },
-          contract.names));
+      window.history.replaceState(null, '', stateAddress(state, answer, names));
     }
-    // An empty field waits for its figure: no message for it yet.
-    const errors = {};
-    for (const name of allNames) {
-      if (answer.errors[name] && texts[name].trim() !== '') {
-        errors[name] = answer.errors[name];
-      }
-    }
-    messages.show(errors, answer.figures);
-    const figureErrors = fieldNames.map((name) => answer.errors[name]).filter(Boolean);
-    // A figure still being typed ("-", "1e") leaves the last tables up,
-    // marked out of date.
-    const unfinished = answer.rows.length === 0 && shownOnce && figureErrors.length > 0
-      && figureErrors.every((error) => error.unfinished);
-    document.getElementById('output').classList.toggle('stale', unfinished);
-    document.getElementById('result-line').classList.toggle('stale', unfinished);
-    document.getElementById('example').hidden = allNames.some((name) => texts[name].trim() !== '');
-    if (unfinished) {
-      announce(words.say('status.outOfDate'));
+    const view = pageView(state, answer, names);
+    state = answerShown(state, answer);
+    messages.show(view.errors, answer.figures);
+    document.getElementById('output').classList.toggle('stale', view.stale);
+    document.getElementById('result-line').classList.toggle('stale', view.stale);
+    document.getElementById('example').hidden = !view.exampleOffered;
+    announce(view.status === '' ? '' : words.say(view.status));
+    if (view.stale) {
       status.classList.remove('visually-hidden');
       return;
     }
     const { rows } = answer;
-    const complete = fieldNames.every((name) => texts[name].trim() !== '');
-    announce(rows.length > 0 ? '' : words.say(complete ? 'status.allGood' : 'status.enter'));
     document.getElementById('results').hidden = rows.length === 0;
     document.getElementById('actions').hidden = rows.length === 0;
     // Until there is an answer, its place under the fields says what is
@@ -262,9 +244,8 @@ function start(calculator) {
     document.getElementById('summary-section').hidden = answer.summary === null;
     document.getElementById('years-note').textContent = studyYearsNote(yearsText, chosenYears, limits, words);
     if (rows.length > 0) {
-      shownOnce = true;
       showTable(rows, chosenYears, (years) => {
-        yearsText = String(years);
+        state = rowChosen(state, years);
         update({ byUser: true, reveal: true });
       }, limits, words);
       const { summary } = answer;
@@ -297,10 +278,19 @@ function start(calculator) {
     makeScrollBoxesReachable();
   };
 
+  // What is typed in a field, and any other field whose text changed
+  // without an event of its own (filled in by the browser).
+  const readFields = () => {
+    for (const name of allNames) {
+      if (field(name).value !== fieldValue(state.texts[name])) {
+        state = typed(state, name, field(name).value);
+      }
+    }
+  };
   for (const name of allNames) {
     field(name).addEventListener('input', () => {
-      delete addressTexts[name];
-      delete fromAddress[name];
+      state = typed(state, name, field(name).value);
+      readFields();
       update({ byUser: true });
     });
   }
@@ -309,22 +299,18 @@ function start(calculator) {
   // figures dropped.
   const planB = document.getElementById('plan-b');
   const compareButton = document.getElementById('compare-button');
-  const showPlanB = (shown) => {
-    planB.hidden = !shown;
-    compareButton.setAttribute('aria-expanded', String(shown));
-    compareButton.textContent = words.say(shown ? 'button.stopComparing' : 'button.compare');
+  const showPlanB = () => {
+    planB.hidden = !state.planB;
+    compareButton.setAttribute('aria-expanded', String(state.planB));
+    compareButton.textContent = words.say(state.planB ? 'button.stopComparing' : 'button.compare');
   };
-  showPlanB(planBNames.some((name) => field(name).value !== ''));
+  showPlanB();
   compareButton.addEventListener('click', () => {
-    const opening = planB.hidden;
-    planBNames.forEach((name, index) => {
-      field(name).value = opening ? field(fieldNames[index]).value : '';
-      delete addressTexts[name];
-      delete fromAddress[name];
-    });
-    showPlanB(opening);
+    state = compareToggled(state, names);
+    showFields();
+    showPlanB();
     update({ byUser: true });
-    if (opening) {
+    if (state.planB) {
       field('payment_b').focus();
       field('payment_b').select();
     }
@@ -333,23 +319,18 @@ function start(calculator) {
   // the script.
   document.getElementById('example-link').addEventListener('click', (event) => {
     event.preventDefault();
-    const example = readAddress(event.currentTarget.search, contract.names);
-    for (const name of allNames) {
-      field(name).value = example.texts[name] ?? '';
-      delete addressTexts[name];
-      delete fromAddress[name];
-    }
-    yearsText = example.years;
-    showPlanB(false);
+    state = exampleTried(state, readAddress(event.currentTarget.search, names), names);
+    showFields();
+    showPlanB();
     update({ byUser: true });
   });
   // Another language: its words. The figures stay as they were typed and
   // are read as before, in the reader's own way.
   document.getElementById('language').addEventListener('change', (event) => {
     useLanguage(chooseLanguage(event.currentTarget.value, browserLanguages));
-    chosenLanguage = words.code;
+    state = languageChosen(state, words.code);
     showLimits();
-    showPlanB(!planB.hidden);
+    showPlanB();
     update({ byUser: true });
   });
   let width = window.innerWidth;

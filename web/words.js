@@ -215,6 +215,18 @@ export function chartDescription(schedule, summary, limits, words) {
   });
 }
 
+// The chart's notes, each on two lines: at the end of study, the debt at
+// graduation (the last year of study's); for a row not repaid, at the
+// limit of the years of payments, the debt still owed (limit null
+// otherwise).
+export function chartNotes(schedule, summary, limits, { locale, say }) {
+  return {
+    graduation: [say('chart.graduation'), readable(schedule.years[summary.years - 1].debt, locale)],
+    limit: schedule.verdict ? [say('chart.limit', { count: limits.maxPaymentYears }),
+      say('chart.owed', { debt: readable(summary.debtLeft, locale) })] : null,
+  };
+}
+
 // The catalogue's result line for each outcome, without and with the
 // calendar year it ends in.
 const lineKeys = {

@@ -1,0 +1,142 @@
+// The page's state and its decisions, without the page: what each field
+// holds, which of those texts are still the address's, the length of study
+// chosen, the language the reader chose, whether plan B is open and
+// whether a table has been shown; what a person's steps do to it, and what
+// the page then shows, says and writes in its address. studyloan.js wires
+// the events to these functions and places what they decide.
+//
+// A state is a plain record, never changed: each step gives a new one.
+//   texts        { name: text } for every field, as the calculator gets it
+//   fromAddress  { name: true } for the fields that still hold the
+//                address's text (read in the plain form, not the reader's)
+//   years        the text of the length of study chosen ('' for none)
+//   language     the code of the language the reader or the address chose;
+//                '' where the browser's languages chose it
+//   planB        whether plan B's fields are open
+//   shownOnce    whether a table has been shown
+import { addressFor } from './address.js';
+
+// The state of a page opened at an address (address.js readAddress), with
+// the fields named ({ all, figures, planB } of the contract) and the code
+// of the language shown.
+export function openedState(address, names, languageCode) {
+  const texts = Object.fromEntries(names.all.map((name) => [name, address.texts[name] ?? '']));
+  return {
+    texts,
+    fromAddress: Object.fromEntries(Object.keys(address.texts).filter((name) => names.all.includes(name))
+      .map((name) => [name, true])),
+    years: address.years,
+    language: address.language === '' ? '' : languageCode,
+    planB: names.planB.some((name) => texts[name] !== ''),
+    shownOnce: false,
+  };
+}
+
+// What a field shows of its text: a text field holds no line breaks.
+export function fieldValue(text) {
+  return text.replace(/[\r\n]/g, '');
+}
+
+const without = (record, names) => Object.fromEntries(Object.entries(record).filter(([name]) => !names.includes(name)));
+
+// A field's text typed (or pasted, or cleared): from now on it is the
+// reader's, read their way.
+export function typed(state, name, text) {
+  return { ...state, texts: { ...state.texts, [name]: text }, fromAddress: without(state.fromAddress, [name]) };
+}
+
+// "Compare" opens plan B with plan A's figures to change, each read as
+// plan A's is; "Stop comparing" closes it and drops its figures.
+export function compareToggled(state, names) {
+  const opening = !state.planB;
+  const texts = { ...state.texts };
+  const fromAddress = without(state.fromAddress, names.planB);
+  names.planB.forEach((name, index) => {
+    const own = names.figures[index];
+    texts[name] = opening ? fieldValue(state.texts[own]) : '';
+    if (opening && state.fromAddress[own] && texts[name] === state.texts[own]) {
+      fromAddress[name] = true;
+    }
+  });
+  return { ...state, texts, fromAddress, planB: opening };
+}
+
+// The example (its address read by address.js): every field as it has
+// it, plan B closed.
+export function exampleTried(state, example, names) {
+  return {
+    ...state,
+    texts: Object.fromEntries(names.all.map((name) => [name, example.texts[name] ?? ''])),
+    fromAddress: {},
+    years: example.years,
+    planB: false,
+  };
+}
+
+// Another language chosen: only the words change; the figures stay as
+// typed and are read as before.
+export function languageChosen(state, code) {
+  return { ...state, language: code };
+}
+
+// A length of study chosen in the table.
+export function rowChosen(state, years) {
+  return { ...state, years: String(years) };
+}
+
+// What the page shows for the state and the calculator's answer to it
+// (answer.js parseAnswer):
+//   errors         { name: error } for the fields to show a message beside:
+//                  an empty field waits for its figure
+//   stale          the last tables stay up, marked out of date: a figure is
+//                  still being typed ("-", "1e") after a table was shown
+//   exampleOffered the example, while every field is empty
+//   status         the key of what the status says ('' for nothing)
+export function pageView(state, answer, names) {
+  const errors = {};
+  for (const name of names.all) {
+    if (answer.errors[name] && state.texts[name].trim() !== '') {
+      errors[name] = answer.errors[name];
+    }
+  }
+  const hasRows = answer.rows.length > 0;
+  const figureErrors = names.figures.map((name) => answer.errors[name]).filter(Boolean);
+  const stale = !hasRows && state.shownOnce && figureErrors.length > 0 && figureErrors.every((error) => error.unfinished);
+  const complete = names.figures.every((name) => state.texts[name].trim() !== '');
+  let status = '';
+  if (stale) {
+    status = 'status.outOfDate';
+  } else if (!hasRows) {
+    status = complete ? 'status.allGood' : 'status.enter';
+  }
+  return { errors, stale, exampleOffered: names.all.every((name) => state.texts[name].trim() === ''), status };
+}
+
+// The state once the answer is shown.
+export function answerShown(state, answer) {
+  return answer.rows.length > 0 && !state.shownOnce ? { ...state, shownOnce: true } : state;
+}
+
+// The address for the state and its answer.
+export function stateAddress(state, answer, names) {
+  return addressFor({ texts: state.texts, fromAddress: state.fromAddress, figures: answer.figures, years: state.years,
+    language: state.language }, names);
+}
+
+// Which field messages have been announced ({ name: message }), once the
+// messages shown are `messages` ({ name: message }): a field whose message
+// went is announced again when it goes wrong again, even the same way.
+export function messagesShown(announced, messages) {
+  return Object.fromEntries(Object.entries(announced).filter(([name]) => (messages[name] ?? '') !== ''));
+}
+
+// What to announce of a field's message ({ message, unfinished }) when the
+// person pauses in it or leaves it: { announced, text }, text null for
+// nothing. A message is announced once; the start of a number only when
+// they leave the field.
+export function fieldAnnouncement(announced, name, error, leaving) {
+  if (error === undefined || (error.unfinished && !leaving) || announced[name] === error.message) {
+    return { announced, text: null };
+  }
+  return { announced: { ...announced, [name]: error.message }, text: error.message };
+}
