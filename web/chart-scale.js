@@ -38,18 +38,23 @@ export function debtTicks(highest) {
   return Array.from({ length: steps + 1 }, (_, index) => index * step);
 }
 
-// Where the chart draws, for a drawing `placeWidth` wide at most: its size,
-// its margins, its ticks and their labels, and the place of a year (by its
-// index) and of a debt.
-export function chartScale(placeWidth, years, locale) {
-  // As wide as its place on the page, so that its labels keep their size.
-  const width = Math.round(Math.min(640, Math.max(280, placeWidth || 640)));
+// The chart's width in a place `placeWidth` wide: as wide as its place on
+// the page, so that its labels keep their size, within 280 to 640.
+export function chartWidth(placeWidth) {
+  return Math.round(Math.min(640, Math.max(280, placeWidth || 640)));
+}
+
+// Where the chart draws, for a drawing `placeWidth` wide at most, with a
+// legend of `legendLines` lines above: its size, its margins, its ticks and
+// their labels, and the place of a year (by its index) and of a debt.
+export function chartScale(placeWidth, years, locale, legendLines = 1) {
+  const width = chartWidth(placeWidth);
   const height = width < 480 ? 300 : 360;
   const ticks = debtTicks(Math.max(...years.map((year) => year.debtValue)));
   const labels = ticks.map((value) => tickLabel(value, locale));
   // Room on the left for the longest label (about 7 px a character).
   const left = 14 + 7 * Math.max(...labels.map((label) => label.length));
-  const margin = { left, right: 14, top: 44, bottom: 50 };
+  const margin = { left, right: 14, top: 44 + 16 * (legendLines - 1), bottom: 50 };
   const highest = ticks[ticks.length - 1];
   const plotWidth = width - left - margin.right;
   const plotHeight = height - margin.top - margin.bottom;
@@ -143,4 +148,21 @@ export function freeOffset(box, offsets, { segments, boxes }, bounds) {
     }
   }
   return best?.offset ?? offsets[0];
+}
+
+// A note's line broken at its spaces into lines that fit (`fits(text)`),
+// each as long as fits: a word too long for a line stands on its own. The
+// spaces in a number (French and Spanish grouping) are no-break spaces and
+// keep it whole.
+export function wrapWords(text, fits) {
+  const lines = [];
+  for (const word of text.split(' ').filter((part) => part !== '')) {
+    const joined = lines.length > 0 ? `${lines[lines.length - 1]} ${word}` : '';
+    if (joined !== '' && fits(joined)) {
+      lines[lines.length - 1] = joined;
+    } else {
+      lines.push(word);
+    }
+  }
+  return lines;
 }

@@ -3,13 +3,38 @@
 // for a row not repaid, the limit of the years of payments marked. A year
 // is chosen with the slider below it, or by a tap on the chart: its mark
 // and its row of the schedule are highlighted and its figures read out.
-import { chartScale, freeOffset, yearAt, yearLabels } from './chart-scale.js';
+import { chartScale, chartWidth, freeOffset, wrapWords, yearAt, yearLabels } from './chart-scale.js';
 import { svgElement } from './elements.js';
-import { readable } from './numbers.js';
-import { chartDescription, yearReadout } from './words.js';
+import { chartDescription, chartNotes, yearReadout } from './words.js';
 
-// The debt axis with its ticks and gridlines, the year axis, their names
-// and the legend.
+// The legend at the top, each entry after the one before by its text's
+// measured length, on a line of its own where they do not both fit in
+// `width`; gives the number of its lines.
+function drawLegend(svg, width, { say }) {
+  const legend = svgElement('g', { class: 'legend' });
+  svg.append(legend);
+  let x = 4;
+  let line = 0;
+  for (const [phase, text] of [['study', say('chart.legendStudy')], ['repayment', say('chart.legendRepayment')]]) {
+    const label = svgElement('text', { x: x + 14, y: 14 }, text);
+    const mark = svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` });
+    legend.append(mark, label);
+    const length = label.getComputedTextLength();
+    if (x > 4 && x + 14 + length > width - 4) {
+      line += 1;
+      x = 4;
+      mark.setAttribute('cx', '9');
+      mark.setAttribute('cy', String(10 + 16 * line));
+      label.setAttribute('x', '18');
+      label.setAttribute('y', String(14 + 16 * line));
+    }
+    x += 14 + length + 12;
+  }
+  return line + 1;
+}
+
+// The debt axis with its ticks and gridlines, the year axis and their
+// names (the debt's under the legend).
 function drawAxes(svg, scale, { say }) {
   const { width, height, margin, y } = scale;
   const bottom = height - margin.bottom;
@@ -23,17 +48,8 @@ function drawAxes(svg, scale, { say }) {
   svg.append(
     svgElement('line', { x1: margin.left, y1: margin.top, x2: margin.left, y2: bottom, class: 'axis' }),
     svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 8, class: 'label middle' }, say('chart.yearAxis')),
-    svgElement('text', { x: 4, y: 32, class: 'label' }, say('chart.debtAxis')),
+    svgElement('text', { x: 4, y: margin.top - 12, class: 'label' }, say('chart.debtAxis')),
   );
-  // The legend, on a line of its own at the top.
-  const legend = svgElement('g', { class: 'legend' });
-  let x = 4;
-  for (const [phase, text] of [['study', say('chart.legendStudy')], ['repayment', say('chart.legendRepayment')]]) {
-    legend.append(svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` }),
-      svgElement('text', { x: x + 14, y: 14 }, text));
-    x += 14 + 7 * text.length + 12;
-  }
-  svg.append(legend);
 }
 
 function drawYearLabels(svg, scale, years) {
@@ -48,7 +64,7 @@ function drawYearLabels(svg, scale, years) {
 // and their notes to be placed once the debt is drawn, as { text, line,
 // shifts } (where the note may go from where it is made: right or left of
 // its line, anywhere up or down it).
-function drawMarkers(svg, scale, schedule, summary, limits, { locale, say }) {
+function drawMarkers(svg, scale, schedule, summary, limits, words) {
   const { x, height, margin } = scale;
   const bottom = height - margin.bottom;
   const studyYears = summary.years;
@@ -56,8 +72,9 @@ function drawMarkers(svg, scale, schedule, summary, limits, { locale, say }) {
   svg.append(svgElement('line', { x1: graduation, y1: margin.top, x2: graduation, y2: bottom, class: 'marker' }));
   // On two lines, as narrow as it can be.
   const note = svgElement('text', { x: graduation + 4, y: bottom - 21, class: 'note' });
-  note.append(svgElement('tspan', { x: graduation + 4 }, say('chart.graduation')),
-    svgElement('tspan', { x: graduation + 4, dy: 15 }, readable(schedule.years[studyYears - 1].debt, locale)));
+  const texts = chartNotes(schedule, summary, limits, words);
+  note.append(svgElement('tspan', { x: graduation + 4 }, texts.graduation[0]),
+    svgElement('tspan', { x: graduation + 4, dy: 15 }, texts.graduation[1]));
   const notes = [{
     text: note,
     line: [graduation, margin.top, graduation, bottom],
@@ -66,10 +83,22 @@ function drawMarkers(svg, scale, schedule, summary, limits, { locale, say }) {
   }];
   if (schedule.verdict) {
     const limit = x(schedule.years.length - 1);
-    // On two lines: the debt left can be long.
+    // On two lines, the debt left can be long: where they do not fit
+    // between the two markers, on as many as it takes.
     const limitNote = svgElement('text', { x: limit - 4, y: margin.top + 14, class: 'note limit-note end' });
-    limitNote.append(svgElement('tspan', { x: limit - 4 }, `${say('chart.limit', { count: limits.maxPaymentYears })} `),
-      svgElement('tspan', { x: limit - 4, dy: 15 }, say('chart.owed', { debt: readable(summary.debtLeft, locale) })));
+    svg.append(limitNote);
+    const probe = svgElement('tspan');
+    limitNote.append(probe);
+    const room = limit - graduation - 12;
+    const fits = (text) => {
+      probe.textContent = text;
+      return probe.getComputedTextLength() <= room;
+    };
+    const lines = texts.limit.every(fits) ? texts.limit : texts.limit.flatMap((line) => wrapWords(line, fits));
+    probe.remove();
+    // A space between the lines, for a screen reader's and a copy's sake.
+    lines.forEach((line, index) => limitNote.append(svgElement('tspan', index === 0 ? { x: limit - 4 }
+      : { x: limit - 4, dy: 15 }, index < lines.length - 1 ? `${line} ` : line)));
     svg.append(svgElement('line', { x1: limit, y1: margin.top, x2: limit, y2: bottom, class: 'limit' }));
     notes.push({
       text: limitNote,
@@ -87,20 +116,26 @@ function steps(span) {
 }
 
 // The notes drawn over the debt, each where the line, its marks, the
-// markers' lines and the notes before it leave room (all measured first,
-// then moved).
+// markers' lines, the texts already drawn (the scale's labels, the legend)
+// and the notes before it leave room (all measured first, then moved). A
+// long note may reach left of the debt axis, between its labels.
 function placeNotes(svg, scale, years, notes) {
   const { x, y, margin, width, height } = scale;
   const points = years.map((year, index) => [x(index), y(year.debtValue)]);
   const segments = [...points.slice(1).map(([x2, y2], index) => [...points[index], x2, y2]),
     ...notes.map((note) => note.line)];
-  // A mark is drawn up to 6 px round its point when chosen.
-  const boxes = points.map(([px, py]) => ({ left: px - 7, right: px + 7, top: py - 7, bottom: py + 7 }));
-  const bounds = { left: margin.left + 2, right: width - 1, top: margin.top - 10, bottom: height - margin.bottom - 2 };
+  const drawn = [...svg.querySelectorAll('text')].filter((text) => !notes.some((note) => note.text === text));
   for (const note of notes) {
     svg.append(note.text);
   }
+  const textBoxes = drawn.map((text) => text.getBBox()).map((box) => ({
+    left: box.x - 2, right: box.x + box.width + 2, top: box.y - 1, bottom: box.y + box.height + 1,
+  }));
   const measured = notes.map((note) => note.text.getBBox());
+  // A mark is drawn up to 6 px round its point when chosen.
+  const boxes = [...points.map(([px, py]) => ({ left: px - 7, right: px + 7, top: py - 7, bottom: py + 7 })),
+    ...textBoxes];
+  const bounds = { left: 1, right: width - 1, top: margin.top - 10, bottom: height - margin.bottom - 2 };
   notes.forEach((note, index) => {
     const box = measured[index];
     const from = { left: box.x, right: box.x + box.width, top: box.y, bottom: box.y + box.height };
@@ -181,9 +216,11 @@ export function createChart() {
   return {
     show(schedule, summary, limits, words) {
       svg.replaceChildren();
-      const scale = chartScale(svg.parentElement.clientWidth, schedule.years, words.locale);
-      svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
+      const placeWidth = svg.parentElement.clientWidth;
       svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, words)));
+      const legendLines = drawLegend(svg, chartWidth(placeWidth), words);
+      const scale = chartScale(placeWidth, schedule.years, words.locale, legendLines);
+      svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
       drawAxes(svg, scale, words);
       drawYearLabels(svg, scale, schedule.years);
       const notes = drawMarkers(svg, scale, schedule, summary, limits, words);

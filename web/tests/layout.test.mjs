@@ -64,6 +64,15 @@ test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', 
         document.documentElement.scrollWidth - document.documentElement.clientWidth);
       assert.equal(overflow, 0, `no sideways scrolling: ${context}`);
     }
+    // The fields in one column, each as wide as the form.
+    const fields = await page.$$eval('#figures input', (inputs) => inputs.filter((input) => input.offsetWidth > 0)
+      .map((input) => ({ left: input.getBoundingClientRect().left, width: input.getBoundingClientRect().width,
+        form: input.form.getBoundingClientRect().width })));
+    assert.ok(fields.length >= 5, `${fields.length} fields shown at ${width} px`);
+    for (const { left, width: fieldWidth, form } of fields) {
+      assert.ok(Math.abs(left - fields[0].left) < 1 && fieldWidth > 0.8 * form,
+        `a field ${fieldWidth} px wide at ${left} px in a form ${form} px wide, at ${width} px`);
+    }
   }
   await page.close();
 });
@@ -75,8 +84,7 @@ async function overlappedTexts(page) {
     const svg = document.getElementById('chart');
     const matrix = svg.getScreenCTM();
     const texts = [...svg.querySelectorAll('text')].map((text) => ({ text: text.textContent, box: text.getBoundingClientRect() }));
-    const marks = [...svg.querySelectorAll('circle.mark')].filter((mark) => !mark.closest('.legend'))
-      .map((mark) => mark.getBoundingClientRect());
+    const marks = [...svg.querySelectorAll('circle.mark')].map((mark) => mark.getBoundingClientRect());
     const points = svg.querySelector('polyline').getAttribute('points').split(' ')
       .map((point) => new DOMPoint(...point.split(',').map(Number)).matrixTransform(matrix));
     const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -106,33 +114,38 @@ async function overlappedTexts(page) {
 }
 
 test('every text of the chart stays inside it and clear of the line, its marks and the other texts', onlyInFull, async () => {
-  // Rate 30, 1e9 a year for 10 years: 5.5e10 at graduation, growing to
-  // 2.8e16 in 50 years.
-  const page = await openPage('', 320);
-  for (const width of [320, 1280]) {
-    await page.setViewportSize({ width, height: 900 });
-    // And a debt repaid in one year after 10 study years: the graduation's
-    // label right at the edge; rows stopped at 50 years; rows that keep
-    // growing.
-    for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0],
-      { rate: '0', loan: '1e8', payment: '1e9', years: 10 }, layoutStates[1], layoutStates[2]]) {
-      await showFigures(page, state);
-      const outside = await page.evaluate(() => {
-        const chart = document.getElementById('chart').getBoundingClientRect();
-        return [...document.querySelectorAll('#chart text')].filter((text) => {
-          const box = text.getBoundingClientRect();
-          return box.left < chart.left - 0.5 || box.right > chart.right + 0.5
-            || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
-        }).map((text) => text.textContent);
-      });
-      const context = `${JSON.stringify(state)} at ${width} px`;
-      assert.deepEqual(outside, [], context);
-      assert.deepEqual(await overlappedTexts(page), [], context);
-      const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
-      assert.ok(ticks >= 4 && ticks <= 6, `${ticks} debt ticks, ${context}`);
+  // In English at both widths; in French and Spanish, whose notes and
+  // legend are longer, on a phone. First rate 30, 1e9 a year for 10 years:
+  // 5.5e10 at graduation, growing to 2.8e16 in 50 years.
+  for (const [locale, widths] of [['en-US', [320, 1280]], ['fr-FR', [320]], ['es-ES', [320]]]) {
+    const page = await openPage('', 320, { locale });
+    for (const width of widths) {
+      await page.setViewportSize({ width, height: 900 });
+      // And a debt repaid in one year after 10 study years: the graduation's
+      // label right at the edge; rows stopped at 50 years; rows that keep
+      // growing; a large debt that falls by a cent a year.
+      const half = locale === 'en-US' ? '0.5' : '0,5';
+      for (const state of [layoutStates[3], { rate: '0', loan: '12.5', payment: '1', years: 5 }, layoutStates[0],
+        { rate: '0', loan: '1e8', payment: '1e9', years: 10 }, layoutStates[1], layoutStates[2],
+        { rate: half, loan: '1000000000', payment: '1', clearIn: '1', years: 10 }]) {
+        await showFigures(page, state);
+        const outside = await page.evaluate(() => {
+          const chart = document.getElementById('chart').getBoundingClientRect();
+          return [...document.querySelectorAll('#chart text')].filter((text) => {
+            const box = text.getBoundingClientRect();
+            return box.left < chart.left - 0.5 || box.right > chart.right + 0.5
+              || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
+          }).map((text) => text.textContent);
+        });
+        const context = `${JSON.stringify(state)} in ${locale} at ${width} px`;
+        assert.deepEqual(outside, [], context);
+        assert.deepEqual(await overlappedTexts(page), [], context);
+        const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
+        assert.ok(ticks >= 4 && ticks <= 6, `${ticks} debt ticks, ${context}`);
+      }
     }
+    await page.close();
   }
-  await page.close();
 });
 
 test('no accessibility violations (axe-core), in light and dark', onlyInFull, async () => {

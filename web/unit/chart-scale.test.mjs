@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  boxesMeet, chartScale, debtTicks, freeOffset, segmentMeetsBox, tickLabel, yearAt, yearLabels,
+  boxesMeet, chartScale, chartWidth, debtTicks, freeOffset, segmentMeetsBox, tickLabel, wrapWords, yearAt, yearLabels,
 } from '../chart-scale.js';
 
 test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
@@ -119,4 +119,28 @@ test('calendar years under the chart: round ones as room allows, none crowding t
   const years = Array.from({ length: 8 }, (_, index) => ({ year: index + 1, calendar: 2029 + index }));
   const scale = chartScale(280, years.map((year) => ({ ...year, debtValue: 1 })), 'en-US');
   assert.deepEqual(yearLabels(scale, years).map((label) => label.text), ['2029', '2032', '2034', '2036']);
+});
+
+test('a note too wide for its place breaks at its spaces, never inside a number', () => {
+  const upTo = (length) => (text) => text.length <= length;
+  const cases = [
+    ['pendiente: 13.190.491.803,76', 12, ['pendiente:', '13.190.491.803,76']],
+    ['pendiente: 13.190.491.803,76', 40, ['pendiente: 13.190.491.803,76']],
+    // French groups digits with narrow no-break spaces.
+    ['restant dû\u00a0: 25\u202f928\u202f180,00', 12, ['restant dû\u00a0:', '25\u202f928\u202f180,00']],
+    ['limite de 50 ans\u00a0:', 6, ['limite', 'de 50', 'ans\u00a0:']],
+    ['  two  spaces ', 3, ['two', 'spaces']],
+  ];
+  for (const [text, length, lines] of cases) {
+    assert.deepEqual(wrapWords(text, upTo(length)), lines, `${text} in ${length}`);
+  }
+});
+
+test('a legend on two lines moves the drawing down by a line; the width keeps within 280 to 640', () => {
+  const years = [{ debtValue: 100 }, { debtValue: 50 }];
+  const one = chartScale(320, years, 'en');
+  const two = chartScale(320, years, 'en', 2);
+  assert.deepEqual([one.margin.top, two.margin.top], [44, 60]);
+  assert.deepEqual([one.y(100), two.y(100), two.y(0)], [44, 60, one.y(0)]);
+  assert.deepEqual([chartWidth(100), chartWidth(500.4), chartWidth(2000), chartWidth(0)], [280, 500, 640, 640]);
 });
