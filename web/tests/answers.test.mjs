@@ -202,6 +202,29 @@ test('printing the worked example with its schedule takes at most two A4 pages, 
   await page.close();
 });
 
+test('a comparison with calendar years prints whole within an A4 page\'s width on two pages, in every language',
+  onlyInFull, async () => {
+    // The worked example against a payment of 25, from 2026. A4 less the
+    // print margins is about 718 CSS pixels wide.
+    const query = '?rate=10&loan=10&payment=20&clear_in=10&start=2026&years=4&rate_b=10&loan_b=10&payment_b=25';
+    for (const locale of ['en-US', 'de-DE', 'fr-FR', 'es-ES']) {
+      const page = await openPage(query, 718, { locale });
+      await page.emulateMedia({ media: 'print' });
+      const wide = await page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        return [...document.querySelectorAll('main table')].filter((table) => table.checkVisibility())
+          .map((table) => [table.id, Math.round(table.getBoundingClientRect().right)])
+          .filter(([, right]) => right > width);
+      });
+      assert.deepEqual(wide, [], `tables wider than the page in ${locale}`);
+      assert.equal(await page.evaluate(() => document.getElementById('compare').checkVisibility()), true, locale);
+      const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b/g).length;
+      assert.ok(pages <= 2, `${pages} pages in ${locale}`);
+      await page.close();
+    }
+  });
+
 test('the link is copied, and the page says so politely', onlyInFull, async () => {
   const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'], serviceWorkers: 'block' });
   const page = await context.newPage();
