@@ -23,8 +23,7 @@ export function openedState(address, names, languageCode) {
   const texts = Object.fromEntries(names.all.map((name) => [name, address.texts[name] ?? '']));
   return {
     texts,
-    fromAddress: Object.fromEntries(Object.keys(address.texts).filter((name) => names.all.includes(name))
-      .map((name) => [name, true])),
+    fromAddress: Object.fromEntries(Object.keys(address.texts).map((name) => [name, true])),
     years: address.years,
     language: address.language === '' ? '' : languageCode,
     planB: names.planB.some((name) => texts[name] !== ''),

@@ -144,3 +144,57 @@ test('a legend on two lines moves the drawing down by a line; the width keeps wi
   assert.deepEqual([one.y(100), two.y(100), two.y(0)], [44, 60, one.y(0)]);
   assert.deepEqual([chartWidth(100), chartWidth(500.4), chartWidth(2000), chartWidth(0)], [280, 500, 640, 640]);
 });
+
+test('a segment meets a box exactly where a point of it lies in the box, edges included', () => {
+  const box = { left: 10, right: 30, top: 10, bottom: 20 };
+  // Single points: on each edge, and a hair outside it.
+  const points = [[10, 15, true], [30, 15, true], [20, 10, true], [20, 20, true], [20, 15, true],
+    [9.9, 15, false], [30.1, 15, false], [20, 9.9, false], [20, 20.1, false]];
+  for (const [x, y, meets] of points) {
+    assert.equal(segmentMeetsBox([x, y, x, y], box), meets, `${x}, ${y}`);
+  }
+  // A segment wholly inside; one that ends on the far side of each edge.
+  assert.equal(segmentMeetsBox([12, 12, 28, 18], box), true);
+  // Against points taken every 1/20000 of the way along random segments
+  // (a fixed sequence, so the same segments each run).
+  let seed = 12345;
+  const random = () => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return (seed / 2147483648) * 40;
+  };
+  const inside = (x, y) => x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+  for (let count = 0; count < 400; count += 1) {
+    const segment = [random(), random(), random(), random()];
+    const [x1, y1, x2, y2] = segment;
+    let sampled = false;
+    for (let step = 0; step <= 20000 && !sampled; step += 1) {
+      const t = step / 20000;
+      sampled = inside(x1 + t * (x2 - x1), y1 + t * (y2 - y1));
+    }
+    assert.equal(segmentMeetsBox(segment, box), sampled, String(segment));
+  }
+});
+
+test('boxes meet on each shared edge; a place at the edge of the bounds is inside them', () => {
+  const box = { left: 10, right: 30, top: 10, bottom: 20 };
+  const cases = [
+    [{ left: 0, right: 10, top: 0, bottom: 40 }, true], [{ left: 0, right: 40, top: 20, bottom: 30 }, true],
+    [{ left: 0, right: 40, top: 0, bottom: 10 }, true], [{ left: 0, right: 9.9, top: 0, bottom: 40 }, false],
+    [{ left: 0, right: 40, top: 0, bottom: 9.9 }, false], [{ left: 30.1, right: 40, top: 0, bottom: 40 }, false],
+  ];
+  for (const [other, meets] of cases) {
+    assert.equal(boxesMeet(box, other), meets, JSON.stringify(other));
+    assert.equal(boxesMeet(other, box), meets, JSON.stringify(other));
+  }
+  const bounds = { left: 0, right: 100, top: 0, bottom: 50 };
+  const none = { segments: [], boxes: [] };
+  // Exactly at each bound: taken before the next place.
+  const next = { dx: 5, dy: 5 };
+  for (const offset of [{ dx: -10, dy: 0 }, { dx: 70, dy: 0 }, { dx: 0, dy: -10 }, { dx: 0, dy: 30 }]) {
+    assert.deepEqual(freeOffset(box, [offset, next], none, bounds), offset);
+  }
+  // Past any one bound: passed over for the next place.
+  for (const offset of [{ dx: -11, dy: 0 }, { dx: 71, dy: 0 }, { dx: 0, dy: -11 }, { dx: 0, dy: 31 }]) {
+    assert.deepEqual(freeOffset(box, [offset, next], none, bounds), next, JSON.stringify(offset));
+  }
+});

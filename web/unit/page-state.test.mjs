@@ -56,7 +56,8 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   assert.equal(state.planB, false);
   state = compareToggled(state, names);
   assert.equal(state.planB, true);
-  assert.deepEqual([state.texts.rate_b, state.texts.loan_b, state.texts.payment_b], ['6,5', '1.000', '20']);
+  assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
+    rate_b: '6,5', loan_b: '1.000', payment_b: '20' });
   // The loan is still the address's one; the payment's field could not
   // hold the address's text, so plan B has what the field shows.
   assert.deepEqual(state.fromAddress, { loan: true, payment: true, loan_b: true });
@@ -64,7 +65,8 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   assert.equal(state.fromAddress.loan_b, undefined);
   state = compareToggled(state, names);
   assert.equal(state.planB, false);
-  assert.deepEqual([state.texts.rate_b, state.texts.loan_b, state.texts.payment_b], ['', '', '']);
+  assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
+    rate_b: '', loan_b: '', payment_b: '' });
   assert.deepEqual(state.fromAddress, { loan: true, payment: true });
   // Opened at an address with plan B's figures, plan B is open.
   assert.equal(opened('?payment_b=5').planB, true);
@@ -120,14 +122,16 @@ test('the status, and a message only beside a field that holds a text', () => {
     [opened(''), answer(), 'status.enter'],
     [typed(opened(''), 'rate', '1'), answer(), 'status.enter'],
     [full, answer({ errors: { rate: refused } }), 'status.allGood'],
+    // A figure of spaces is still missing.
+    [typed(full, 'loan', '  '), answer({ errors: { loan: refused } }), 'status.enter'],
     [full, answer({ rows: 7 }), ''],
   ];
   for (const [state, given, status] of cases) {
     assert.equal(pageView(state, given, names).status, status);
   }
-  const state = typed(typed(opened(''), 'rate', 'x'), 'loan', '');
-  assert.deepEqual(pageView(state, answer({ errors: { rate: refused, loan: refused } }), names).errors,
-    { rate: refused });
+  const state = typed(typed(typed(opened(''), 'rate', 'x'), 'loan', ''), 'payment', ' ');
+  assert.deepEqual(pageView(state, answer({ errors: { rate: refused, loan: refused, payment: refused } }), names)
+    .errors, { rate: refused });
 });
 
 test('a field\'s message is announced once, the start of a number only on leaving, and again once it went', () => {

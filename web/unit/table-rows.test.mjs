@@ -45,8 +45,9 @@ test('the comparison: each plan\'s figures under its own labels, differences sig
     ['Years ±', '+1'], ['Paid ±', '+998.28'], ['Interest ±', '-0.50'],
   ]);
   assert.ok(both.slice(1).every((cell) => cell.attributes['data-value'] === cell.value));
-  assert.deepEqual(onlyA.slice(3).map(({ label, shown, attributes }) => [label, shown, attributes.colspan]), [
-    ['Plan B: years of repayment', 'Not repaid', '2'], ['Years, B less A', '', '3'],
+  assert.deepEqual(onlyA.slice(3).map(({ label, shown, value, attributes }) => [label, shown, value, attributes]), [
+    ['Plan B: years of repayment', 'Not repaid', 'Not repaid', { colspan: '2', class: 'verdict aborted' }],
+    ['Years, B less A', '', '', { colspan: '3', class: 'empty' }],
   ]);
 });
 
@@ -63,14 +64,18 @@ test('the schedule and the payments that clear each row', () => {
     ['study', ['1', 'study', '1,000.00', '', '1,100.00']],
     ['repayment', ['2', 'repayment', '', '1,210.00', '0.00']],
   ]);
-  assert.deepEqual(shown.totals.map((cell) => cell.shown), ['1,000.00', '1,210.00', '']);
-  assert.equal(shown.closing.interest.shown, '210.00');
+  assert.deepEqual(shown.totals.map((cell) => [cell.shown, cell.value, cell.attributes]),
+    [['1,000.00', '1000.00', {}], ['1,210.00', '1210.00', {}], ['', '', { class: 'empty' }]]);
+  assert.deepEqual([shown.closing.term, shown.closing.interest.shown, shown.closing.interest.attributes],
+    ['Interest paid', '210.00', { colspan: '2', class: 'no-label' }]);
   const stopped = scheduleRows({ ...schedule, verdict: 'Not repaid within 50 years.' },
     { years: 1, outcome: 'aborted', debtLeft: '19416.08' }, limits, english);
-  assert.deepEqual([stopped.closing.interest, stopped.closing.verdict.shown],
-    [undefined, 'Not repaid after 50 years: 19,416.08 still owed']);
-  assert.deepEqual(clearingRows([{ years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07' },
-    { years: 5, debt: '1e300', verdict: 'No payment in whole cents repays it.' }], english).map((cells) => cells.map(seen)), [
+  assert.deepEqual([stopped.closing.interest, stopped.closing.verdict.shown, stopped.closing.verdict.attributes],
+    [undefined, 'Not repaid after 50 years: 19,416.08 still owed', { colspan: '5', class: 'verdict' }]);
+  const clearing = clearingRows([{ years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07' },
+    { years: 5, debt: '1e300', verdict: 'No payment in whole cents repays it.' }], english);
+  assert.deepEqual(clearing[1][2].attributes, { colspan: '3', class: 'verdict' });
+  assert.deepEqual(clearing.map((cells) => cells.map(seen)), [
     [['Years of study', '', '4', '4'], ['Debt at graduation', 'Debt', '51.05', '51.05'],
       ['Yearly payment', 'Payment', '8.31', '8.31'], ['Years of repayment', 'Years', '10', '10'],
       ['Total paid', 'Paid', '83.07', '83.07']],
