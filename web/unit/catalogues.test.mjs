@@ -179,6 +179,19 @@ test('the page as served, before its script runs, says what the English catalogu
   assert.ok(page.includes(`content="${english['page.description']}"`));
 });
 
+test('each plan\'s labels name that plan, and only it, in every language', () => {
+  for (const [code, catalogue] of Object.entries(catalogues)) {
+    for (const [key, text] of Object.entries(catalogue)) {
+      const plan = /plan([AB])/.exec(key)?.[1] ?? (/_b$/.test(key) ? 'B' : undefined);
+      if (plan !== undefined && typeof text === 'string' && /^(column|short|name|label|legend)\./.test(key)) {
+        const other = plan === 'A' ? 'B' : 'A';
+        assert.ok(new RegExp(`\\b${plan}\\b`).test(text) && !new RegExp(`\\b${other}\\b`).test(text),
+          `${code} ${key}: ${text}`);
+      }
+    }
+  }
+});
+
 test('a text\'s placeholders, sorted', () => {
   assert.deepEqual(placeholders('{total} paid in {years}, {total}'), ['total', 'total', 'years']);
   assert.deepEqual(placeholders('{x} { y} {}'), ['x']);
@@ -267,8 +280,16 @@ test('every message of the calculator in every language: its figure\'s name, the
   for (const code of Object.keys(catalogues)) {
     for (const problem of codes) {
       for (const field of fields) {
-        const message = errorMessage(error(field, problem, 'x<y', '1', '50'), englishMarks, wordsFor(code));
-        assert.ok(message.includes('x<y') && !/[{}]/.test(message), `${code} ${problem} ${field}: ${message}`);
+        // The text refused, in quotes, once; the limits before it.
+        const message = errorMessage(error(field, problem, 'x<y', '17', '50'), englishMarks, wordsFor(code));
+        assert.match(message, /[„«"]\u00a0?x<y\u00a0?[“»"]/, `${code} ${problem} ${field}`);
+        assert.ok(!/[{}]|x<y.*x<y/.test(message), `${code} ${problem} ${field}: ${message}`);
+        if (problem === 'above_limit' || problem === 'not_whole_in_range') {
+          assert.ok(/50.*[„«"]/.test(message), `${code} ${problem} ${field}: ${message}`);
+        }
+        if (problem === 'not_whole_in_range') {
+          assert.ok(/17.*50.*[„«"]/.test(message), `${code} ${problem} ${field}: ${message}`);
+        }
       }
     }
   }

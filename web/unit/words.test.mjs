@@ -235,4 +235,9 @@ test('a row not repaid asked to clear within the limit gives that payment once',
   assert.equal(within50.length, 1, within50.join('\n'));
   // Within fewer years it is another payment, given beside it.
   assert.equal(terms('10').length, terms('50').length + 1);
+  // A row repaid (a payment of 100: 40 years) gives no payment within the
+  // limit of its own: asked for 50 years, the clearing payment is given.
+  const repaid = { years: 4, outcome: 'repaid', paymentYears: '40', total: '4000.00', interest: '0.00', lastYear: 0 };
+  assert.deepEqual(summaryEntries(repaid, clearing, '50', limits, english).at(-1),
+    ['Yearly payment that would repay the debt at graduation within 50 years', '80.00', '80.00']);
 });
