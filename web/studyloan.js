@@ -210,8 +210,16 @@ function start(calculator) {
   makeCopyLink();
 
   // Recomputes everything from the state; after the reader's own steps
-  // the address follows, so that it can be shared.
-  const update = ({ byUser = false, reveal = false } = {}) => {
+  // the address follows, so that it can be shared. In steps (the first
+  // answer, as the page opens): the answer line, the table and the
+  // summary in one task, then the tables below, the chart and the rest
+  // each in a task of its own, so that no task holds the page long; it
+  // gives a promise of the last. A later update draws everything anew,
+  // and what is left of this one is then dropped.
+  let updates = 0;
+  const update = ({ byUser = false, reveal = false, inSteps = false } = {}) => {
+    updates += 1;
+    const thisUpdate = updates;
     const { texts, years: yearsText, fromAddress } = state;
     const answer = parseAnswer(answerText(calculator, contract, texts, yearsText, marks, fromAddress), contract);
     const chosenYears = answer.studyYears;
@@ -228,7 +236,7 @@ function start(calculator) {
     announce(view.status === '' ? '' : words.say(view.status));
     if (view.stale) {
       status.classList.remove('visually-hidden');
-      return;
+      return Promise.resolve();
     }
     const { rows } = answer;
     document.getElementById('results').hidden = rows.length === 0;
@@ -259,6 +267,24 @@ function start(calculator) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
     }
+    // The rest, each part its own task in steps, while no later update
+    // has drawn everything anew.
+    const parts = [() => showTablesBelow(answer), () => showChart(answer), () => settle(answer, reveal)];
+    if (!inSteps) {
+      parts.forEach((part) => part());
+      return Promise.resolve();
+    }
+    return parts.reduce((before, part) => before.then(() => new Promise((done) => {
+      setTimeout(() => {
+        if (thisUpdate === updates) {
+          part();
+        }
+        done();
+      }, 0);
+    })), Promise.resolve());
+  };
+  // The comparison, the payments that clear and the schedule.
+  const showTablesBelow = (answer) => {
     const compared = answer.comparison.find((row) => row.years === answer.summary?.years);
     document.getElementById('compare-section').hidden = compared === undefined;
     showComparison(answer.comparison, words);
@@ -268,8 +294,16 @@ function start(calculator) {
     document.getElementById('schedule-section').hidden = answer.schedule === null;
     if (answer.schedule !== null) {
       showSchedule(answer.schedule, answer.summary, limits, words);
+    }
+  };
+  const showChart = (answer) => {
+    if (answer.schedule !== null) {
       chart.show(answer.schedule, answer.summary, limits, words);
     }
+  };
+  // The summary brought into view when a row was chosen; the boxes that
+  // scroll made reachable.
+  const settle = (answer, reveal) => {
     if (reveal && answer.summary !== null) {
       const heading = document.getElementById('summary-heading');
       heading.focus({ preventScroll: true });
@@ -340,8 +374,9 @@ function start(calculator) {
       update();
     }
   });
-  update();
-  document.body.dataset.ready = 'true';
+  update({ inSteps: true }).then(() => {
+    document.body.dataset.ready = 'true';
+  });
 }
 
 useLanguage(chooseLanguage(addressLanguage(window.location.search), browserLanguages));
