@@ -54,7 +54,7 @@ export function chartScale(placeWidth, years, locale, legendLines = 1) {
   const labels = ticks.map((value) => tickLabel(value, locale));
   // Room on the left for the longest label (about 7 px a character).
   const left = 14 + 7 * Math.max(...labels.map((label) => label.length));
-  const margin = { left, right: 14, top: 44 + 16 * (legendLines - 1), bottom: 50 };
+  const margin = { left, right: 14, top: 48 + 18 * (legendLines - 1), bottom: 50 };
   const highest = ticks[ticks.length - 1];
   const plotWidth = width - left - margin.right;
   const plotHeight = height - margin.top - margin.bottom;

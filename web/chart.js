@@ -20,13 +20,13 @@ function drawLegend(svg, width, { say }) {
     const mark = svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` });
     legend.append(mark, label);
     const length = label.getComputedTextLength();
-    if (x > 4 && x + 14 + length > width - 4) {
+    if (x > 4 && x + 14 + length > width - 12) {
       line += 1;
       x = 4;
       mark.setAttribute('cx', '9');
-      mark.setAttribute('cy', String(10 + 16 * line));
+      mark.setAttribute('cy', String(10 + 18 * line));
       label.setAttribute('x', '18');
-      label.setAttribute('y', String(14 + 16 * line));
+      label.setAttribute('y', String(14 + 18 * line));
     }
     x += 14 + length + 12;
   }
@@ -42,19 +42,19 @@ function drawAxes(svg, scale, { say }) {
     svg.append(
       svgElement('line', { x1: margin.left, y1: y(value), x2: width - margin.right, y2: y(value),
         class: value === 0 ? 'axis' : 'grid' }),
-      svgElement('text', { x: margin.left - 6, y: y(value) + 4, class: 'tick end' }, scale.labels[index]),
+      svgElement('text', { x: margin.left - 8, y: y(value) + 4, class: 'tick end' }, scale.labels[index]),
     );
   });
   svg.append(
     svgElement('line', { x1: margin.left, y1: margin.top, x2: margin.left, y2: bottom, class: 'axis' }),
     svgElement('text', { x: (margin.left + width - margin.right) / 2, y: height - 8, class: 'label middle' }, say('chart.yearAxis')),
-    svgElement('text', { x: 4, y: margin.top - 12, class: 'label' }, say('chart.debtAxis')),
+    svgElement('text', { x: 4, y: margin.top - 14, class: 'label' }, say('chart.debtAxis')),
   );
 }
 
 function drawYearLabels(svg, scale, years) {
   for (const { index, text } of yearLabels(scale, years)) {
-    svg.append(svgElement('text', { x: scale.x(index), y: scale.height - scale.margin.bottom + 18,
+    svg.append(svgElement('text', { x: scale.x(index), y: scale.height - scale.margin.bottom + 20,
       class: 'tick middle' }, text));
   }
 }
@@ -103,8 +103,9 @@ function drawMarkers(svg, scale, schedule, summary, limits, words) {
     notes.push({
       text: limitNote,
       line: [limit, margin.top, limit, bottom],
-      // Down from the top, on the left of its line.
-      shifts: () => steps(bottom - margin.top).map((dy) => ({ dx: 0, dy })),
+      // Down from the top, on the left of its line, and further left.
+      shifts: () => steps(bottom - margin.top).flatMap((dy) => [0, 8, 16, 24, 32, 40, 48, 56, 64]
+        .map((left) => ({ dx: -left, dy }))),
     });
   }
   return notes;
@@ -122,8 +123,9 @@ function steps(span) {
 function placeNotes(svg, scale, years, notes) {
   const { x, y, margin, width, height } = scale;
   const points = years.map((year, index) => [x(index), y(year.debtValue)]);
-  const segments = [...points.slice(1).map(([x2, y2], index) => [...points[index], x2, y2]),
-    ...notes.map((note) => note.line)];
+  // The debt's line; a note keeps off its own marker's line too, and may
+  // cross another's.
+  const debtLine = points.slice(1).map(([x2, y2], index) => [...points[index], x2, y2]);
   const drawn = [...svg.querySelectorAll('text')].filter((text) => !notes.some((note) => note.text === text));
   for (const note of notes) {
     svg.append(note.text);
@@ -135,11 +137,12 @@ function placeNotes(svg, scale, years, notes) {
   // A mark is drawn up to 6 px round its point when chosen.
   const boxes = [...points.map(([px, py]) => ({ left: px - 7, right: px + 7, top: py - 7, bottom: py + 7 })),
     ...textBoxes];
-  const bounds = { left: 1, right: width - 1, top: margin.top - 10, bottom: height - margin.bottom - 2 };
+  const bounds = { left: 3, right: width - 3, top: margin.top - 10, bottom: height - margin.bottom - 2 };
   notes.forEach((note, index) => {
     const box = measured[index];
-    const from = { left: box.x, right: box.x + box.width, top: box.y, bottom: box.y + box.height };
-    const { dx, dy } = freeOffset(from, note.shifts(box), { segments, boxes }, bounds);
+    // With a margin: an engine may draw a glyph a little outside its box.
+    const from = { left: box.x - 2, right: box.x + box.width + 2, top: box.y - 3, bottom: box.y + box.height + 3 };
+    const { dx, dy } = freeOffset(from, note.shifts(box), { segments: [...debtLine, note.line], boxes }, bounds);
     note.text.dataset.dx = String(dx);
     note.text.dataset.dy = String(dy);
     boxes.push({ left: from.left + dx, right: from.right + dx, top: from.top + dy, bottom: from.bottom + dy });
@@ -170,7 +173,7 @@ function keepTextsInside(svg, width, height) {
     const box = boxes[index];
     const left = box.x + Number(text.dataset.dx ?? 0);
     const top = box.y + Number(text.dataset.dy ?? 0);
-    const dx = (left < 1 ? 1 - left : Math.min(0, width - 1 - (left + box.width))) + Number(text.dataset.dx ?? 0);
+    const dx = (left < 3 ? 3 - left : Math.min(0, width - 3 - (left + box.width))) + Number(text.dataset.dx ?? 0);
     const dy = (top < 1 ? 1 - top : Math.min(0, height - 1 - (top + box.height))) + Number(text.dataset.dy ?? 0);
     if (dx !== 0 || dy !== 0) {
       text.setAttribute('transform', `translate(${dx} ${dy})`);
@@ -218,6 +221,7 @@ export function createChart() {
       svg.replaceChildren();
       const placeWidth = svg.parentElement.clientWidth;
       svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, words)));
+      svg.classList.toggle('narrow', chartWidth(placeWidth) < 400);
       const legendLines = drawLegend(svg, chartWidth(placeWidth), words);
       const scale = chartScale(placeWidth, schedule.years, words.locale, legendLines);
       svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);

@@ -14,8 +14,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import {
-  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, rowOf, serveSite,
-  showFigures, typeWritten, withinLimits, writtenFigures,
+  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, overlappedTexts, rowOf,
+  serveSite, showFigures, textsOutsideChart, typeWritten, withinLimits, writtenFigures,
 } from './page-helpers.mjs';
 
 const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
@@ -134,6 +134,29 @@ test('Firefox: figures as people write them in their language', { skip: missing 
     }
   }
 });
+
+test('Firefox: the chart\'s texts clear of each other, the line and its marks, in each language at 320 pixels',
+  { skip: missing || full }, async () => {
+    // A debt that keeps growing, stopped at 50 years; a large debt that
+    // falls by a cent a year: both with the limit's note beside the
+    // graduation's.
+    for (const locale of ['en-US', 'de-DE', 'fr-FR', 'es-ES']) {
+      const browser = await launch(locale);
+      try {
+        const page = await openIn(browser, '', 320);
+        const half = locale === 'en-US' ? '0.5' : '0,5';
+        for (const state of [{ rate: '30', loan: '1e9', payment: '1e9', clearIn: '1', years: 10 },
+          { rate: half, loan: '1000000000', payment: '1', clearIn: '1', years: 10 }]) {
+          await showFigures(page, state);
+          const context = `${JSON.stringify(state)} in ${locale}`;
+          assert.deepEqual(await textsOutsideChart(page), [], context);
+          assert.deepEqual(await overlappedTexts(page), [], context);
+        }
+      } finally {
+        await browser.close();
+      }
+    }
+  });
 
 test('Firefox: no accessibility violations at 375 and 1280 pixels, light and dark', { skip: missing || full },
   async () => {

@@ -7,7 +7,8 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
 import {
-  axeSource, browser, openPage, problems, screenshots, serveSite, showFigures, site, types,
+  axeSource, browser, openPage, overlappedTexts, problems, screenshots, serveSite, showFigures, site,
+  textsOutsideChart, types,
   useBrowser, visit,
   onlyInFull,
 } from './page-helpers.mjs';
@@ -77,47 +78,11 @@ test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', 
   await page.close();
 });
 
-// The chart's texts that something else drawn covers: another text, a
-// mark, or the line of the debt (followed a pixel at a time).
-async function overlappedTexts(page) {
-  return page.evaluate(() => {
-    const svg = document.getElementById('chart');
-    const matrix = svg.getScreenCTM();
-    const texts = [...svg.querySelectorAll('text')].map((text) => ({ text: text.textContent, box: text.getBoundingClientRect() }));
-    const marks = [...svg.querySelectorAll('circle.mark')].map((mark) => mark.getBoundingClientRect());
-    const points = svg.querySelector('polyline').getAttribute('points').split(' ')
-      .map((point) => new DOMPoint(...point.split(',').map(Number)).matrixTransform(matrix));
-    const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    const inside = (x, y, box) => x > box.left && x < box.right && y > box.top && y < box.bottom;
-    const covered = [];
-    texts.forEach(({ text, box }, index) => {
-      const others = texts.filter((_, other) => other !== index).filter((other) => meet(box, other.box));
-      const onMarks = marks.filter((mark) => meet(box, mark));
-      const onLine = points.slice(1).some((end, at) => {
-        const start = points[at];
-        const length = Math.hypot(end.x - start.x, end.y - start.y);
-        for (let step = 0; step <= length; step += 1) {
-          const t = length === 0 ? 0 : step / length;
-          if (inside(start.x + t * (end.x - start.x), start.y + t * (end.y - start.y), box)) {
-            return true;
-          }
-        }
-        return false;
-      });
-      if (others.length > 0 || onMarks.length > 0 || onLine) {
-        covered.push(`${text}: ${others.map((other) => other.text).join(', ')}${onMarks.length ? ' marks' : ''}`
-          + `${onLine ? ' line' : ''}`);
-      }
-    });
-    return covered;
-  });
-}
-
 test('every text of the chart stays inside it and clear of the line, its marks and the other texts', onlyInFull, async () => {
-  // In English at both widths; in French and Spanish, whose notes and
-  // legend are longer, on a phone. First rate 30, 1e9 a year for 10 years:
+  // In English at both widths; in German, French and Spanish, whose notes
+  // and legend are longer, on a phone. First rate 30, 1e9 a year for 10 years:
   // 5.5e10 at graduation, growing to 2.8e16 in 50 years.
-  for (const [locale, widths] of [['en-US', [320, 1280]], ['fr-FR', [320]], ['es-ES', [320]]]) {
+  for (const [locale, widths] of [['en-US', [320, 1280]], ['de-DE', [320]], ['fr-FR', [320]], ['es-ES', [320]]]) {
     const page = await openPage('', 320, { locale });
     for (const width of widths) {
       await page.setViewportSize({ width, height: 900 });
@@ -129,16 +94,8 @@ test('every text of the chart stays inside it and clear of the line, its marks a
         { rate: '0', loan: '1e8', payment: '1e9', years: 10 }, layoutStates[1], layoutStates[2],
         { rate: half, loan: '1000000000', payment: '1', clearIn: '1', years: 10 }]) {
         await showFigures(page, state);
-        const outside = await page.evaluate(() => {
-          const chart = document.getElementById('chart').getBoundingClientRect();
-          return [...document.querySelectorAll('#chart text')].filter((text) => {
-            const box = text.getBoundingClientRect();
-            return box.left < chart.left - 0.5 || box.right > chart.right + 0.5
-              || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
-          }).map((text) => text.textContent);
-        });
         const context = `${JSON.stringify(state)} in ${locale} at ${width} px`;
-        assert.deepEqual(outside, [], context);
+        assert.deepEqual(await textsOutsideChart(page), [], context);
         assert.deepEqual(await overlappedTexts(page), [], context);
         const ticks = await page.$$eval('#chart .tick.end', (texts) => texts.length);
         assert.ok(ticks >= 4 && ticks <= 6, `${ticks} debt ticks, ${context}`);

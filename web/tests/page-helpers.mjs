@@ -348,3 +348,51 @@ export const refusedFigures = [
     'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
   ['en-US', 'loan', '€€5', 'Not a number: "€€5" (write it as 1,234.56 or 1234.56)'],
 ];
+
+// The chart's texts that something else drawn covers: another text, a
+// mark, or the line of the debt (followed a pixel at a time).
+export async function overlappedTexts(page) {
+  return page.evaluate(() => {
+    const svg = document.getElementById('chart');
+    const matrix = svg.getScreenCTM();
+    const texts = [...svg.querySelectorAll('text')].map((text) => ({ text: text.textContent, box: text.getBoundingClientRect() }));
+    const marks = [...svg.querySelectorAll('circle.mark')].map((mark) => mark.getBoundingClientRect());
+    const points = svg.querySelector('polyline').getAttribute('points').split(' ')
+      .map((point) => new DOMPoint(...point.split(',').map(Number)).matrixTransform(matrix));
+    const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const inside = (x, y, box) => x > box.left && x < box.right && y > box.top && y < box.bottom;
+    const covered = [];
+    texts.forEach(({ text, box }, index) => {
+      const others = texts.filter((_, other) => other !== index).filter((other) => meet(box, other.box));
+      const onMarks = marks.filter((mark) => meet(box, mark));
+      const onLine = points.slice(1).some((end, at) => {
+        const start = points[at];
+        const length = Math.hypot(end.x - start.x, end.y - start.y);
+        for (let step = 0; step <= length; step += 1) {
+          const t = length === 0 ? 0 : step / length;
+          if (inside(start.x + t * (end.x - start.x), start.y + t * (end.y - start.y), box)) {
+            return true;
+          }
+        }
+        return false;
+      });
+      if (others.length > 0 || onMarks.length > 0 || onLine) {
+        covered.push(`${text}: ${others.map((other) => other.text).join(', ')}${onMarks.length ? ' marks' : ''}`
+          + `${onLine ? ' line' : ''}`);
+      }
+    });
+    return covered;
+  });
+}
+
+// The chart's texts that reach outside it.
+export async function textsOutsideChart(page) {
+  return page.evaluate(() => {
+    const chart = document.getElementById('chart').getBoundingClientRect();
+    return [...document.querySelectorAll('#chart text')].filter((text) => {
+      const box = text.getBoundingClientRect();
+      return box.left < chart.left - 0.5 || box.right > chart.right + 0.5
+        || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
+    }).map((text) => text.textContent);
+  });
+}

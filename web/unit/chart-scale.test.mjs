@@ -64,10 +64,10 @@ test('the drawing\'s size and margins, a year\'s place and the year at a place',
   assert.deepEqual(drawn.ticks, [0, 5, 10, 15, 20]);
   // Two characters at most: 14 + 7 x 2 on the left; 640 - 28 - 14 = 598
   // for 4 years, each at the middle of its quarter.
-  assert.deepEqual(drawn.margin, { left: 28, right: 14, top: 44, bottom: 50 });
+  assert.deepEqual(drawn.margin, { left: 28, right: 14, top: 48, bottom: 50 });
   assert.deepEqual([0, 1, 2, 3].map(drawn.x), [28 + 74.75, 28 + 224.25, 28 + 373.75, 28 + 523.25]);
-  // 360 - 44 - 50 = 266 high: 20 at the top, 5 three quarters down.
-  assert.deepEqual([20, 5, 0].map(drawn.y), [44, 44 + 199.5, 310]);
+  // 360 - 48 - 50 = 262 high: 20 at the top, 5 three quarters down.
+  assert.deepEqual([20, 5, 0].map(drawn.y), [48, 48 + 196.5, 310]);
   for (let index = 0; index < 4; index += 1) {
     // The year's quarter from its first pixel to its last.
     assert.equal(yearAt(drawn, 4, 28 + 149.5 * index + 0.5), index);
@@ -136,12 +136,12 @@ test('a note too wide for its place breaks at its spaces, never inside a number'
   }
 });
 
-test('a legend on two lines moves the drawing down by a line; the width keeps within 280 to 640', () => {
+test('a legend on two lines moves the drawing down by a line of 18 px; the width keeps within 280 to 640', () => {
   const years = [{ debtValue: 100 }, { debtValue: 50 }];
   const one = chartScale(320, years, 'en');
   const two = chartScale(320, years, 'en', 2);
-  assert.deepEqual([one.margin.top, two.margin.top], [44, 60]);
-  assert.deepEqual([one.y(100), two.y(100), two.y(0)], [44, 60, one.y(0)]);
+  assert.deepEqual([one.margin.top, two.margin.top], [48, 66]);
+  assert.deepEqual([one.y(100), two.y(100), two.y(0)], [48, 66, one.y(0)]);
   assert.deepEqual([chartWidth(100), chartWidth(500.4), chartWidth(2000), chartWidth(0)], [280, 500, 640, 640]);
 });
 
