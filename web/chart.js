@@ -116,8 +116,8 @@ function steps(span) {
   return Array.from({ length: Math.floor(span / 6) + 1 }, (_, index) => index * 6);
 }
 
-// The notes drawn over the debt, each where the line, its marks, the
-// markers' lines, the texts already drawn (the scale's labels, the legend)
+// The notes drawn over the debt, each where the line, its marks, its own
+// marker's line, the texts already drawn (the scale's labels, the legend)
 // and the notes before it leave room (all measured first, then moved). A
 // long note may reach left of the debt axis, between its labels.
 function placeNotes(svg, scale, years, notes) {
