@@ -106,9 +106,10 @@ constexpr bool is_clearing_years(int years)
 struct schedule_year {
     int year; // counted from 1, the first study year
     schedule_phase phase;
-    double borrowed; // the loan in a study year, 0 in a repayment year
-    double paid;     // the payment in a repayment year, 0 in a study year
-    double debt;     // at the end of the year
+    double borrowed;    // the loan in a study year, 0 in a repayment year
+    double paid;        // the payment in a repayment year, 0 in a study year
+    double debt;        // at the end of the year
+    double extra = 0.0; // a plan's extra payment made in a repayment year
 };
 
 // Every year of one table row: the study years, then the repayment years

@@ -1,0 +1,309 @@
+#include "repayment_plan.h"
+
+#include "repayment_run.h"
+
+#include <cmath>
+#include <cstdint>
+
+using namespace repayment_run;
+
+namespace {
+
+constexpr std::uint64_t max_whole_cents = std::uint64_t{1} << 53U;
+
+// The cents of a payment counted whole: its exact value times 100, rounded
+// to the nearest whole number, halves away from zero. The double's
+// significand times 100 has at most 60 bits, so the division by its power
+// of two is exact in 64-bit integers. False where the count reaches 2^53
+// or the amount is not finite.
+bool whole_cents_of(double amount, std::uint64_t& cents)
+{
+    if (!std::isfinite(amount)) {
+        return false;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(amount), &exponent);
+    const auto significand =
+        static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent; // amount = significand / 2^shift
+    if (shift <= 0) {
+        return false; // 2^52 or more: far beyond 2^53 cents
+    }
+    const std::uint64_t hundredfold = significand * 100U;
+    if (shift >= 64) {
+        cents = 0; // below 2^-10 of a cent
+        return true;
+    }
+    const std::uint64_t whole = hundredfold >> static_cast<unsigned>(shift);
+    const std::uint64_t rest =
+        hundredfold & ((std::uint64_t{1} << static_cast<unsigned>(shift)) - 1U);
+    const std::uint64_t half = std::uint64_t{1}
+                               << static_cast<unsigned>(shift - 1);
+    cents = whole + (rest >= half ? 1U : 0U);
+    return cents < max_whole_cents;
+}
+
+// cents x (10000 + rise) / 10000 to the nearest whole cent, halves up, in
+// integers: split so that no product passes 2^63 (cents below 2^53).
+std::uint64_t risen_cents(std::uint64_t cents, int rise_hundredths)
+{
+    constexpr std::uint64_t whole = 10000;
+    const std::uint64_t factor =
+        whole + static_cast<std::uint64_t>(rise_hundredths);
+    const std::uint64_t part = (cents % whole) * factor;
+    const std::uint64_t rounded_part =
+        part / whole + (2 * (part % whole) >= whole ? 1U : 0U);
+    return (cents / whole) * factor + rounded_part;
+}
+
+void append_year(repayment_schedule& schedule, schedule_phase phase,
+                 double borrowed, double paid, double debt, double extra)
+{
+    const int year = schedule.year_count + 1;
+    schedule.years[schedule.year_count] = {year, phase, borrowed,
+                                           paid, debt,  extra};
+    schedule.year_count = year;
+}
+
+repayment_result run_plan(const extended& growth, double graduation_debt,
+                          const plan_payments& payments)
+{
+    return run_repayment(
+        growth, graduation_debt, [&payments](int i) { return payments.due[i]; },
+        [](const repayment_step&) {});
+}
+
+} // namespace
+
+repayment_plan level_plan(double payment_amount)
+{
+    repayment_plan plan;
+    plan.first_payment = payment_amount;
+    return plan;
+}
+
+bool is_level(const repayment_plan& plan)
+{
+    return plan.rise_hundredths == 0 && plan.extra_years == 0;
+}
+
+void set_extra(repayment_plan& plan, int year, double amount)
+{
+    plan.extra_years |= std::uint64_t{1} << static_cast<unsigned>(year - 1);
+    plan.extras[year - 1] = amount;
+}
+
+bool has_extra(const repayment_plan& plan, int year)
+{
+    return ((plan.extra_years >> static_cast<unsigned>(year - 1)) & 1U) != 0;
+}
+
+plan_payments payments_of(const repayment_plan& plan)
+{
+    plan_payments payments{};
+    std::uint64_t cents = 0;
+    const bool rising =
+        plan.rise_hundredths > 0 && whole_cents_of(plan.first_payment, cents);
+    const double sign = plan.first_payment < 0.0 ? -1.0 : 1.0;
+    payments.regular[0] = plan.first_payment;
+    for (int i = 1; i < max_payment_years; ++i) {
+        if (!rising) {
+            payments.regular[i] = plan.first_payment;
+            continue;
+        }
+        const std::uint64_t next = risen_cents(cents, plan.rise_hundredths);
+        cents = next < max_whole_cents ? next : cents;
+        payments.regular[i] =
+            sign * amount_of_cents(static_cast<double>(cents));
+    }
+    for (int i = 0; i < max_payment_years; ++i) {
+        payments.due[i] = has_extra(plan, i + 1)
+                              ? stored_sum(payments.regular[i], plan.extras[i])
+                              : payments.regular[i];
+    }
+    return payments;
+}
+
+repayment_result simulate_plan(double interest_rate, double graduation_debt,
+                               const repayment_plan& plan)
+{
+    if (is_level(plan)) {
+        return simulate_repayment(interest_rate, graduation_debt,
+                                  plan.first_payment);
+    }
+    return run_plan(growth_factor(interest_rate), graduation_debt,
+                    payments_of(plan));
+}
+
+plan_savings savings_of(const repayment_result& plan,
+                        const repayment_result& level)
+{
+    if (plan.outcome != repayment_outcome::repaid ||
+        level.outcome != repayment_outcome::repaid) {
+        return {false, 0, 0.0};
+    }
+    return {true, level.payment_years - plan.payment_years,
+            stored_difference(level.total_payments, plan.total_payments)};
+}
+
+plan_table compute_plan_table(double interest_rate, double loan_amount,
+                              const repayment_plan& plan)
+{
+    // The payments are the same for every row: worked out once.
+    const extended growth = growth_factor(interest_rate);
+    const plan_payments payments = payments_of(plan);
+    plan_table table{};
+    for (int i = 0; i < table_row_count; ++i) {
+        const int study_years = first_study_years + i;
+        const double graduation_debt =
+            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+        table.rows[i] = {study_years, graduation_debt,
+                         run_plan(growth, graduation_debt, payments),
+                         simulate_repayment(interest_rate, graduation_debt,
+                                            plan.first_payment)};
+    }
+    return table;
+}
+
+repayment_schedule compute_plan_schedule(double interest_rate,
+                                         double loan_amount,
+                                         const repayment_plan& plan,
+                                         int study_years)
+{
+    study_years = study_years < 0 ? 0 : study_years;
+    study_years =
+        study_years > last_study_years ? last_study_years : study_years;
+    const extended growth = growth_factor(interest_rate);
+    repayment_schedule schedule{};
+    schedule.study_years = study_years;
+
+    double debt = 0.0;
+    double total_borrowed = 0.0;
+    for (int i = 0; i < study_years; ++i) {
+        debt = next_study_year_debt(growth, debt, loan_amount);
+        total_borrowed = stored_sum(total_borrowed, loan_amount);
+        append_year(schedule, schedule_phase::study, loan_amount, 0.0, debt,
+                    0.0);
+    }
+    schedule.graduation_debt = debt;
+    schedule.total_borrowed = total_borrowed;
+
+    // Each year shows what was paid in it, a settled remainder included
+    // with the regular payment. A year that pays less than its due pays
+    // the regular payment first.
+    const plan_payments payments = payments_of(plan);
+    int index = 0;
+    schedule.result = run_repayment(
+        growth, debt, [&payments](int i) { return payments.due[i]; },
+        [&](const repayment_step& step) {
+            double paid = step.payment;
+            double extra = 0.0;
+            if (has_extra(plan, index + 1)) {
+                const double regular = payments.regular[index];
+                if (paid == payments.due[index]) {
+                    paid = regular;
+                    extra = plan.extras[index];
+                } else if (paid > regular) {
+                    extra = stored_difference(paid, regular);
+                    paid = regular;
+                }
+            }
+            if (step.remainder != 0.0) {
+                paid = stored_sum(paid, step.remainder);
+            }
+            append_year(schedule, schedule_phase::repayment, 0.0, paid,
+                        step.debt, extra);
+            ++index;
+        });
+    schedule.interest =
+        stored_difference(schedule.result.total_payments, total_borrowed);
+    return schedule;
+}
+
+clearing_payment plan_payment_to_clear(double interest_rate,
+                                       double graduation_debt,
+                                       const repayment_plan& plan, int years)
+{
+    if (is_level(plan)) {
+        return payment_to_clear(interest_rate, graduation_debt, years);
+    }
+    if (!is_clearing_years(years)) {
+        return {false, 0.0, {}};
+    }
+    const extended growth = growth_factor(interest_rate);
+    repayment_plan trial_plan = plan;
+    const auto try_cents = [&](double cents) {
+        trial_plan.first_payment = amount_of_cents(cents);
+        const repayment_result result =
+            run_plan(growth, graduation_debt, payments_of(trial_plan));
+        return cents_trial{result.outcome == repayment_outcome::repaid &&
+                               result.payment_years <= years,
+                           result};
+    };
+    if (!(graduation_debt > 0.0)) {
+        if (graduation_debt <= 0.0) {
+            return {true, 0.0, try_cents(0.0).result};
+        }
+        return {false, 0.0, {}}; // not a number
+    }
+    if (!std::isfinite(graduation_debt)) {
+        return {false, 0.0, {}};
+    }
+    // Extra payments may clear the debt with no regular payment at all.
+    const cents_trial at_zero = try_cents(0.0);
+    if (at_zero.clears) {
+        return {true, 0.0, at_zero.result, 1};
+    }
+    clearing_payment found = search_clearing_cents(
+        estimated_cents(interest_rate, graduation_debt, years), try_cents);
+    ++found.trials;
+    return found;
+}
+
+clearing_table compute_plan_clearing_table(double interest_rate,
+                                           double loan_amount,
+                                           const repayment_plan& plan,
+                                           int years)
+{
+    clearing_table table{};
+    for (int i = 0; i < table_row_count; ++i) {
+        const int study_years = first_study_years + i;
+        const double graduation_debt =
+            accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+        table.rows[i] = {
+            study_years, graduation_debt,
+            plan_payment_to_clear(interest_rate, graduation_debt, plan, years)};
+    }
+    return table;
+}
+
+clearing_schedule compute_plan_clearing_schedule(double interest_rate,
+                                                 double loan_amount,
+                                                 const repayment_plan& plan,
+                                                 int study_years,
+                                                 int clear_in_years)
+{
+    const clearing_payment found = plan_payment_to_clear(
+        interest_rate,
+        accumulate_graduation_debt(interest_rate, loan_amount, study_years),
+        plan, clear_in_years);
+    clearing_schedule clearing{found.found, found.payment, {}};
+    if (found.found) {
+        repayment_plan found_plan = plan;
+        found_plan.first_payment = found.payment;
+        clearing.schedule = compute_plan_schedule(interest_rate, loan_amount,
+                                                  found_plan, study_years);
+    }
+    return clearing;
+}
+
+std::uint64_t extras_not_made(const repayment_plan& plan,
+                              const repayment_result& result)
+{
+    if (result.outcome != repayment_outcome::repaid) {
+        return 0;
+    }
+    const auto made =
+        (std::uint64_t{1} << static_cast<unsigned>(result.payment_years)) - 1U;
+    return plan.extra_years & ~made;
+}

@@ -1,0 +1,190 @@
+// The steps that the model's runs share: a study year, a repayment year,
+// the run of repayment years and the search over whole cents. Inline here,
+// so that a level payment's run compiles to the same loop as a plan's
+// without the cost of a call per year.
+#ifndef STUDYLOAN_REPAYMENT_RUN_H
+#define STUDYLOAN_REPAYMENT_RUN_H
+
+#include "extended_arithmetic.h"
+#include "force_inline.h"
+#include "repayment_model.h"
+
+#include <cmath>
+
+namespace repayment_run {
+
+// One year's growth factor, 1 + rate x 0.01, at extended precision and
+// never rounded to a double. The 0.01 is the double nearest a hundredth,
+// widened unchanged: an extended 0.01L, or a division by 100, differs in the
+// last bits and, now and then, in the printed cents. Each run forms it once
+// from the rate; forming it again for every assignment would give the same
+// bits, only more slowly.
+inline extended growth_factor(double interest_rate)
+{
+    return add(widen(1.0), multiply(widen(interest_rate), widen(0.01)));
+}
+
+// A remainder below half a cent, which would print as 0.00, is what binary
+// fractions leave when the payments clear the debt exactly (four payments of
+// 123.45 leave about 1e-13 of 493.80). It is paid with the payment it
+// follows, so that no extra year is counted for it.
+constexpr double settled_remainder = 0.005;
+
+// The debt after one study year: the loan first, then a year's interest.
+STUDYLOAN_INLINE double next_study_year_debt(const extended& growth,
+                                             double debt, double loan_amount)
+{
+    return stored_sum_product(debt, loan_amount, growth);
+}
+
+// Where a repayment run stands after a year.
+struct repayment_step {
+    double debt;
+    double total_payments;
+    double payment;   // this year's payment, or what was left when less
+    double remainder; // below half a cent, paid with the payment: or 0
+};
+
+// One repayment year: a year's interest, then one payment, or what is left
+// when that is no more than a payment. The table's rows and the schedule
+// both take this step, so that they agree to the last bit.
+STUDYLOAN_INLINE repayment_step next_repayment_year(const extended& growth,
+                                                    double debt,
+                                                    double total_payments,
+                                                    double payment_amount)
+{
+    debt = stored_product(growth, debt); // interest first
+    if (debt > payment_amount) {
+        total_payments = stored_sum(total_payments, payment_amount);
+        debt = stored_difference(debt, payment_amount);
+        if (payment_amount > 0.0 && debt < settled_remainder) {
+            return {0.0, stored_sum(total_payments, debt), payment_amount,
+                    debt};
+        }
+        return {debt, total_payments, payment_amount, 0.0};
+    }
+    // The last payment is what is left, not a full payment.
+    return {0.0, stored_sum(total_payments, debt), debt, 0.0};
+}
+
+// The zero test comes before the year limit, so a debt cleared in the last
+// allowed year counts as repaid.
+inline bool repayment_goes_on(double debt, int payment_years)
+{
+    return debt != 0.0 && payment_years < max_payment_years;
+}
+
+inline repayment_outcome outcome_of(double debt, double graduation_debt)
+{
+    if (debt == 0.0) {
+        return repayment_outcome::repaid;
+    }
+    if (debt >= graduation_debt) {
+        return repayment_outcome::growing;
+    }
+    return repayment_outcome::aborted;
+}
+
+// The run of repayment years, written once for every kind of run:
+// `due(i)` is what repayment year i + 1 asks for, and `on_year` sees each
+// year's step as it is taken (for a table's row it does nothing, and the
+// compiler drops it).
+template <typename due_of_year, typename year_callback>
+STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
+                                                double graduation_debt,
+                                                due_of_year due,
+                                                year_callback on_year)
+{
+    repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
+    int payment_years = 0;
+    while (repayment_goes_on(step.debt, payment_years)) {
+        step = next_repayment_year(growth, step.debt, step.total_payments,
+                                   due(payment_years));
+        ++payment_years;
+        on_year(step);
+    }
+    return {payment_years, step.total_payments, step.debt,
+            outcome_of(step.debt, graduation_debt)};
+}
+
+// Cents are counted in doubles: every whole number up to 2^53 is exact.
+constexpr double max_cents = 9007199254740992.0; // 2^53
+
+// The double nearest `cents` hundredths (a whole number from 0 to 2^53),
+// as reading "k.kk" gives it, whatever the machine.
+double amount_of_cents(double cents);
+
+struct cents_trial {
+    bool clears;
+    repayment_result result;
+};
+
+// The smallest whole number of cents from 1 up for which `try_cents(k)`
+// clears, where more never clears less: from a first guess, steps that
+// double in size bracket it, then bisection down to neighbours. Zero is
+// taken not to clear; the caller tries it first where it might.
+template <typename cents_trier>
+clearing_payment search_clearing_cents(double guess, cents_trier try_cents)
+{
+    int trials = 0;
+    const auto attempt = [&](double cents) {
+        ++trials;
+        return try_cents(cents);
+    };
+    // `low` cents do not clear the debt in time, `high` cents do.
+    double low = 0.0;
+    double high = std::fmin(std::fmax(guess, 1.0), max_cents);
+    cents_trial at_high = attempt(high);
+    double step = 1.0;
+    while (!at_high.clears) {
+        low = high;
+        if (high >= max_cents) {
+            return {false, 0.0, {}, trials};
+        }
+        high = std::fmin(high + step, max_cents);
+        at_high = attempt(high);
+        step *= 2.0;
+    }
+    step = 1.0;
+    while (low == 0.0 && high > 1.0) {
+        const double below = std::fmax(high - step, 0.0);
+        const cents_trial at_below = attempt(below);
+        if (!at_below.clears) {
+            low = below;
+            break;
+        }
+        high = below;
+        at_high = at_below;
+        step *= 2.0;
+    }
+
+    // Bisection over whole cents down to neighbours.
+    while (high - low > 1.0) {
+        const double middle = std::floor(low + (high - low) / 2.0);
+        const cents_trial at_middle = attempt(middle);
+        if (at_middle.clears) {
+            high = middle;
+            at_high = at_middle;
+        } else {
+            low = middle;
+        }
+    }
+    return {true, amount_of_cents(high), at_high.result, trials};
+}
+
+// A first guess at the level payment from the annuity formula, only to
+// place the search: the answer itself is always the search's.
+inline double estimated_cents(double interest_rate, double graduation_debt,
+                              int years)
+{
+    const double rate = interest_rate * 0.01;
+    const double payment =
+        rate == 0.0
+            ? graduation_debt / years
+            : graduation_debt * rate / (1.0 - std::pow(1.0 + rate, -years));
+    return std::isfinite(payment) ? std::floor(payment * 100.0) : 0.0;
+}
+
+} // namespace repayment_run
+
+#endif

@@ -1,0 +1,184 @@
+#include "repayment_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Amounts to the cent, as the table shows them.
+double cents(double amount)
+{
+    return std::round(amount * 100.0) / 100.0;
+}
+
+repayment_plan plan_of(double first_payment, int rise_hundredths)
+{
+    repayment_plan plan = level_plan(first_payment);
+    plan.rise_hundredths = rise_hundredths;
+    return plan;
+}
+
+// Debt 1000 at 10 %, worked by hand year by year.
+// Level 300: 1100-300=800, 880-300=580, 638-300=338, 371.80-300=71.80,
+// then 78.98: 5 years, 1278.98.
+// With 200 extra in year 1: 1100-500=600, 660-300=360, 396-300=96, then
+// 105.60: 4 years, 1205.60.
+// Rising 10 % a year: 300, 330, 363, 399.30: 1100-300=800, 880-330=550,
+// 605-363=242, then 266.20: 4 years, 1259.20.
+TEST(RepaymentPlan, WorkedByHandYearByYear)
+{
+    repayment_plan extra = level_plan(300);
+    set_extra(extra, 1, 200);
+    const repayment_result with_extra = simulate_plan(10, 1000, extra);
+    EXPECT_EQ(with_extra.outcome, repayment_outcome::repaid);
+    EXPECT_EQ(with_extra.payment_years, 4);
+    EXPECT_EQ(cents(with_extra.total_payments), 1205.60);
+
+    const repayment_result level = simulate_plan(10, 1000, level_plan(300));
+    EXPECT_EQ(level.payment_years, 5);
+    EXPECT_EQ(cents(level.total_payments), 1278.98);
+    const plan_savings saved = savings_of(with_extra, level);
+    EXPECT_TRUE(saved.known);
+    EXPECT_EQ(saved.years, 1);
+    EXPECT_EQ(cents(saved.interest), 73.38);
+
+    const repayment_result rising = simulate_plan(10, 1000, plan_of(300, 1000));
+    EXPECT_EQ(rising.payment_years, 4);
+    EXPECT_EQ(cents(rising.total_payments), 1259.20);
+    const plan_payments payments = payments_of(plan_of(300, 1000));
+    EXPECT_EQ(payments.regular[1], 330.0);
+    EXPECT_EQ(payments.regular[2], 363.0);
+    EXPECT_EQ(payments.regular[3], 399.30);
+}
+
+// Each year's cents are the year before's times the factor, to the nearest
+// cent with halves away from zero, the first payment counted in whole
+// cents first.
+TEST(RepaymentPlan, RisingPaymentsRoundToWholeCents)
+{
+    const struct {
+        double first_payment;
+        int rise_hundredths;
+        double second, third, fourth;
+    } cases[] = {
+        {0.10, 500, 0.11, 0.12, 0.13},     // 10.5 cents is 11; 11.55, 12.6
+        {-0.10, 500, -0.11, -0.12, -0.13}, // the same, away from zero
+        {1.01, 250, 1.04, 1.07, 1.10},     // 103.525; 106.6; 109.675
+        {0.125, 100, 0.13, 0.13, 0.13},    // 12.5 cents counted as 13
+        {0.01, 2000, 0.01, 0.01, 0.01},    // 1.2 cents stays at 1
+        {100.00, 1, 100.01, 100.02, 100.03},
+        {1000.00, 2000, 1200.00, 1440.00, 1728.00},
+    };
+    for (const auto& c : cases) {
+        const plan_payments payments =
+            payments_of(plan_of(c.first_payment, c.rise_hundredths));
+        SCOPED_TRACE(c.first_payment);
+        EXPECT_EQ(payments.regular[0], c.first_payment);
+        EXPECT_EQ(payments.regular[1], c.second);
+        EXPECT_EQ(payments.regular[2], c.third);
+        EXPECT_EQ(payments.regular[3], c.fourth);
+    }
+    // A payment too large to count in cents does not rise.
+    const plan_payments huge = payments_of(plan_of(1e300, 2000));
+    EXPECT_EQ(huge.regular[49], 1e300);
+    // 2^53 cents is where rising stops.
+    const plan_payments top = payments_of(plan_of(9e13, 2000));
+    EXPECT_LT(top.regular[49], 9007199254740992.0 / 100.0);
+    EXPECT_GE(top.regular[49], top.regular[48]);
+}
+
+// An extra payment larger than what is left pays only what is left, the
+// regular payment first; extras after the debt is repaid are not made.
+TEST(RepaymentPlan, ExtrasBeyondTheDebtAreNotPaid)
+{
+    repayment_plan plan = level_plan(100);
+    set_extra(plan, 1, 5000);
+    set_extra(plan, 3, 10);
+    const repayment_schedule schedule = compute_plan_schedule(0, 250, plan, 4);
+    ASSERT_EQ(schedule.year_count, 5);
+    const schedule_year& year = schedule.years[4];
+    EXPECT_EQ(year.paid, 100.0);
+    EXPECT_EQ(year.extra, 900.0);
+    EXPECT_EQ(year.debt, 0.0);
+    EXPECT_EQ(schedule.result.payment_years, 1);
+    EXPECT_EQ(schedule.result.total_payments, 1000.0);
+    EXPECT_EQ(extras_not_made(plan, schedule.result), std::uint64_t{1} << 2U);
+
+    // What is left below the regular payment is all regular.
+    repayment_plan small = level_plan(600);
+    set_extra(small, 2, 50);
+    const repayment_schedule last = compute_plan_schedule(0, 250, small, 4);
+    ASSERT_EQ(last.year_count, 6);
+    EXPECT_EQ(last.years[5].paid, 400.0);
+    EXPECT_EQ(last.years[5].extra, 0.0);
+    EXPECT_EQ(extras_not_made(small, last.result), 0U);
+}
+
+// The smallest first payment: it clears within the years, one cent less
+// does not. Rate 0, debt 1000, rising 10 %: P + 1.1 P >= 1000 gives 476.19
+// (its second year 523.81 exactly); with 400 extra in year 1 and no rise,
+// 400 + 4 P >= 1000 gives 150.00.
+TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
+{
+    repayment_plan extra = level_plan(0);
+    set_extra(extra, 1, 400);
+    repayment_plan generous = level_plan(0);
+    set_extra(generous, 2, 2000);
+    const struct {
+        double rate, debt;
+        repayment_plan plan;
+        int years;
+        double expected; // 0 where the extras clear it alone
+    } cases[] = {
+        {0, 1000, plan_of(0, 1000), 2, 476.19},
+        {0, 1000, extra, 4, 150.00},
+        {0, 1000, generous, 2, 0.0},
+        {7.5, 23456.78, plan_of(0, 350), 10, -1},
+        {3, 9999.99, plan_of(0, 2000), 1, 9999.99 * 1.03},
+        {12, 50000, extra, 50, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.debt);
+        const clearing_payment found =
+            plan_payment_to_clear(c.rate, c.debt, c.plan, c.years);
+        ASSERT_TRUE(found.found);
+        if (c.expected >= 0) {
+            EXPECT_EQ(cents(found.payment), cents(c.expected));
+        }
+        repayment_plan at = c.plan;
+        at.first_payment = found.payment;
+        const repayment_result clears = simulate_plan(c.rate, c.debt, at);
+        EXPECT_EQ(clears.outcome, repayment_outcome::repaid);
+        EXPECT_LE(clears.payment_years, c.years);
+        EXPECT_EQ(clears.total_payments, found.result.total_payments);
+        if (found.payment > 0) {
+            at.first_payment = cents(found.payment - 0.01);
+            const repayment_result short_of = simulate_plan(c.rate, c.debt, at);
+            EXPECT_TRUE(short_of.outcome != repayment_outcome::repaid ||
+                        short_of.payment_years > c.years);
+        }
+    }
+}
+
+// The level plan is the table's payment every year, to the bit.
+TEST(RepaymentPlan, LevelPlanIsTheTable)
+{
+    const plan_table table = compute_plan_table(5, 1000, level_plan(1200));
+    const loan_table plain = compute_table(5, 1000, 1200);
+    for (int i = 0; i < table_row_count; ++i) {
+        EXPECT_EQ(table.rows[i].result.total_payments,
+                  plain.rows[i].result.total_payments);
+        EXPECT_EQ(table.rows[i].level.total_payments,
+                  plain.rows[i].result.total_payments);
+    }
+    // Extras of nothing change no figure but are a plan's all the same.
+    repayment_plan zero = level_plan(1200);
+    set_extra(zero, 5, 0);
+    EXPECT_FALSE(is_level(zero));
+    EXPECT_EQ(simulate_plan(5, 4525.63, zero).total_payments,
+              simulate_repayment(5, 4525.63, 1200).total_payments);
+}
+
+} // namespace
