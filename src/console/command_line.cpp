@@ -10,7 +10,7 @@
 #include "loan_figures.h"
 #include "messages.h"
 #include "number_text.h"
-#include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <cstdio>
 #include <iostream>
@@ -37,12 +37,14 @@ static_assert(max_payment_years == 50,
 
 const char usage_text[] =
     "Usage: studyloan\n"
-    "  or:  studyloan RATE LOAN PAYMENT\n"
-    "  or:  studyloan --schedule YEARS RATE LOAN PAYMENT\n"
-    "  or:  studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n"
-    "  or:  studyloan --csv < FIGURES\n"
-    "  or:  studyloan [--csv] --clear-in YEARS [--schedule N] RATE LOAN\n"
-    "  or:  studyloan --csv --clear-in YEARS < PAIRS\n"
+    "  or:  studyloan [PLAN] RATE LOAN PAYMENT\n"
+    "  or:  studyloan --schedule YEARS [PLAN] RATE LOAN PAYMENT\n"
+    "  or:  studyloan --csv [--schedule YEARS] [PLAN] RATE LOAN PAYMENT\n"
+    "  or:  studyloan --csv [PLAN] < FIGURES\n"
+    "  or:  studyloan [--csv] --clear-in YEARS [--schedule N] [PLAN] RATE "
+    "LOAN\n"
+    "  or:  studyloan --csv --clear-in YEARS [PLAN] < PAIRS\n"
+    "PLAN is --rise PERCENT, --extra YEAR=AMOUNT or both.\n"
     "A study loan: LOAN is borrowed at the start of each study year and\n"
     "PAYMENT repaid in each year after graduation; RATE is the yearly\n"
     "interest in percent. For each length of study from 4 to 10 years the\n"
@@ -51,7 +53,9 @@ const char usage_text[] =
     "\n"
     "With no arguments, asks for the figures and writes a table for each set\n"
     "until a negative rate or the end of input. With the three figures,\n"
-    "writes their table alone.\n"
+    "writes their table alone. With a plan, the table also shows the years\n"
+    "and the interest it saves against PAYMENT every year, and a batch\n"
+    "applies the plan to every set.\n"
     "\n"
     "  --schedule YEARS, --schedule=YEARS\n"
     "                    the year-by-year schedule for YEARS (4 to 10) of "
@@ -61,8 +65,14 @@ const char usage_text[] =
     "payment in\n"
     "                    whole cents that repays the debt within YEARS (1 to "
     "50);\n"
-    "                    with --schedule N, the schedule of N study years at "
-    "it\n"
+    "                    with --rise, the first payment; with --schedule N, "
+    "the\n"
+    "                    schedule of N study years at it\n"
+    "  --rise PERCENT    the payment rises by PERCENT (0 to 20, at most two\n"
+    "                    decimals) each year after the first, in whole cents\n"
+    "  --extra YEAR=AMOUNT\n"
+    "                    an extra payment of AMOUNT in repayment year YEAR\n"
+    "                    (1 to 50); repeatable, once for each year\n"
     "  --csv             comma-separated values with a header line; with no\n"
     "                    figures, reads sets of RATE LOAN PAYMENT from "
     "standard\n"
@@ -132,18 +142,21 @@ int run_figures(const command_request& request, std::ostream& output,
     }
 
     const loan_figures figures = reading.figures;
+    repayment_plan plan = request.plan;
+    plan.first_payment = figures.payment_amount;
     set_number_format(output);
     if (clearing && request.schedule_years == 0) {
         if (request.csv) {
-            write_csv_clearing_header(output);
+            write_csv_clearing_header(output, plan);
             write_csv_clearing_rows(output, figures.interest_rate,
-                                    figures.loan_amount,
-                                    request.clear_in_years);
+                                    figures.loan_amount, request.clear_in_years,
+                                    plan);
         } else {
-            write_clearing_table(
-                output, compute_clearing_table(figures.interest_rate,
-                                               figures.loan_amount,
-                                               request.clear_in_years));
+            write_clearing_table(output,
+                                 compute_plan_clearing_table(
+                                     figures.interest_rate, figures.loan_amount,
+                                     plan, request.clear_in_years),
+                                 plan.rise_hundredths != 0);
         }
         return output.flush() ? 0 : report_lost_output(errors);
     }
@@ -151,8 +164,8 @@ int run_figures(const command_request& request, std::ostream& output,
         repayment_schedule schedule{};
         if (clearing) {
             // The schedule at the payment that clears it.
-            const clearing_schedule found = compute_clearing_schedule(
-                figures.interest_rate, figures.loan_amount,
+            const clearing_schedule found = compute_plan_clearing_schedule(
+                figures.interest_rate, figures.loan_amount, plan,
                 request.schedule_years, request.clear_in_years);
             if (!found.found) {
                 return report(errors,
@@ -161,23 +174,27 @@ int run_figures(const command_request& request, std::ostream& output,
                                   " study years");
             }
             schedule = found.schedule;
+            plan.first_payment = found.payment;
         } else {
-            schedule = compute_schedule(
-                figures.interest_rate, figures.loan_amount,
-                figures.payment_amount, request.schedule_years);
+            schedule = compute_plan_schedule(figures.interest_rate,
+                                             figures.loan_amount, plan,
+                                             request.schedule_years);
         }
         if (request.csv) {
-            write_csv_schedule(output, schedule);
+            write_csv_schedule(output, schedule, plan.extra_years != 0);
         } else {
-            write_schedule(output, schedule);
+            write_plan_schedule(output, schedule, plan,
+                                simulate_repayment(figures.interest_rate,
+                                                   schedule.graduation_debt,
+                                                   plan.first_payment));
         }
     } else if (request.csv) {
-        write_csv_header(output);
+        write_csv_header(output, plan);
         write_csv_rows(output, figures.interest_rate, figures.loan_amount,
-                       figures.payment_amount);
+                       plan);
     } else {
-        write_table_body(output, figures.interest_rate, figures.loan_amount,
-                         figures.payment_amount);
+        write_plan_table(output, figures.interest_rate, figures.loan_amount,
+                         plan);
     }
     return output.flush() ? 0 : report_lost_output(errors);
 }
@@ -199,9 +216,9 @@ int run_request(const command_request& request, std::istream& input,
         }
         if (request.clear_in_years != 0) {
             return run_csv_clearing_batch(input, output, errors,
-                                          request.clear_in_years);
+                                          request.clear_in_years, request.plan);
         }
-        return run_csv_batch(input, output, errors);
+        return run_csv_batch(input, output, errors, request.plan);
     case command_action::figures:
         return run_figures(request, output, errors);
     case command_action::help:

@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "repayment_model.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -39,25 +40,36 @@ const years_option schedule_option{"--schedule", "study years",
                                    first_study_years, last_study_years};
 const years_option clear_in_option{"--clear-in", "years", 1, max_payment_years};
 
-bool names_option(const std::string& argument, const years_option& option)
+bool names_option(const std::string& argument, const std::string& name)
 {
-    const std::string name = option.name;
     return argument == name || argument.rfind(name + "=", 0) == 0;
 }
 
-// OPTION YEARS or OPTION=YEARS at argv[i]; takes the next argument for the
-// first form. Sets `years`; returns the problem, or "".
+// The value of OPTION VALUE or OPTION=VALUE at argv[i]; takes the next
+// argument for the first form. False when there is none.
+bool option_value(int argc, const char* const argv[], int& i,
+                  const std::string& name, std::string& text)
+{
+    const std::string argument = argv[i];
+    if (argument.size() > name.size()) {
+        text = argument.substr(name.size() + 1); // after the '='
+        return true;
+    }
+    if (i + 1 < argc) {
+        text = argv[++i];
+        return true;
+    }
+    return false;
+}
+
+// OPTION YEARS or OPTION=YEARS at argv[i]. Sets `years`; returns the
+// problem, or "".
 std::string read_years_option(int argc, const char* const argv[], int& i,
                               const years_option& option, int& years)
 {
     const std::string name = option.name;
-    const std::string argument = argv[i];
     std::string text;
-    if (argument.size() > name.size()) {
-        text = argument.substr(name.size() + 1); // after the '='
-    } else if (i + 1 < argc) {
-        text = argv[++i];
-    } else {
+    if (!option_value(argc, argv, i, name, text)) {
         return "option \"" + name + "\" needs the number of " + option.what;
     }
     years = read_whole_number_text(text, option.first, option.last);
@@ -67,6 +79,62 @@ std::string read_years_option(int argc, const char* const argv[], int& i,
                std::to_string(option.first) + " to " +
                std::to_string(option.last) + ": \"" + quoted_text(text) + "\"";
     }
+    return {};
+}
+
+// --rise PERCENT: 0 to 20 with at most two decimals. Returns the problem,
+// or "".
+std::string read_rise_option(int argc, const char* const argv[], int& i,
+                             repayment_plan& plan)
+{
+    static_assert(max_rise_hundredths == 2000, "the message names the range");
+    std::string text;
+    if (!option_value(argc, argv, i, "--rise", text)) {
+        return "option \"--rise\" needs the yearly rise in percent";
+    }
+    plan.rise_hundredths = read_hundredths_text(text, max_rise_hundredths);
+    if (plan.rise_hundredths < 0) {
+        return "the rise for \"--rise\" must be a percentage from 0 to 20 "
+               "with at most two decimals: \"" +
+               quoted_text(text) + "\"";
+    }
+    return {};
+}
+
+// --extra YEAR=AMOUNT: a repayment year from 1 to 50, once each, and an
+// amount of 0 or more. Returns the problem, or "".
+std::string read_extra_option(int argc, const char* const argv[], int& i,
+                              repayment_plan& plan)
+{
+    std::string text;
+    if (!option_value(argc, argv, i, "--extra", text)) {
+        return "option \"--extra\" needs YEAR=AMOUNT";
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        return "option \"--extra\" needs YEAR=AMOUNT: \"" + quoted_text(text) +
+               "\"";
+    }
+    const std::string year_text = text.substr(0, equals);
+    const std::string amount_text = text.substr(equals + 1);
+    const int year = read_whole_number_text(year_text, 1, max_payment_years);
+    if (year == 0) {
+        return "the year for \"--extra\" must be a whole number from 1 to " +
+               std::to_string(max_payment_years) + ": \"" +
+               quoted_text(year_text) + "\"";
+    }
+    if (has_extra(plan, year)) {
+        return "an extra payment for year " + std::to_string(year) +
+               " given more than once";
+    }
+    const read_result amount = read_number_text(amount_text);
+    if (amount.status != read_status::number || !(amount.value >= 0.0) ||
+        !std::isfinite(amount.value)) {
+        return "the amount for \"--extra\" must be a number of 0 or more: "
+               "\"" +
+               quoted_text(amount_text) + "\"";
+    }
+    set_extra(plan, year, amount.value);
     return {};
 }
 
@@ -83,6 +151,7 @@ command_request parse_command_line(int argc, const char* const argv[])
 {
     command_request request;
     bool options_ended = false;
+    bool rise_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (options_ended || !is_option(argument)) {
@@ -100,11 +169,27 @@ command_request parse_command_line(int argc, const char* const argv[])
                 return misuse(repeated_option_problem("--csv"));
             }
             request.csv = true;
-        } else if (names_option(argument, schedule_option) ||
-                   names_option(argument, clear_in_option)) {
-            const years_option& option = names_option(argument, schedule_option)
-                                             ? schedule_option
-                                             : clear_in_option;
+        } else if (names_option(argument, "--rise")) {
+            if (rise_given) {
+                return misuse(repeated_option_problem("--rise"));
+            }
+            rise_given = true;
+            const std::string problem =
+                read_rise_option(argc, argv, i, request.plan);
+            if (!problem.empty()) {
+                return misuse(problem);
+            }
+        } else if (names_option(argument, "--extra")) {
+            const std::string problem =
+                read_extra_option(argc, argv, i, request.plan);
+            if (!problem.empty()) {
+                return misuse(problem);
+            }
+        } else if (names_option(argument, schedule_option.name) ||
+                   names_option(argument, clear_in_option.name)) {
+            const years_option& option =
+                names_option(argument, schedule_option.name) ? schedule_option
+                                                             : clear_in_option;
             int& years = &option == &schedule_option ? request.schedule_years
                                                      : request.clear_in_years;
             if (years != 0) {
@@ -130,6 +215,13 @@ command_request parse_command_line(int argc, const char* const argv[])
     }
     if (given == 0 && clearing && !request.csv) {
         return misuse("option \"--clear-in\" needs the figures " + names);
+    }
+    // The dialogue asks for no plan: a plan needs figures or a batch.
+    if (given == 0 && !request.csv &&
+        (rise_given || request.plan.extra_years != 0)) {
+        return misuse(std::string("option \"") +
+                      (rise_given ? "--rise" : "--extra") +
+                      "\" needs the figures " + names);
     }
     if (given == 0) {
         request.action =

@@ -3,6 +3,8 @@
 #ifndef STUDYLOAN_COMMAND_REQUEST_H
 #define STUDYLOAN_COMMAND_REQUEST_H
 
+#include "repayment_plan.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct command_request {
     bool csv = false;
     int schedule_years = 0; // 0: the table, not a schedule
     int clear_in_years = 0; // 0: no search for the payment that clears it
+    // The payment's plan: its rise and extra payments (its first payment is
+    // the PAYMENT figure, read later).
+    repayment_plan plan;
     std::vector<std::string> figures;
     std::string problem;
 };

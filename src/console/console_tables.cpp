@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <cstdint>
 #include <iomanip>
 #include <ostream>
 
@@ -22,6 +23,15 @@ const char clearing_rule[] = "---------------------------------------------"
                              "-------------------------------";
 constexpr int clearing_payment_width = 17;
 
+// A plan's table adds what it saves against its level plan.
+const char plan_header_end[] = "  Years Saved  Interest Saved";
+const char plan_rule_end[] = "-----------------------------";
+constexpr int years_saved_width = 15;
+constexpr int interest_saved_width = 16;
+const char clearing_first_header[] =
+    " Study Years   Graduation Debt    First Payment"
+    "  Payment Years   Total Paid";
+
 const char schedule_header[] = " Year  Phase             Borrowed            "
                                "Paid                Debt";
 const char schedule_rule[] = "-----------------------------------------------"
@@ -31,12 +41,48 @@ constexpr int schedule_phase_width = 9;
 constexpr int schedule_borrowed_width = 17;
 constexpr int schedule_paid_width = 16;
 constexpr int schedule_debt_width = 20;
+// With extra payments, their column before the debt's.
+const char extra_schedule_header[] =
+    " Year  Phase             Borrowed            Paid           Extra"
+    "                Debt";
+const char extra_schedule_rule[] =
+    "------------------------------------------"
+    "-------------------------------------------";
+constexpr int schedule_extra_width = 16;
 
 // Blanks for a column left empty.
 void write_blanks(std::ostream& output, int count)
 {
     for (int i = 0; i < count; ++i) {
         output << ' ';
+    }
+}
+
+// The years of set bits, bit 0 being year 1: "9, 10".
+void write_years(std::ostream& output, std::uint64_t years)
+{
+    const char* separator = "";
+    for (int year = 1; year <= 64; ++year) {
+        if (((years >> static_cast<unsigned>(year - 1)) & 1U) != 0) {
+            output << separator << year;
+            separator = ", ";
+        }
+    }
+}
+
+void write_row_start(std::ostream& output, int study_years,
+                     double graduation_debt, const repayment_result& result)
+{
+    output << std::setw(6) << study_years << std::setw(20) << graduation_debt;
+    switch (result.outcome) {
+    case repayment_outcome::repaid:
+        output << std::setw(15) << result.payment_years << std::setw(16)
+               << result.total_payments;
+        break;
+    case repayment_outcome::growing:
+    case repayment_outcome::aborted:
+        output << verdict_indent << verdict_text(result.outcome);
+        break;
     }
 }
 
@@ -47,18 +93,7 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
 {
     const table_row row =
         compute_row(interest_rate, loan_amount, payment_amount, study_years);
-    output << std::setw(6) << study_years << std::setw(20)
-           << row.graduation_debt;
-    switch (row.result.outcome) {
-    case repayment_outcome::repaid:
-        output << std::setw(15) << row.result.payment_years << std::setw(16)
-               << row.result.total_payments;
-        break;
-    case repayment_outcome::growing:
-    case repayment_outcome::aborted:
-        output << verdict_indent << verdict_text(row.result.outcome);
-        break;
-    }
+    write_row_start(output, study_years, row.graduation_debt, row.result);
     output << std::endl;
 }
 
@@ -81,9 +116,55 @@ void write_table_body(std::ostream& output, double interest_rate,
     }
 }
 
-void write_clearing_table(std::ostream& output, const clearing_table& table)
+void write_plan_table(std::ostream& output, double interest_rate,
+                      double loan_amount, const repayment_plan& plan)
 {
-    output << clearing_header << std::endl << clearing_rule << std::endl;
+    if (is_level(plan)) {
+        write_table_body(output, interest_rate, loan_amount,
+                         plan.first_payment);
+        return;
+    }
+    output << table_header << plan_header_end << std::endl
+           << table_rule << plan_rule_end << std::endl;
+    const plan_table table =
+        compute_plan_table(interest_rate, loan_amount, plan);
+    bool unknown_savings = false;
+    std::uint64_t rows_not_made = 0;
+    for (const plan_row& row : table.rows) {
+        write_row_start(output, row.study_years, row.graduation_debt,
+                        row.result);
+        const plan_savings saved = savings_of(row.result, row.level);
+        if (saved.known) {
+            output << std::setw(years_saved_width) << saved.years
+                   << std::setw(interest_saved_width) << saved.interest;
+        }
+        unknown_savings =
+            unknown_savings ||
+            (!saved.known && row.result.outcome == repayment_outcome::repaid);
+        if (extras_not_made(plan, row.result) != 0) {
+            rows_not_made |= std::uint64_t{1}
+                             << static_cast<unsigned>(row.study_years - 1);
+        }
+        output << std::endl;
+    }
+    if (unknown_savings) {
+        output << "Nothing saved is shown where the first payment every year "
+                  "would not repay the debt."
+               << std::endl;
+    }
+    if (rows_not_made != 0) {
+        output << "Extra payments after a row's debt is repaid are not made: ";
+        write_years(output, rows_not_made);
+        output << " study years" << std::endl;
+    }
+}
+
+void write_clearing_table(std::ostream& output, const clearing_table& table,
+                          bool first_payment)
+{
+    output << (first_payment ? clearing_first_header : clearing_header)
+           << std::endl
+           << clearing_rule << std::endl;
     // Each column after the first keeps at least one blank before it, so
     // that figures wider than their column still stand apart.
     for (const clearing_row& row : table.rows) {
@@ -104,7 +185,18 @@ void write_clearing_table(std::ostream& output, const clearing_table& table)
 
 void write_schedule(std::ostream& output, const repayment_schedule& schedule)
 {
-    output << schedule_header << std::endl << schedule_rule << std::endl;
+    write_plan_schedule(output, schedule, level_plan(0.0), schedule.result);
+}
+
+void write_plan_schedule(std::ostream& output,
+                         const repayment_schedule& schedule,
+                         const repayment_plan& plan,
+                         const repayment_result& level)
+{
+    const bool extra_column = plan.extra_years != 0;
+    output << (extra_column ? extra_schedule_header : schedule_header)
+           << std::endl
+           << (extra_column ? extra_schedule_rule : schedule_rule) << std::endl;
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         output << std::setw(schedule_year_width) << year.year;
@@ -113,10 +205,14 @@ void write_schedule(std::ostream& output, const repayment_schedule& schedule)
                << phase_name(year.phase) << std::right;
         if (year.phase == schedule_phase::study) {
             output << std::setw(schedule_borrowed_width) << year.borrowed;
-            write_blanks(output, schedule_paid_width);
+            write_blanks(output, schedule_paid_width +
+                                     (extra_column ? schedule_extra_width : 0));
         } else {
             write_blanks(output, schedule_borrowed_width);
             output << std::setw(schedule_paid_width) << year.paid;
+            if (extra_column) {
+                output << std::setw(schedule_extra_width) << year.extra;
+            }
         }
         output << std::setw(schedule_debt_width) << year.debt << std::endl;
     }
@@ -127,5 +223,27 @@ void write_schedule(std::ostream& output, const repayment_schedule& schedule)
         output << ", interest " << schedule.interest << std::endl;
     } else {
         output << std::endl << verdict_text(result.outcome) << std::endl;
+    }
+    if (is_level(plan)) {
+        return;
+    }
+    // What the plan saves against its first payment every year.
+    const plan_savings saved = savings_of(result, level);
+    if (saved.known) {
+        output << "Saved against " << plan.first_payment
+               << " every year: " << saved.years
+               << (saved.years == 1 ? " year" : " years") << " sooner, "
+               << saved.interest << " less interest" << std::endl;
+    } else if (result.outcome == repayment_outcome::repaid) {
+        output << plan.first_payment << " every year would not repay the debt."
+               << std::endl;
+    }
+    const std::uint64_t not_made = extras_not_made(plan, result);
+    if (not_made != 0) {
+        output << "Extra payments after the debt is repaid are not made: "
+               << ((not_made & (not_made - 1)) == 0 ? "repayment year "
+                                                    : "repayment years ");
+        write_years(output, not_made);
+        output << std::endl;
     }
 }

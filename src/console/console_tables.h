@@ -4,7 +4,7 @@
 #ifndef STUDYLOAN_CONSOLE_TABLES_H
 #define STUDYLOAN_CONSOLE_TABLES_H
 
-#include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <iosfwd>
 
@@ -23,10 +23,27 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
 // Writes the payments that clear each row within a number of years: a
 // header, a rule and seven rows of study years, graduation debt, yearly
 // payment, payment years and total paid.
-void write_clearing_table(std::ostream& output, const clearing_table& table);
+// `first_payment` names the payment a plan's first.
+void write_clearing_table(std::ostream& output, const clearing_table& table,
+                          bool first_payment = false);
+
+// A plan's table: the table's columns, then the years and the interest
+// it saves against its first payment every year, and notes on rows where
+// that is not known and on extra payments not made. A level plan's is the
+// table.
+void write_plan_table(std::ostream& output, double interest_rate,
+                      double loan_amount, const repayment_plan& plan);
 
 // Writes a schedule: a header, a line for each year, and a closing line with
 // the totals, followed by the verdict when the debt was not repaid.
 void write_schedule(std::ostream& output, const repayment_schedule& schedule);
+
+// A plan's schedule: with extra payments, a column for them; then what
+// the plan saves against `level`, its first payment every year from the
+// same graduation debt, and the extra payments not made.
+void write_plan_schedule(std::ostream& output,
+                         const repayment_schedule& schedule,
+                         const repayment_plan& plan,
+                         const repayment_result& level);
 
 #endif

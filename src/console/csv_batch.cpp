@@ -49,23 +49,26 @@ int run_batch(std::istream& input, std::ostream& output, std::ostream& errors,
 } // namespace
 
 int run_csv_batch(std::istream& input, std::ostream& output,
-                  std::ostream& errors)
+                  std::ostream& errors, const repayment_plan& plan)
 {
     set_number_format(output);
-    write_csv_header(output);
+    write_csv_header(output, plan);
+    repayment_plan set_plan = plan;
     return run_batch(input, output, errors, 3, {}, [&](const double* figures) {
-        write_csv_rows(output, figures[0], figures[1], figures[2]);
+        set_plan.first_payment = figures[2];
+        write_csv_rows(output, figures[0], figures[1], set_plan);
     });
 }
 
 int run_csv_clearing_batch(std::istream& input, std::ostream& output,
-                           std::ostream& errors, int years)
+                           std::ostream& errors, int years,
+                           const repayment_plan& plan)
 {
     set_number_format(output);
-    write_csv_clearing_header(output);
+    write_csv_clearing_header(output, plan);
     return run_batch(input, output, errors, 2, loan_missing_message(),
                      [&](const double* figures) {
                          write_csv_clearing_rows(output, figures[0], figures[1],
-                                                 years);
+                                                 years, plan);
                      });
 }

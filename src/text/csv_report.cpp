@@ -3,6 +3,7 @@
 #include "decimal_conversion.h"
 #include "messages.h"
 #include "number_format.h"
+#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +19,11 @@ const char schedule_header[] = "year,phase,borrowed,paid,debt\n";
 const char clearing_header[] = "rate,loan,clear_in_years,study_years,"
                                "graduation_debt,payment,payment_years,"
                                "total_paid\n";
+// A plan that is not level adds its own fields at the end of each record,
+// so that the fields of a level plan keep their places.
+const char plan_rows_fields[] = ",rise,extras,years_saved,interest_saved\n";
+const char plan_clearing_fields[] = ",rise,extras\n";
+const char extra_schedule_header[] = "year,phase,borrowed,paid,extra,debt\n";
 
 char* put_text(char* out, const char* text)
 {
@@ -34,6 +40,16 @@ char* put_rate_and_loan(char* out, double interest_rate, double loan_amount)
     return out;
 }
 
+// "RATE,LOAN,PAYMENT,": how every row of a table begins.
+char* put_figures(char* out, double interest_rate, double loan_amount,
+                  double payment_amount)
+{
+    out = put_rate_and_loan(out, interest_rate, loan_amount);
+    out = put_shortest(out, payment_amount);
+    *out++ = ',';
+    return out;
+}
+
 // "STUDY_YEARS,GRADUATION_DEBT,": how every row's fields begin.
 char* put_row_start(char* out, int study_years, double graduation_debt)
 {
@@ -44,55 +60,153 @@ char* put_row_start(char* out, int study_years, double graduation_debt)
     return out;
 }
 
-} // namespace
-
-void append_csv_header(std::string& text)
+// A header line with a plan's fields in place of its line end.
+void append_header(std::string& text, const char* header,
+                   const repayment_plan& plan, const char* plan_fields)
 {
-    text += rows_header;
+    if (is_level(plan)) {
+        text += header;
+        return;
+    }
+    text.append(header, std::strlen(header) - 1);
+    text += plan_fields;
 }
 
-void append_csv_rows(std::string& text, double interest_rate,
-                     double loan_amount, double payment_amount)
+// "PAYMENT_YEARS,TOTAL_PAID,DEBT_LEFT,OUTCOME" of a row.
+char* put_result(char* out, const repayment_result& result)
 {
-    // Each record is put together in a buffer and written in one piece; the
-    // figures that begin every record are formatted once.
-    char record[3 * max_shortest_length + 3 * max_two_decimals_length + 64];
-    char* next = put_rate_and_loan(record, interest_rate, loan_amount);
-    next = put_shortest(next, payment_amount);
-    *next++ = ',';
-    char* const row_start = next;
-    const loan_table table =
-        compute_table(interest_rate, loan_amount, payment_amount);
-    for (const table_row& row : table.rows) {
-        const repayment_result& result = row.result;
-        next = put_row_start(row_start, row.study_years, row.graduation_debt);
-        next = put_whole_number(next, result.payment_years);
-        *next++ = ',';
-        next = put_two_decimals(next, result.total_payments);
-        *next++ = ',';
-        next = put_two_decimals(next, result.debt);
-        *next++ = ',';
-        next = put_text(next, outcome_name(result.outcome));
+    out = put_whole_number(out, result.payment_years);
+    *out++ = ',';
+    out = put_two_decimals(out, result.total_payments);
+    *out++ = ',';
+    out = put_two_decimals(out, result.debt);
+    *out++ = ',';
+    return put_text(out, outcome_name(result.outcome));
+}
+
+// The longest "RISE,EXTRAS": "20.25," and 50 times ";YY:" and an amount.
+constexpr std::size_t max_plan_fields_length =
+    6 + max_payment_years * (4 + max_shortest_length);
+
+// "RISE,EXTRAS": the rise in percent, as short as it reads ("2.5"), and
+// each extra payment as YEAR:AMOUNT, separated by semicolons, so that no
+// field needs quoting.
+std::string plan_fields(const repayment_plan& plan)
+{
+    char buffer[max_shortest_length + 24];
+    const int whole = plan.rise_hundredths / 100;
+    const int hundredths = plan.rise_hundredths % 100;
+    std::string fields(buffer, put_whole_number(buffer, whole));
+    if (hundredths != 0) {
+        fields += '.';
+        fields += static_cast<char>('0' + hundredths / 10);
+        if (hundredths % 10 != 0) {
+            fields += static_cast<char>('0' + hundredths % 10);
+        }
+    }
+    fields += ',';
+    const char* separator = "";
+    for (int year = 1; year <= max_payment_years; ++year) {
+        if (has_extra(plan, year)) {
+            char* next = put_text(buffer, separator);
+            next = put_whole_number(next, year);
+            *next++ = ':';
+            next = put_shortest(next, plan.extras[year - 1]);
+            fields.append(buffer, next);
+            separator = ";";
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+void append_csv_header(std::string& text, const repayment_plan& plan)
+{
+    append_header(text, rows_header, plan, plan_rows_fields);
+}
+
+namespace {
+
+// The records of a table's rows, each "RATE,LOAN,PAYMENT," and the row's
+// fields, then what `put_end(out, row)` adds. Each record is put together
+// in a buffer and written in one piece; the figures that begin every
+// record are formatted once.
+template <typename table_type, typename end_putter>
+void append_rows(std::string& text, double interest_rate, double loan_amount,
+                 double payment_amount, const table_type& table,
+                 end_putter put_end)
+{
+    char record[3 * max_shortest_length + 4 * max_two_decimals_length +
+                max_plan_fields_length + 64];
+    char* const row_start =
+        put_figures(record, interest_rate, loan_amount, payment_amount);
+    for (const auto& row : table.rows) {
+        char* next =
+            put_row_start(row_start, row.study_years, row.graduation_debt);
+        next = put_result(next, row.result);
+        next = put_end(next, row);
         *next++ = '\n';
         text.append(record, next);
     }
 }
 
-void append_csv_clearing_header(std::string& text)
+} // namespace
+
+void append_csv_rows(std::string& text, double interest_rate,
+                     double loan_amount, double payment_amount)
 {
-    text += clearing_header;
+    append_rows(text, interest_rate, loan_amount, payment_amount,
+                compute_table(interest_rate, loan_amount, payment_amount),
+                [](char* out, const table_row&) { return out; });
+}
+
+void append_csv_rows(std::string& text, double interest_rate,
+                     double loan_amount, const repayment_plan& plan)
+{
+    if (is_level(plan)) {
+        append_csv_rows(text, interest_rate, loan_amount, plan.first_payment);
+        return;
+    }
+    const std::string fields = plan_fields(plan);
+    append_rows(text, interest_rate, loan_amount, plan.first_payment,
+                compute_plan_table(interest_rate, loan_amount, plan),
+                [&](char* out, const plan_row& row) {
+                    *out++ = ',';
+                    out = std::copy(fields.begin(), fields.end(), out);
+                    *out++ = ',';
+                    const plan_savings saved =
+                        savings_of(row.result, row.level);
+                    if (saved.known) {
+                        out = put_whole_number(out, saved.years);
+                        *out++ = ',';
+                        return put_two_decimals(out, saved.interest);
+                    }
+                    *out++ = ',';
+                    return out;
+                });
+}
+
+void append_csv_clearing_header(std::string& text, const repayment_plan& plan)
+{
+    append_header(text, clearing_header, plan, plan_clearing_fields);
 }
 
 void append_csv_clearing_rows(std::string& text, double interest_rate,
-                              double loan_amount, int years)
+                              double loan_amount, int years,
+                              const repayment_plan& plan)
 {
     char record[2 * max_shortest_length + 3 * max_two_decimals_length + 64];
     char* next = put_rate_and_loan(record, interest_rate, loan_amount);
     next = put_whole_number(next, years);
     *next++ = ',';
     char* const row_start = next;
+    const bool level = is_level(plan);
+    const std::string fields = level ? std::string() : "," + plan_fields(plan);
     const clearing_table table =
-        compute_clearing_table(interest_rate, loan_amount, years);
+        level ? compute_clearing_table(interest_rate, loan_amount, years)
+              : compute_plan_clearing_table(interest_rate, loan_amount, plan,
+                                            years);
     for (const clearing_row& row : table.rows) {
         next = put_row_start(row_start, row.study_years, row.graduation_debt);
         const clearing_payment& clearing = row.clearing;
@@ -106,15 +220,17 @@ void append_csv_clearing_rows(std::string& text, double interest_rate,
             *next++ = ',';
             *next++ = ',';
         }
-        *next++ = '\n';
         text.append(record, next);
+        text += fields;
+        text += '\n';
     }
 }
 
-void append_csv_schedule(std::string& text, const repayment_schedule& schedule)
+void append_csv_schedule(std::string& text, const repayment_schedule& schedule,
+                         bool extra_column)
 {
-    text += schedule_header;
-    char record[20 + 16 + 3 * max_two_decimals_length + 8];
+    text += extra_column ? extra_schedule_header : schedule_header;
+    char record[20 + 16 + 4 * max_two_decimals_length + 8];
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         char* next = put_whole_number(record, year.year);
@@ -125,6 +241,10 @@ void append_csv_schedule(std::string& text, const repayment_schedule& schedule)
         *next++ = ',';
         next = put_two_decimals(next, year.paid);
         *next++ = ',';
+        if (extra_column) {
+            next = put_two_decimals(next, year.extra);
+            *next++ = ',';
+        }
         next = put_two_decimals(next, year.debt);
         *next++ = '\n';
         text.append(record, next);
@@ -147,32 +267,34 @@ void write_appended(std::ostream& output,
 
 } // namespace
 
-void write_csv_header(std::ostream& output)
+void write_csv_header(std::ostream& output, const repayment_plan& plan)
 {
-    output << rows_header;
+    write_appended(output, append_csv_header, plan);
 }
 
 void write_csv_rows(std::ostream& output, double interest_rate,
-                    double loan_amount, double payment_amount)
+                    double loan_amount, const repayment_plan& plan)
 {
-    write_appended(output, append_csv_rows, interest_rate, loan_amount,
-                   payment_amount);
+    void (*append)(std::string&, double, double, const repayment_plan&) =
+        append_csv_rows;
+    write_appended(output, append, interest_rate, loan_amount, plan);
 }
 
-void write_csv_clearing_header(std::ostream& output)
+void write_csv_clearing_header(std::ostream& output, const repayment_plan& plan)
 {
-    output << clearing_header;
+    write_appended(output, append_csv_clearing_header, plan);
 }
 
 void write_csv_clearing_rows(std::ostream& output, double interest_rate,
-                             double loan_amount, int years)
+                             double loan_amount, int years,
+                             const repayment_plan& plan)
 {
     write_appended(output, append_csv_clearing_rows, interest_rate, loan_amount,
-                   years);
+                   years, plan);
 }
 
 void write_csv_schedule(std::ostream& output,
-                        const repayment_schedule& schedule)
+                        const repayment_schedule& schedule, bool extra_column)
 {
-    write_appended(output, append_csv_schedule, schedule);
+    write_appended(output, append_csv_schedule, schedule, extra_column);
 }

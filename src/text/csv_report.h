@@ -9,41 +9,53 @@
 #ifndef STUDYLOAN_CSV_REPORT_H
 #define STUDYLOAN_CSV_REPORT_H
 
-#include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <iosfwd>
 #include <string>
 
 // rate,loan,payment,study_years,graduation_debt,payment_years,total_paid,
-// debt_left,outcome
-void write_csv_header(std::ostream& output);
+// debt_left,outcome; a plan that is not level adds rise,extras,years_saved,
+// interest_saved.
+void write_csv_header(std::ostream& output, const repayment_plan& plan = {});
 
 // One record for each length of study, 4 to 10. The figures are written in
-// their shortest form that reads back as the same double.
+// their shortest form that reads back as the same double; a plan's rise
+// as "2.5", its extras as YEAR:AMOUNT separated by semicolons, and what it
+// saves against its level plan left empty where that is not known.
 void write_csv_rows(std::ostream& output, double interest_rate,
-                    double loan_amount, double payment_amount);
+                    double loan_amount, const repayment_plan& plan);
 
-// year,phase,borrowed,paid,debt and one record for each year.
+// year,phase,borrowed,paid,debt and one record for each year; with
+// `extra_column`, year,phase,borrowed,paid,extra,debt.
 void write_csv_schedule(std::ostream& output,
-                        const repayment_schedule& schedule);
+                        const repayment_schedule& schedule,
+                        bool extra_column = false);
 
 // rate,loan,clear_in_years,study_years,graduation_debt,payment,
-// payment_years,total_paid
-void write_csv_clearing_header(std::ostream& output);
+// payment_years,total_paid; a plan that is not level adds rise,extras.
+void write_csv_clearing_header(std::ostream& output,
+                               const repayment_plan& plan = {});
 
-// One record for each length of study: the payment that clears its debt
-// within `years` years; the last three fields empty where no payment in
-// whole cents does.
+// One record for each length of study: the (first) payment that clears its
+// debt within `years` years under the plan's rise and extras; the last
+// three fields empty where no payment in whole cents does.
 void write_csv_clearing_rows(std::ostream& output, double interest_rate,
-                             double loan_amount, int years);
+                             double loan_amount, int years,
+                             const repayment_plan& plan = {});
 
 // The same records appended to a text.
-void append_csv_header(std::string& text);
+void append_csv_header(std::string& text, const repayment_plan& plan = {});
 void append_csv_rows(std::string& text, double interest_rate,
                      double loan_amount, double payment_amount);
-void append_csv_schedule(std::string& text, const repayment_schedule& schedule);
-void append_csv_clearing_header(std::string& text);
+void append_csv_rows(std::string& text, double interest_rate,
+                     double loan_amount, const repayment_plan& plan);
+void append_csv_schedule(std::string& text, const repayment_schedule& schedule,
+                         bool extra_column = false);
+void append_csv_clearing_header(std::string& text,
+                                const repayment_plan& plan = {});
 void append_csv_clearing_rows(std::string& text, double interest_rate,
-                              double loan_amount, int years);
+                              double loan_amount, int years,
+                              const repayment_plan& plan = {});
 
 #endif

@@ -271,6 +271,34 @@ int read_whole_number_text(const std::string& text, int first, int last)
     return 0;
 }
 
+int read_hundredths_text(const std::string& text, int last)
+{
+    const std::size_t point = text.find('.');
+    const std::size_t whole_digits =
+        point == std::string::npos ? text.size() : point;
+    const std::size_t decimals =
+        point == std::string::npos ? 0 : text.size() - point - 1;
+    // A few digits more than any range asks for would only overflow.
+    if (whole_digits + decimals == 0 || whole_digits > 6 || decimals > 2) {
+        return -1;
+    }
+    long hundredths = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at == point) {
+            continue;
+        }
+        const char digit = text[at];
+        if (digit < '0' || digit > '9') {
+            return -1;
+        }
+        hundredths = hundredths * 10 + (digit - '0');
+    }
+    for (std::size_t at = decimals; at < 2; ++at) {
+        hundredths *= 10;
+    }
+    return hundredths <= last ? static_cast<int>(hundredths) : -1;
+}
+
 bool is_unfinished_number_text(const std::string& text)
 {
     const std::size_t start = text.find_first_not_of(' ');

@@ -120,6 +120,11 @@ read_result read_number_text(const std::string& text);
 // leading zero), as options and fields of years are; 0 for any other text.
 int read_whole_number_text(const std::string& text, int first, int last);
 
+// A figure of hundredths from 0 to `last` hundredths, written plainly with
+// at most two decimals ("3", "2.5", "0.25", ".5", "4."), as a percentage
+// option is; -1 for any other text.
+int read_hundredths_text(const std::string& text, int last);
+
 // Whether a text (blanks around it allowed) is the start of a number that
 // is not one yet, as a field holds it while the number is typed: "-", ".",
 // "-.", "1e", "2.5e-". False for a number, an empty text and anything that

@@ -290,11 +290,14 @@ TEST(CommandLine, CommandLinesAndTheirAnswers)
     for (const char* help : {"--help", "-h", "10 --help"}) {
         const command_run run = run_arguments(help);
         for (const char* form :
-             {"Usage: studyloan\n", "studyloan RATE LOAN PAYMENT\n",
-              "studyloan --schedule YEARS RATE LOAN PAYMENT\n",
-              "studyloan --csv [--schedule YEARS] RATE LOAN PAYMENT\n",
-              "studyloan --csv < FIGURES\n", "--schedule=YEARS", "\n  --  ",
-              "studyloan [--csv] --clear-in YEARS [--schedule N] RATE LOAN\n",
+             {"Usage: studyloan\n", "studyloan [PLAN] RATE LOAN PAYMENT\n",
+              "studyloan --schedule YEARS [PLAN] RATE LOAN PAYMENT\n",
+              "studyloan --csv [--schedule YEARS] [PLAN] RATE LOAN PAYMENT\n",
+              "studyloan --csv [PLAN] < FIGURES\n", "--schedule=YEARS",
+              "\n  --  ",
+              "studyloan [--csv] --clear-in YEARS [--schedule N] [PLAN] RATE "
+              "LOAN\n",
+              "--rise PERCENT", "(0 to 20", "--extra YEAR=AMOUNT",
               "--clear-in=YEARS", "man studyloan", "YEARS (4 to 10) of study",
               "within YEARS (1 to 50)"}) {
             EXPECT_NE(run.output.find(form), std::string::npos) << help << form;
@@ -302,6 +305,144 @@ TEST(CommandLine, CommandLinesAndTheirAnswers)
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.status, 0);
     }
+}
+
+// A plan in every form, worked by hand at rate 0, where the debt is the
+// loans' sum: 250 a year gives 1000 after 4 years up to 2500 after 10.
+// Paying 300 a year and 200 more in the first repayment year clears 1000
+// in 3 years (500, 300, 200) against 4 at 300 alone; 1500 in 5 years as
+// at 300 alone (1500 is five payments of 300); an extra payment in year 9
+// comes after every row's debt is repaid.
+TEST(CommandLine, PlansInEveryForm)
+{
+    const std::string plan_rule(88, '-');
+    const std::string extra_rule(85, '-');
+    struct command_case {
+        std::string arguments;
+        std::string output;
+        std::string input;
+    } const cases[] = {
+        {"--extra 1=200 --extra 9=50 0 250 300",
+         " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
+         "Saved  Interest Saved\n" +
+             plan_rule +
+             "\n"
+             "     4             1000.00              3         1000.00       "
+             "       1            0.00\n"
+             "     5             1250.00              4         1250.00       "
+             "       1            0.00\n"
+             "     6             1500.00              5         1500.00       "
+             "       0            0.00\n"
+             "     7             1750.00              6         1750.00       "
+             "       0            0.00\n"
+             "     8             2000.00              6         2000.00       "
+             "       1            0.00\n"
+             "     9             2250.00              7         2250.00       "
+             "       1            0.00\n"
+             "    10             2500.00              8         2500.00       "
+             "       1            0.00\n"
+             "Extra payments after a row's debt is repaid are not made: 4, 5, "
+             "6, 7, 8, 9, 10 study years\n",
+         ""},
+        // Nothing a year never repays, so nothing saved is known.
+        {"--extra 1=5000 0 250 0",
+         " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
+         "Saved  Interest Saved\n" +
+             plan_rule +
+             "\n"
+             "     4             1000.00              1         1000.00\n"
+             "     5             1250.00              1         1250.00\n"
+             "     6             1500.00              1         1500.00\n"
+             "     7             1750.00              1         1750.00\n"
+             "     8             2000.00              1         2000.00\n"
+             "     9             2250.00              1         2250.00\n"
+             "    10             2500.00              1         2500.00\n"
+             "Nothing saved is shown where the first payment every year "
+             "would not repay the debt.\n",
+         ""},
+        {"--schedule 4 --extra 1=200 --extra 9=50 0 250 300",
+         " Year  Phase             Borrowed            Paid           Extra   "
+         "             Debt\n" +
+             extra_rule +
+             "\n"
+             "    1  study               250.00                               "
+             "               250.00\n"
+             "    2  study               250.00                               "
+             "               500.00\n"
+             "    3  study               250.00                               "
+             "               750.00\n"
+             "    4  study               250.00                               "
+             "              1000.00\n"
+             "    5  repayment                           300.00          "
+             "200.00              500.00\n"
+             "    6  repayment                           300.00            "
+             "0.00              200.00\n"
+             "    7  repayment                           200.00            "
+             "0.00                0.00\n"
+             "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
+             "Saved against 300.00 every year: 1 year sooner, 0.00 less "
+             "interest\n"
+             "Extra payments after the debt is repaid are not made: "
+             "repayment year 9\n",
+         ""},
+        {"--csv --schedule 4 --extra 1=200 0 250 300",
+         "year,phase,borrowed,paid,extra,debt\n"
+         "1,study,250.00,0.00,0.00,250.00\n"
+         "2,study,250.00,0.00,0.00,500.00\n"
+         "3,study,250.00,0.00,0.00,750.00\n"
+         "4,study,250.00,0.00,0.00,1000.00\n"
+         "5,repayment,0.00,300.00,200.00,500.00\n"
+         "6,repayment,0.00,300.00,0.00,200.00\n"
+         "7,repayment,0.00,200.00,0.00,0.00\n",
+         ""},
+        // A rise alone keeps the schedule's columns; 300 rising 10 % pays
+        // 300, 330, 363 and the 7 left of 1000.
+        {"--csv --schedule 4 --rise 10 0 250 300",
+         "year,phase,borrowed,paid,debt\n"
+         "1,study,250.00,0.00,250.00\n"
+         "2,study,250.00,0.00,500.00\n"
+         "3,study,250.00,0.00,750.00\n"
+         "4,study,250.00,0.00,1000.00\n"
+         "5,repayment,0.00,300.00,700.00\n"
+         "6,repayment,0.00,330.00,370.00\n"
+         "7,repayment,0.00,363.00,7.00\n"
+         "8,repayment,0.00,7.00,0.00\n",
+         ""},
+    };
+    for (const command_case& c : cases) {
+        const command_run run = run_arguments(c.arguments, c.input);
+        EXPECT_EQ(run.output, c.output) << c.arguments;
+        EXPECT_EQ(run.errors, "") << c.arguments;
+        EXPECT_EQ(run.status, 0) << c.arguments;
+    }
+
+    // The CSV's plan fields come last: the rise as written, the extras as
+    // YEAR:AMOUNT, then what it saves. 300, 330.50, 363 leave 6.50 of 1000.
+    const command_run csv =
+        run_arguments("--csv --rise 10 --extra 2=0.5 --extra 9=1 0 250 300");
+    EXPECT_EQ(
+        csv.output.substr(0, csv.output.find('\n', 140) + 1),
+        "rate,loan,payment,study_years,graduation_debt,payment_years,"
+        "total_paid,debt_left,outcome,rise,extras,years_saved,"
+        "interest_saved\n"
+        "0,250,300,4,1000.00,4,1000.00,0.00,repaid,10,2:0.5;9:1,0,0.00\n");
+    // The first payment of a rising plan: P + 1.1 P clears 1000 in two
+    // years from 476.19 (then 523.81).
+    const command_run clearing =
+        run_arguments("--csv --clear-in 2 --rise 10 0 250");
+    EXPECT_EQ(clearing.output.substr(0, clearing.output.find('\n', 100) + 1),
+              "rate,loan,clear_in_years,study_years,graduation_debt,payment,"
+              "payment_years,total_paid,rise,extras\n"
+              "0,250,2,4,1000.00,476.19,2,1000.00,10,\n");
+    // A batch takes the plan for every set.
+    const command_run batch =
+        run_arguments("--csv --extra 1=200", "0 250 300\n0 250 300\n");
+    const std::string first_row =
+        "0,250,300,4,1000.00,3,1000.00,0.00,repaid,0,1:200,1,0.00\n";
+    const std::size_t first = batch.output.find(first_row);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(batch.output.find(first_row, first + 1), std::string::npos);
+    EXPECT_EQ(batch.status, 0);
 }
 
 // Our own table of clearing payments keeps a blank between its columns

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -99,6 +100,40 @@ TEST(CommandRequest, UsageErrorsSayWhatIsWrong)
         {"--schedule 4 1 2", "too few figures: 2 given, 3 needed (RATE LOAN "
                              "PAYMENT)"},
         {"--clear-in 3", "option \"--clear-in\" needs the figures RATE LOAN"},
+        // A plan: its rise and extra payments.
+        {"--rise 20.01 1 2 3", "the rise for \"--rise\" must be a percentage "
+                               "from 0 to 20 with at most two decimals: "
+                               "\"20.01\""},
+        {"--rise=2.345 1 2 3", "the rise for \"--rise\" must be a percentage "
+                               "from 0 to 20 with at most two decimals: "
+                               "\"2.345\""},
+        {"--rise -1 1 2 3", "the rise for \"--rise\" must be a percentage "
+                            "from 0 to 20 with at most two decimals: \"-1\""},
+        {"--rise . 1 2 3", "the rise for \"--rise\" must be a percentage "
+                           "from 0 to 20 with at most two decimals: \".\""},
+        {"--rise 1 --rise 1 1 2 3", "option \"--rise\" given more than once"},
+        {"1 2 3 --rise", "option \"--rise\" needs the yearly rise in percent"},
+        {"--extra 0=5 1 2 3", "the year for \"--extra\" must be a whole "
+                              "number from 1 to 50: \"0\""},
+        {"--extra 51=5 1 2 3", "the year for \"--extra\" must be a whole "
+                               "number from 1 to 50: \"51\""},
+        {"--extra =5 1 2 3", "the year for \"--extra\" must be a whole "
+                             "number from 1 to 50: \"\""},
+        {"--extra 7=1 --extra=7=2 1 2 3",
+         "an extra payment for year 7 given more than once"},
+        {"--extra 7=-0.01 1 2 3", "the amount for \"--extra\" must be a "
+                                  "number of 0 or more: \"-0.01\""},
+        {"--extra 7=12a 1 2 3", "the amount for \"--extra\" must be a "
+                                "number of 0 or more: \"12a\""},
+        {"--extra 7= 1 2 3", "the amount for \"--extra\" must be a "
+                             "number of 0 or more: \"\""},
+        {"--extra 7=inf 1 2 3", "the amount for \"--extra\" must be a "
+                                "number of 0 or more: \"inf\""},
+        {"--extra 7 1 2 3", "option \"--extra\" needs YEAR=AMOUNT: \"7\""},
+        {"1 2 3 --extra", "option \"--extra\" needs YEAR=AMOUNT"},
+        {"--rise 3", "option \"--rise\" needs the figures RATE LOAN PAYMENT"},
+        {"--extra 1=1", "option \"--extra\" needs the figures RATE LOAN "
+                        "PAYMENT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -106,6 +141,41 @@ TEST(CommandRequest, UsageErrorsSayWhatIsWrong)
         EXPECT_EQ(request.action, command_action::misuse);
         EXPECT_EQ(request.problem, c.problem);
     }
+}
+
+// The plan's options, in either form and any order; the payment stays a
+// figure. Without them the plan is level.
+TEST(CommandRequest, PlanOptionsMakeThePlan)
+{
+    const command_request level = parse("1 2 3");
+    EXPECT_TRUE(is_level(level.plan));
+
+    const struct {
+        const char* arguments;
+        int rise_hundredths;
+        std::uint64_t extra_years;
+    } cases[] = {
+        {"--rise 3 1 2 3", 300, 0},
+        {"--rise=0.5 1 2 3", 50, 0},
+        {"--rise .25 1 2 3", 25, 0},
+        {"--rise 20 1 2 3", 2000, 0},
+        {"--rise 0 1 2 3", 0, 0},
+        {"1 --extra 1=100 2 --extra=50=0.5 3", 0,
+         1U | (std::uint64_t{1} << 49U)},
+        {"--csv --rise 1.5 --extra 2=1e3", 150, 2U},
+        {"--clear-in 5 --rise 7 --extra 3=0 1 2", 700, 4U},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const command_request request = parse(c.arguments);
+        EXPECT_EQ(request.problem, "");
+        EXPECT_EQ(request.plan.rise_hundredths, c.rise_hundredths);
+        EXPECT_EQ(request.plan.extra_years, c.extra_years);
+    }
+    const command_request extras = parse("--extra 1=100 --extra 50=0.5 1 2 3");
+    EXPECT_EQ(extras.plan.extras[0], 100.0);
+    EXPECT_EQ(extras.plan.extras[49], 0.5);
+    EXPECT_EQ(parse("--csv --extra 2=1e3").plan.extras[1], 1000.0);
 }
 
 } // namespace
