@@ -2,6 +2,7 @@
 // years 4 to 10, on inputs whose rows are repaid, growing or aborted; and
 // the seven rows' payments that clear the debt within a number of years.
 #include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,29 @@ BENCHMARK_CAPTURE(compute_table, repaid_and_growing, table_inputs{5, 100, 50});
 BENCHMARK_CAPTURE(compute_table, aborted, table_inputs{0, 100, 1});
 // Ordinary figures with cents.
 BENCHMARK_CAPTURE(compute_table, ordinary,
+                  table_inputs{4.35, 5234.17, 3120.55});
+
+// The same figures under a plan that rises 3 % a year with an extra
+// payment of a tenth of the first in each of the 50 years, its table with
+// what it saves against the level payment: set beside compute_table's.
+void compute_plan_table(benchmark::State& state, table_inputs inputs)
+{
+    repayment_plan plan = level_plan(inputs.payment_amount);
+    plan.rise_hundredths = 300;
+    for (int year = 1; year <= max_payment_years; ++year) {
+        set_extra(plan, year, inputs.payment_amount / 10);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::compute_plan_table(
+            inputs.interest_rate, inputs.loan_amount, plan));
+    }
+}
+
+BENCHMARK_CAPTURE(compute_plan_table, repaid, table_inputs{10, 10, 20});
+BENCHMARK_CAPTURE(compute_plan_table, repaid_and_growing,
+                  table_inputs{5, 100, 50});
+BENCHMARK_CAPTURE(compute_plan_table, aborted, table_inputs{0, 100, 1});
+BENCHMARK_CAPTURE(compute_plan_table, ordinary,
                   table_inputs{4.35, 5234.17, 3120.55});
 
 struct clearing_inputs {

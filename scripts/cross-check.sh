@@ -2,9 +2,11 @@
 # Builds the program for other platforms, runs each build under an emulator
 # and compares its output byte for byte with this machine's x86-64 Linux
 # build, on generated sets of figures of both mixes (everyday and wide) and
-# on 20 sets chosen by hand (the dialogue, --csv and, on their rates and
-# loans, --csv --clear-in 10 on all of them; the figures as arguments,
-# --schedule and --clear-in in 1, 25 and 50 years on those chosen by hand):
+# on 20 sets chosen by hand (the dialogue, --csv, --csv with a plan of a
+# rise and extra payments and, on their rates and loans, --csv --clear-in
+# 10 on all of them, and with a plan on a tenth; the figures as arguments,
+# --schedule and --clear-in in 1, 25 and 50 years, with and without
+# plans, on those chosen by hand):
 #
 #   aarch64   64-bit ARM Linux, long double of 113 bits: the integer
 #             extended arithmetic (qemu-aarch64)
@@ -58,12 +60,22 @@ done
 { cat tests/chosen_sets.txt; echo -1; } >"$work/chosen.input"
 chosen_sets=$(($(wc -l <"$work/chosen.input") - 1))
 mixes=(everyday wide chosen)
+# Plans with a rise and extra payments: a rise whose cents round at half
+# a cent now and then, extras smaller than a cent, larger than most debts
+# and after most debts are repaid.
+plan=(--rise 2.5 --extra 1=1000 --extra 3=0.125 --extra 12=2500.5 --extra 50=1)
+clearing_plan=(--rise 3 --extra 2=500)
 for mix in "${mixes[@]}"; do
   build-host/studyloan <"$work/$mix.input" >"$work/$mix.expected"
   build-host/studyloan --csv <"$work/$mix.input" >"$work/$mix.csv.expected"
+  build-host/studyloan --csv "${plan[@]}" <"$work/$mix.input" >"$work/$mix.plan.expected"
   # The same sets' rates and loans, as pairs for the payments that clear.
   { awk 'NF == 3 { print $1, $2 }' "$work/$mix.input"; echo -1; } >"$work/$mix.pairs"
   build-host/studyloan --csv --clear-in 10 <"$work/$mix.pairs" >"$work/$mix.clear.expected"
+  # A rising plan's search tries a plan at each step: a tenth of the pairs.
+  { awk 'NF == 2 && NR % 10 == 1' "$work/$mix.pairs"; echo -1; } >"$work/$mix.plan-pairs"
+  build-host/studyloan --csv --clear-in 10 "${clearing_plan[@]}" <"$work/$mix.plan-pairs" \
+    >"$work/$mix.plan-clear.expected"
 done
 
 # Runs the PLATFORM build on standard input; Windows line ends become line
@@ -96,6 +108,11 @@ command_lines() {
     run "$platform" --clear-in 1 "$rate" "$loan"
     run "$platform" --csv --clear-in 50 "$rate" "$loan"
     run "$platform" --clear-in 25 --schedule 7 "$rate" "$loan" 2>/dev/null || echo "status $?"
+    run "$platform" --schedule 7 --rise 4.75 --extra 2=100 --extra 5=0.005 \
+      "$rate" "$loan" "$payment"
+    run "$platform" --rise 20 --extra 1=50 "$rate" "$loan" "$payment"
+    run "$platform" --clear-in 25 --rise 0.01 --schedule 4 "$rate" "$loan" 2>/dev/null ||
+      echo "status $?"
   done <"$work/chosen.input"
 }
 
@@ -148,8 +165,22 @@ check_platform() {
       diff "$work/$mix.clear.expected" "$work/$mix.clear.$platform" | head -20 >&2
       exit 1
     fi
+    run "$platform" --csv "${plan[@]}" <"$work/$mix.input" >"$work/$mix.plan.$platform"
+    if ! cmp "$work/$mix.plan.expected" "$work/$mix.plan.$platform"; then
+      echo "cross-check: $platform CSV of a plan differs from x86-64 ($mix mix)" >&2
+      diff "$work/$mix.plan.expected" "$work/$mix.plan.$platform" | head -20 >&2
+      exit 1
+    fi
+    run "$platform" --csv --clear-in 10 "${clearing_plan[@]}" <"$work/$mix.plan-pairs" \
+      >"$work/$mix.plan-clear.$platform"
+    if ! cmp "$work/$mix.plan-clear.expected" "$work/$mix.plan-clear.$platform"; then
+      echo "cross-check: $platform --csv --clear-in of a plan differs from x86-64 ($mix mix)" >&2
+      diff "$work/$mix.plan-clear.expected" "$work/$mix.plan-clear.$platform" | head -20 >&2
+      exit 1
+    fi
     bytes=$((bytes + $(wc -c <"$work/$mix.expected") + $(wc -c <"$work/$mix.csv.expected") +
-      $(wc -c <"$work/$mix.clear.expected")))
+      $(wc -c <"$work/$mix.clear.expected") + $(wc -c <"$work/$mix.plan.expected") +
+      $(wc -c <"$work/$mix.plan-clear.expected")))
   done
   command_lines "$platform" >"$work/command-lines.$platform"
   if ! cmp "$work/command-lines.expected" "$work/command-lines.$platform"; then
@@ -191,7 +222,7 @@ check_platform() {
     done
     checked+="; $zip holds the program, README, licence, changes and manual"
   fi
-  echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue, as CSV and as --csv --clear-in 10, $chosen_sets as arguments, schedules and --clear-in, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
+  echo "cross-check: $platform: $((2 * sets + chosen_sets)) sets in the dialogue, as CSV, as CSV of a plan and as --csv --clear-in 10, a tenth of them with a plan, $chosen_sets as arguments, schedules and --clear-in, with and without plans, $bytes bytes identical with x86-64$checked ($((SECONDS - started)) s)"
 }
 
 # Two platforms at a time, each lane on its own core (the emulators use

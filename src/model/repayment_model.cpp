@@ -51,25 +51,35 @@ double repayment_run::amount_of_cents(double cents)
     if (whole == 0) {
         return 0.0;
     }
+    // k = 100 q + r, so k x 2^s = 100 (q x 2^s) + r x 2^s, where r x 2^s
+    // stays below k x 2^s, below 2^60.
     constexpr std::uint64_t hundred = 100;
     constexpr std::uint64_t top_bit = std::uint64_t{1} << 52U;
-    std::uint64_t quotient = whole / hundred;
-    std::uint64_t remainder = whole % hundred;
-    int shift = 0;
-    while (quotient < top_bit) {
-        remainder *= 2;
-        quotient = quotient * 2 + (remainder >= hundred ? 1U : 0U);
-        remainder -= remainder >= hundred ? hundred : 0U;
+    const std::uint64_t whole_hundreds = whole / hundred;
+    const std::uint64_t rest = whole % hundred;
+    // The quotient has 53 bits for the smallest s with k x 2^s >= 100 x
+    // 2^52: 59 - b or 60 - b for k of b bits.
+    int bits = 0;
+    std::frexp(cents, &bits);
+    auto shift = static_cast<unsigned>(59 - bits);
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+    for (;;) {
+        const std::uint64_t shifted_rest = rest << shift;
+        quotient = (whole_hundreds << shift) + shifted_rest / hundred;
+        remainder = shifted_rest % hundred;
+        if (quotient >= top_bit) {
+            break;
+        }
         ++shift;
     }
-    // k is below 2^53, so the quotient started below 2^47 and now has
-    // exactly 53 bits; rounding up may carry it to 2^53, still exact.
+    // Rounding up may carry the quotient to 2^53, still exact.
     const bool above_half = 2 * remainder > hundred;
     const bool tie = 2 * remainder == hundred;
     if (above_half || (tie && (quotient & 1U) != 0)) {
         ++quotient;
     }
-    return std::ldexp(static_cast<double>(quotient), -shift);
+    return std::ldexp(static_cast<double>(quotient), -static_cast<int>(shift));
 }
 
 clearing_payment payment_to_clear(double interest_rate, double graduation_debt,

@@ -65,11 +65,58 @@ void append_year(repayment_schedule& schedule, schedule_phase phase,
     schedule.year_count = year;
 }
 
+// A plan's payments worked out as far as a run has needed them: the rows
+// of a table share them, and most runs end long before 50 years.
+struct payment_stream {
+    const repayment_plan& plan;
+    plan_payments payments;
+    int known;           // years worked out
+    std::uint64_t cents; // the last year's regular payment, rising
+    bool rising;
+    double sign;
+};
+
+payment_stream stream_of(const repayment_plan& plan)
+{
+    payment_stream stream{plan, {}, 0, 0, false, 1.0};
+    stream.rising = plan.rise_hundredths > 0 &&
+                    whole_cents_of(plan.first_payment, stream.cents);
+    stream.sign = plan.first_payment < 0.0 ? -1.0 : 1.0;
+    return stream;
+}
+
+// Works out the next year's payments.
+void extend(payment_stream& stream)
+{
+    const int i = stream.known;
+    const repayment_plan& plan = stream.plan;
+    double regular = plan.first_payment;
+    if (i > 0 && stream.rising) {
+        const std::uint64_t next =
+            risen_cents(stream.cents, plan.rise_hundredths);
+        stream.cents = next < max_whole_cents ? next : stream.cents;
+        regular =
+            stream.sign * amount_of_cents(static_cast<double>(stream.cents));
+    }
+    stream.payments.regular[i] = regular;
+    stream.payments.due[i] =
+        has_extra(plan, i + 1) ? stored_sum(regular, plan.extras[i]) : regular;
+    stream.known = i + 1;
+}
+
+STUDYLOAN_INLINE double due_in(payment_stream& stream, int i)
+{
+    if (i >= stream.known) {
+        extend(stream);
+    }
+    return stream.payments.due[i];
+}
+
 repayment_result run_plan(const extended& growth, double graduation_debt,
-                          const plan_payments& payments)
+                          payment_stream& stream)
 {
     return run_repayment(
-        growth, graduation_debt, [&payments](int i) { return payments.due[i]; },
+        growth, graduation_debt, [&stream](int i) { return due_in(stream, i); },
         [](const repayment_step&) {});
 }
 
@@ -100,28 +147,11 @@ bool has_extra(const repayment_plan& plan, int year)
 
 plan_payments payments_of(const repayment_plan& plan)
 {
-    plan_payments payments{};
-    std::uint64_t cents = 0;
-    const bool rising =
-        plan.rise_hundredths > 0 && whole_cents_of(plan.first_payment, cents);
-    const double sign = plan.first_payment < 0.0 ? -1.0 : 1.0;
-    payments.regular[0] = plan.first_payment;
-    for (int i = 1; i < max_payment_years; ++i) {
-        if (!rising) {
-            payments.regular[i] = plan.first_payment;
-            continue;
-        }
-        const std::uint64_t next = risen_cents(cents, plan.rise_hundredths);
-        cents = next < max_whole_cents ? next : cents;
-        payments.regular[i] =
-            sign * amount_of_cents(static_cast<double>(cents));
+    payment_stream stream = stream_of(plan);
+    while (stream.known < max_payment_years) {
+        extend(stream);
     }
-    for (int i = 0; i < max_payment_years; ++i) {
-        payments.due[i] = has_extra(plan, i + 1)
-                              ? stored_sum(payments.regular[i], plan.extras[i])
-                              : payments.regular[i];
-    }
-    return payments;
+    return stream.payments;
 }
 
 repayment_result simulate_plan(double interest_rate, double graduation_debt,
@@ -131,8 +161,8 @@ repayment_result simulate_plan(double interest_rate, double graduation_debt,
         return simulate_repayment(interest_rate, graduation_debt,
                                   plan.first_payment);
     }
-    return run_plan(growth_factor(interest_rate), graduation_debt,
-                    payments_of(plan));
+    payment_stream stream = stream_of(plan);
+    return run_plan(growth_factor(interest_rate), graduation_debt, stream);
 }
 
 plan_savings savings_of(const repayment_result& plan,
@@ -151,14 +181,14 @@ plan_table compute_plan_table(double interest_rate, double loan_amount,
 {
     // The payments are the same for every row: worked out once.
     const extended growth = growth_factor(interest_rate);
-    const plan_payments payments = payments_of(plan);
+    payment_stream stream = stream_of(plan);
     plan_table table{};
     for (int i = 0; i < table_row_count; ++i) {
         const int study_years = first_study_years + i;
         const double graduation_debt =
             accumulate_graduation_debt(interest_rate, loan_amount, study_years);
         table.rows[i] = {study_years, graduation_debt,
-                         run_plan(growth, graduation_debt, payments),
+                         run_plan(growth, graduation_debt, stream),
                          simulate_repayment(interest_rate, graduation_debt,
                                             plan.first_payment)};
     }
@@ -234,8 +264,9 @@ clearing_payment plan_payment_to_clear(double interest_rate,
     repayment_plan trial_plan = plan;
     const auto try_cents = [&](double cents) {
         trial_plan.first_payment = amount_of_cents(cents);
+        payment_stream stream = stream_of(trial_plan);
         const repayment_result result =
-            run_plan(growth, graduation_debt, payments_of(trial_plan));
+            run_plan(growth, graduation_debt, stream);
         return cents_trial{result.outcome == repayment_outcome::repaid &&
                                result.payment_years <= years,
                            result};

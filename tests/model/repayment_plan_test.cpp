@@ -1,9 +1,12 @@
 #include "repayment_plan.h"
+#include "repayment_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,37 @@ TEST(RepaymentPlan, LevelPlanIsTheTable)
     EXPECT_FALSE(is_level(zero));
     EXPECT_EQ(simulate_plan(5, 4525.63, zero).total_payments,
               simulate_repayment(5, 4525.63, 1200).total_payments);
+}
+
+// Whole cents as a double: the nearest, ties to even. On this machine a
+// double division by 100 is rounded once, so it is the reference.
+TEST(RepaymentPlan, CentsAreTheNearestDouble)
+{
+    std::mt19937_64 random(20261217);
+    std::vector<double> counts = {1,
+                                  2,
+                                  5,
+                                  50,
+                                  99,
+                                  100,
+                                  101,
+                                  12345,
+                                  9007199254740991.0,
+                                  9007199254740992.0};
+    for (int bits = 1; bits <= 53; ++bits) {
+        const double power = std::ldexp(1.0, bits);
+        counts.insert(counts.end(), {power - 1, power, power + 1});
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const int bits = 1 + static_cast<int>(random() % 53);
+        counts.push_back(static_cast<double>(random() >> (64 - bits)));
+    }
+    for (const double k : counts) {
+        if (k < 1 || k > 9007199254740992.0) {
+            continue;
+        }
+        ASSERT_EQ(repayment_run::amount_of_cents(k), k / 100.0) << k;
+    }
 }
 
 } // namespace
