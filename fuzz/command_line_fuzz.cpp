@@ -106,14 +106,17 @@ void check_csv(const std::string& output, const std::string& detail)
         return;
     }
     const std::size_t fields = commas(lines[0]);
-    check(lines[0] == worked_examples::csv_rows_header.substr(
-                          0, worked_examples::csv_rows_header.size() - 1) ||
-              lines[0] ==
-                  worked_examples::csv_schedule_header.substr(
-                      0, worked_examples::csv_schedule_header.size() - 1) ||
-              lines[0] ==
-                  worked_examples::csv_clearing_header.substr(
-                      0, worked_examples::csv_clearing_header.size() - 1),
+    const auto header = [](const std::string& line_ended) {
+        return line_ended.substr(0, line_ended.size() - 1);
+    };
+    // A plan's fields follow the level plan's.
+    const std::string rows = header(worked_examples::csv_rows_header);
+    const std::string clearing = header(worked_examples::csv_clearing_header);
+    check(lines[0] == rows ||
+              lines[0] == rows + ",rise,extras,years_saved,interest_saved" ||
+              lines[0] == header(worked_examples::csv_schedule_header) ||
+              lines[0] == "year,phase,borrowed,paid,extra,debt" ||
+              lines[0] == clearing || lines[0] == clearing + ",rise,extras",
           "a CSV header", detail);
     for (const std::string& line : lines) {
         check(commas(line) == fields, "every record as wide as the header",
@@ -139,8 +142,11 @@ void check_text(const command_request& request, const std::string& output,
         check(totals, "a schedule's totals", detail);
         return;
     }
-    check(lines.size() == 2 + 7, "a header, a rule and seven rows", detail);
-    for (std::size_t i = 2; i < lines.size(); ++i) {
+    // A plan's table may end with notes.
+    check(is_level(request.plan) ? lines.size() == 2 + 7
+                                 : lines.size() >= 2 + 7,
+          "a header, a rule and seven rows", detail);
+    for (std::size_t i = 2; i < 2 + 7 && i < lines.size(); ++i) {
         const std::string years = std::to_string(4 + i - 2);
         check(lines[i].substr(0, 6) ==
                   std::string(6 - years.size(), ' ') + years,
