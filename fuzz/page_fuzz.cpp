@@ -1,4 +1,4 @@
-// Fuzzes the page's module: any bytes as the nine texts and the language's
+// Fuzzes the page's module: any bytes as the eleven texts and the language's
 // marks, any group sizes and address bits. Every answer line must be one
 // of the documented kinds with its documented fields, every amount in the
 // console's two-decimal text, and the answer bounded.
@@ -64,6 +64,8 @@ bool is_whole(const std::string& text, int first, int last)
     return value >= first && value <= last;
 }
 
+bool is_plain_number(const std::string& text);
+
 bool is_field(const std::string& name)
 {
     return std::any_of(
@@ -75,14 +77,44 @@ bool is_problem(const std::string& code)
 {
     return code == "control_characters" || code == "not_a_number" ||
            code == "negative" || code == "above_limit" ||
-           code == "not_whole_in_range";
+           code == "not_whole_in_range" || code == "too_many_decimals" ||
+           code == "extra_year" || code == "extra_repeated" ||
+           code == "extra_incomplete";
+}
+
+// The extra payments' plain form: YEAR:AMOUNT,YEAR:AMOUNT with years from
+// 1 to 50.
+bool is_extras(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(',', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string item = text.substr(start, end - start);
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos ||
+            !is_whole(item.substr(0, colon), 1, 50) ||
+            !is_plain_number(item.substr(colon + 1))) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return !text.empty() && text.back() != ',';
+}
+
+// Years saved: a whole number of years, possibly below nothing.
+bool is_years_saved(const std::string& text)
+{
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    return is_whole(text.substr(sign), 0, 50);
 }
 
 // A field's range: 0 to a rate's or an amount's limit, or the whole
 // numbers a years field takes.
 bool is_range(const std::string& low, const std::string& high)
 {
-    return (low == "0" && (high == "30" || high == "1000000000")) ||
+    return (low == "0" &&
+            (high == "30" || high == "20" || high == "1000000000")) ||
            (low == "1" && high == "50") || (low == "1900" && high == "2200");
 }
 
@@ -125,22 +157,30 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
               "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
         check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
-                  is_plain_number(f[2]),
+                  (f[1] == "extra" ? is_extras(f[2]) : is_plain_number(f[2])),
               "figure FIELD PLAIN [differ]", detail);
     } else if (kind == "study_years") {
         check(n == 2 && is_whole(f[1], 4, 10), "study_years N", detail);
     } else if (kind == "row") {
-        check(n == 8 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
-                  is_outcome(f[3]),
-              "row YEARS DEBT OUTCOME ...", detail);
         const bool repaid = f[3] == "repaid";
+        // A plan's row: what it saves, where known.
+        check((n == 8 ||
+               (n == 10 && repaid &&
+                (f[8].empty() ? f[9].empty()
+                              : is_years_saved(f[8]) && is_amount(f[9])))) &&
+                  is_whole(f[1], 4, 10) && is_amount(f[2]) && is_outcome(f[3]),
+              "row YEARS DEBT OUTCOME ...", detail);
         check(repaid ? is_whole(f[4], 0, 50) && is_amount(f[5]) &&
                            f[6].empty() && f[7].empty()
                      : f[4].empty() && f[5].empty() && is_amount(f[6]) &&
                            !f[7].empty(),
               "a row's years and total, or its debt left and verdict", detail);
     } else if (kind == "summary") {
-        check(n == 8 && is_whole(f[1], 4, 10) && is_outcome(f[2]),
+        check((n == 8 ||
+               (n == 11 && is_outcome(f[10]) &&
+                (f[8].empty() ? f[9].empty()
+                              : is_years_saved(f[8]) && is_amount(f[9])))) &&
+                  is_whole(f[1], 4, 10) && is_outcome(f[2]),
               "summary YEARS OUTCOME ...", detail);
         const bool repaid = f[2] == "repaid";
         check(repaid ? is_whole(f[3], 0, 50) && is_amount(f[4]) &&
@@ -148,12 +188,23 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                      : f[3].empty() && f[4].empty() && f[5].empty() &&
                            is_amount(f[6]) && (f[7].empty() || is_amount(f[7])),
               "the summary's fields", detail);
+    } else if (kind == "not_made") {
+        bool years = n == 2 && !f[1].empty();
+        std::size_t start = 0;
+        while (years && start < f[1].size()) {
+            std::size_t end = f[1].find(' ', start);
+            end = end == std::string::npos ? f[1].size() : end;
+            years = is_whole(f[1].substr(start, end - start), 1, 50);
+            start = end + 1;
+        }
+        check(years, "not_made YEARS", detail);
     } else if (kind == "last_year") {
         check(n == 2 && is_whole(f[1], page_first_calendar_year + 3,
                                  page_last_calendar_year + 59),
               "last_year CALENDAR_YEAR", detail);
     } else if (kind == "year") {
-        check(n == 8 && is_whole(f[1], 1, 60) &&
+        check((n == 8 || (n == 9 && f[2] == "repayment" && is_amount(f[8]))) &&
+                  is_whole(f[1], 1, 60) &&
                   (f[2] == "study" || f[2] == "repayment") &&
                   (f[3].empty() || is_amount(f[3])) &&
                   (f[4].empty() || is_amount(f[4])) && is_amount(f[5]) &&
@@ -231,8 +282,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::string* const fields[] = {&texts.rate,        &texts.loan,
                                    &texts.payment,     &texts.clear_in,
                                    &texts.study_years, &texts.marks.decimal,
-                                   &texts.marks.group, &texts.start};
-    for (std::size_t i = 0; i < parts.size() && i < 8; ++i) {
+                                   &texts.marks.group, &texts.start,
+                                   &texts.rise,        &texts.extra};
+    for (std::size_t i = 0; i < parts.size() && i < 10; ++i) {
         *fields[i] = parts[i];
     }
 
@@ -240,13 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     const std::string detail =
         "rate [" + texts.rate + "] loan [" + texts.loan + "] payment [" +
         texts.payment + "] clear_in [" + texts.clear_in + "] years [" +
-        texts.study_years + "] start [" + texts.start + "] marks [" +
+        texts.study_years + "] start [" + texts.start + "] rise [" +
+        texts.rise + "] extra [" + texts.extra + "] marks [" +
         texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
     check(answer.empty() || answer.back() == '\n', "whole lines", detail);
-    // At most: 8 field lines, study_years, 7 rows, a summary, its last
-    // year, 60 years, totals, a verdict, 7 clear rows, 7 compare rows; none
-    // long.
-    check(answer.size() < 24000, "a bounded answer", detail);
+    // At most: 10 field lines (that of the extras 50 payments), study_years,
+    // 7 rows, a summary, the extras not made, its last year, 60 years,
+    // totals, a verdict, 7 clear rows, 7 compare rows; none long.
+    check(answer.size() < 28000, "a bounded answer", detail);
     std::vector<std::string> lines = split(answer, '\n');
     lines.pop_back();
     int rows = 0;

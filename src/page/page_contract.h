@@ -27,6 +27,7 @@ constexpr page_field page_field_table[] = {
     {"payment", field_role::figure}, {"clear_in", field_role::option},
     {"start", field_role::option},   {"rate_b", field_role::plan_b},
     {"loan_b", field_role::plan_b},  {"payment_b", field_role::plan_b},
+    {"rise", field_role::option},    {"extra", field_role::option},
 };
 constexpr std::size_t page_field_count =
     sizeof page_field_table / sizeof page_field_table[0];
@@ -64,11 +65,13 @@ constexpr page_record page_record_table[] = {
     {"error", "field code text low high state"},
     {"figure", "field plain differ"},
     {"study_years", "years"},
-    {"row", "years debt outcome payment_years total debt_left verdict"},
-    {"summary",
-     "years outcome payment_years total interest debt_left payment_50"},
+    {"row", "years debt outcome payment_years total debt_left verdict "
+            "years_saved interest_saved"},
+    {"summary", "years outcome payment_years total interest debt_left "
+                "payment_50 years_saved interest_saved level_outcome"},
+    {"not_made", "years"},
     {"last_year", "calendar_year"},
-    {"year", "year phase borrowed paid debt debt_value calendar_year"},
+    {"year", "year phase borrowed paid debt debt_value calendar_year extra"},
     {"total", "borrowed paid interest"},
     {"verdict", "text"},
     {"compare", "years a_outcome a_payment_years a_total a_interest "

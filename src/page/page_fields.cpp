@@ -5,7 +5,7 @@
 #include "figure_reading.h"
 #include "number_text.h"
 #include "page_contract.h"
-#include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -188,6 +188,106 @@ void add_reading(std::string& lines, const char* field,
                  : record_line("figure", {field, plain_form(reading.value)});
 }
 
+constexpr field_rule rise_rule{"rise", figure_kind::rate,
+                               max_rise_hundredths / 100.0,
+                               from_address_bit("rise")};
+constexpr field_rule extra_rule{"extra", figure_kind::amount, page_max_amount,
+                                from_address_bit("extra")};
+
+// The rise, as the reader writes it, in hundredths of a percent; at most
+// two decimals, so that the plan is the console's --rise.
+void read_rise(const page_texts& texts, page_figures& figures)
+{
+    const std::string& text = texts.rise;
+    if (text.empty()) {
+        return;
+    }
+    field_reading reading = read_field(text, texts, rise_rule);
+    if (reading.problem.empty()) {
+        const int hundredths = read_hundredths_text(plain_form(reading.value),
+                                                    max_rise_hundredths);
+        if (hundredths < 0) {
+            reading.problem =
+                problem_of("too_many_decimals", text, 0,
+                           static_cast<long long>(rise_rule.limit));
+        } else {
+            figures.plan.rise_hundredths = hundredths;
+        }
+    }
+    figures.plan_good = figures.plan_good && reading.problem.empty();
+    add_reading(figures.lines, rise_rule.field, reading);
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+// The extra payments: a line each, its repayment year (1 to 50, once) and
+// its amount, a tab between them; a line with neither is no payment. The
+// first problem is the field's message; the figure line holds them all in
+// the address's form.
+void read_extras(const page_texts& texts, page_figures& figures)
+{
+    const std::string& text = texts.extra;
+    std::string plain;
+    std::string problem;
+    bool unfinished = false;
+    std::size_t start = 0;
+    while (start <= text.size() && problem.empty()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        const std::string year_text = trimmed(line.substr(0, tab));
+        const std::string amount_text =
+            tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        if (year_text.empty() && trimmed(amount_text).empty()) {
+            continue;
+        }
+        if (year_text.empty() || trimmed(amount_text).empty()) {
+            problem = problem_of("extra_incomplete",
+                                 year_text.empty() ? amount_text : year_text, 1,
+                                 max_payment_years);
+            unfinished = true;
+            break;
+        }
+        const int year =
+            read_whole_number_text(year_text, 1, max_payment_years);
+        if (year == 0 || has_control_character(year_text)) {
+            problem = problem_of("extra_year", year_text, 1, max_payment_years);
+            break;
+        }
+        if (has_extra(figures.plan, year)) {
+            problem =
+                problem_of("extra_repeated", year_text, 1, max_payment_years);
+            break;
+        }
+        const field_reading amount = read_field(amount_text, texts, extra_rule);
+        if (!amount.problem.empty()) {
+            problem = amount.problem;
+            unfinished = amount.unfinished;
+            break;
+        }
+        set_extra(figures.plan, year, amount.value);
+        plain += (plain.empty() ? "" : ",") + std::to_string(year) + ":" +
+                 plain_form(amount.value);
+    }
+    if (!problem.empty()) {
+        figures.plan_good = false;
+        figures.plan.extra_years = 0;
+        add_reading(figures.lines, extra_rule.field,
+                    {0.0, problem, unfinished, false});
+    } else if (!plain.empty()) {
+        figures.lines += record_line("figure", {extra_rule.field, plain});
+    }
+}
+
 } // namespace
 
 page_figures read_page_figures(const page_texts& given)
@@ -215,6 +315,8 @@ page_figures read_page_figures(const page_texts& given)
                          read_field(texts.rate_b, texts, rate_b_rule),
                          read_field(texts.loan_b, texts, loan_b_rule),
                          read_field(texts.payment_b, texts, payment_b_rule),
+                         level_plan(0.0),
+                         true,
                          {}};
     add_reading(figures.lines, rate_rule.field, figures.rate);
     add_reading(figures.lines, loan_rule.field, figures.loan);
@@ -224,6 +326,9 @@ page_figures read_page_figures(const page_texts& given)
         add_reading(figures.lines, loan_b_rule.field, figures.loan_b);
         add_reading(figures.lines, payment_b_rule.field, figures.payment_b);
     }
+    read_rise(texts, figures);
+    read_extras(texts, figures);
+    figures.plan.first_payment = figures.payment.value;
     figures.clearing_years =
         read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
     figures.first_year =
@@ -235,7 +340,8 @@ page_figures read_page_figures(const page_texts& given)
 
 bool has_rate_and_loan(const page_figures& figures)
 {
-    return figures.rate.problem.empty() && figures.loan.problem.empty();
+    return figures.rate.problem.empty() && figures.loan.problem.empty() &&
+           figures.plan_good;
 }
 
 bool has_table(const page_figures& figures)

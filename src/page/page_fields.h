@@ -5,6 +5,7 @@
 #ifndef STUDYLOAN_PAGE_FIELDS_H
 #define STUDYLOAN_PAGE_FIELDS_H
 
+#include "repayment_plan.h"
 #include "web_interface.h"
 
 #include <string>
@@ -32,6 +33,10 @@ struct page_figures {
     field_reading rate_b;
     field_reading loan_b;
     field_reading payment_b;
+    // The plan's rise and extra payments (its first payment is the
+    // payment's); good when neither field has a problem.
+    repayment_plan plan;
+    bool plan_good;
     std::string lines;
 };
 
@@ -39,7 +44,8 @@ page_figures read_page_figures(const page_texts& given);
 
 // Which of the answer's parts the figures allow: the payments that clear
 // need the rate and the loan, the table all three, the comparison plan B's
-// three too.
+// three too. A plan's rise or extra payments that are no good stop the
+// table and the payments that clear.
 bool has_rate_and_loan(const page_figures& figures);
 bool has_table(const page_figures& figures);
 bool has_plan_b(const page_figures& figures);

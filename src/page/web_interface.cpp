@@ -6,10 +6,11 @@
 #include "number_format.h"
 #include "page_contract.h"
 #include "page_fields.h"
-#include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -32,48 +33,98 @@ const char* page_outcome_name(const repayment_result& result,
     return outcome_name(result.outcome);
 }
 
-void add_rows(std::string& lines, const loan_table& table)
+// What a plan saves against its first payment every year, as the rows and
+// the summary give it: the years and the interest, or nothing.
+std::pair<std::string, std::string> saved_texts(const repayment_result& plan,
+                                                const repayment_result& level)
 {
-    for (const table_row& row : table.rows) {
+    const plan_savings saved = savings_of(plan, level);
+    if (!saved.known) {
+        return {};
+    }
+    return {std::to_string(saved.years), two_decimals(saved.interest)};
+}
+
+void add_rows(std::string& lines, const plan_table& table, bool level)
+{
+    for (const plan_row& row : table.rows) {
         const repayment_result& result = row.result;
         const bool repaid = result.outcome == repayment_outcome::repaid;
         const std::string years = std::to_string(row.study_years);
         const std::string debt = two_decimals(row.graduation_debt);
         const char* const outcome =
             page_outcome_name(result, row.graduation_debt);
-        lines += repaid
-                     ? record_line("row", {years, debt, outcome,
-                                           std::to_string(result.payment_years),
-                                           two_decimals(result.total_payments),
-                                           "", ""})
-                     : record_line("row", {years, debt, outcome, "", "",
-                                           two_decimals(result.debt),
-                                           verdict_text(result.outcome)});
+        if (!repaid) {
+            lines += record_line("row", {years, debt, outcome, "", "",
+                                         two_decimals(result.debt),
+                                         verdict_text(result.outcome)});
+            continue;
+        }
+        const std::string payment_years = std::to_string(result.payment_years);
+        const std::string total = two_decimals(result.total_payments);
+        if (level) {
+            lines += record_line(
+                "row", {years, debt, outcome, payment_years, total, "", ""});
+            continue;
+        }
+        const auto [years_saved, interest_saved] =
+            saved_texts(result, row.level);
+        lines += record_line("row", {years, debt, outcome, payment_years, total,
+                                     "", "", years_saved, interest_saved});
     }
 }
 
 // The chosen row in brief: what it costs when repaid; what is left, and
-// what would repay it in time, when not.
+// what would repay it in time, when not; under a plan, what it saves
+// against its first payment every year, and whether that repays it.
 void add_summary(std::string& lines, double interest_rate,
-                 const repayment_schedule& schedule)
+                 const repayment_schedule& schedule, const repayment_plan& plan)
 {
     const repayment_result& result = schedule.result;
     const std::string years = std::to_string(schedule.study_years);
     const char* const outcome =
         page_outcome_name(result, schedule.graduation_debt);
-    if (result.outcome == repayment_outcome::repaid) {
-        lines += record_line(
-            "summary", {years, outcome, std::to_string(result.payment_years),
-                        two_decimals(result.total_payments),
-                        two_decimals(schedule.interest), "", ""});
-        return;
+    const bool repaid = result.outcome == repayment_outcome::repaid;
+    std::string line =
+        repaid
+            ? record_line("summary",
+                          {years, outcome, std::to_string(result.payment_years),
+                           two_decimals(result.total_payments),
+                           two_decimals(schedule.interest), "", ""})
+            : std::string();
+    if (!repaid) {
+        const clearing_payment clearing = plan_payment_to_clear(
+            interest_rate, schedule.graduation_debt, plan, max_payment_years);
+        line = record_line(
+            "summary",
+            {years, outcome, "", "", "", two_decimals(result.debt),
+             clearing.found ? two_decimals(clearing.payment) : std::string()});
     }
-    const clearing_payment clearing = payment_to_clear(
-        interest_rate, schedule.graduation_debt, max_payment_years);
-    lines += record_line(
-        "summary",
-        {years, outcome, "", "", "", two_decimals(result.debt),
-         clearing.found ? two_decimals(clearing.payment) : std::string()});
+    if (!is_level(plan)) {
+        const repayment_result level = simulate_repayment(
+            interest_rate, schedule.graduation_debt, plan.first_payment);
+        const auto [years_saved, interest_saved] = saved_texts(result, level);
+        line.pop_back(); // the line end, for the plan's columns
+        line += "\t" + years_saved + "\t" + interest_saved + "\t" +
+                page_outcome_name(level, schedule.graduation_debt) + "\n";
+    }
+    lines += line;
+}
+
+// The repayment years of the extra payments the chosen row never makes.
+void add_not_made(std::string& lines, const repayment_plan& plan,
+                  const repayment_result& result)
+{
+    const std::uint64_t not_made = extras_not_made(plan, result);
+    std::string years;
+    for (int year = 1; year <= max_payment_years; ++year) {
+        if (((not_made >> static_cast<unsigned>(year - 1)) & 1U) != 0) {
+            years += (years.empty() ? "" : " ") + std::to_string(year);
+        }
+    }
+    if (!years.empty()) {
+        lines += record_line("not_made", {years});
+    }
 }
 
 // The calendar year in which the chosen row's debt is cleared, or in which
@@ -93,11 +144,13 @@ void add_last_year(std::string& lines, const repayment_schedule& schedule,
 // The schedule's years, each with its calendar year when the first is
 // known (first_year not 0).
 void add_schedule(std::string& lines, const repayment_schedule& schedule,
-                  int first_year)
+                  int first_year, const repayment_plan& plan)
 {
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         const bool study = year.phase == schedule_phase::study;
+        const int repayment_year = year.year - schedule.study_years;
+        const bool extra = !study && has_extra(plan, repayment_year);
         lines += record_line(
             "year",
             {std::to_string(year.year), phase_name(year.phase),
@@ -106,6 +159,10 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
              two_decimals(year.debt), shortest_text(year.debt),
              first_year != 0 ? std::to_string(first_year + year.year - 1)
                              : std::string()});
+        if (extra) {
+            lines.pop_back(); // the line end, for the extra's column
+            lines += "\t" + two_decimals(year.extra) + "\n";
+        }
     }
     const repayment_result& result = schedule.result;
     const bool repaid = result.outcome == repayment_outcome::repaid;
@@ -119,10 +176,11 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
 }
 
 void add_clearing_rows(std::string& lines, double interest_rate,
-                       double loan_amount, int years)
+                       double loan_amount, int years,
+                       const repayment_plan& plan)
 {
     const clearing_table table =
-        compute_clearing_table(interest_rate, loan_amount, years);
+        compute_plan_clearing_table(interest_rate, loan_amount, plan, years);
     for (const clearing_row& row : table.rows) {
         const clearing_payment& clearing = row.clearing;
         const std::string study_years = std::to_string(row.study_years);
@@ -185,9 +243,8 @@ void add_comparison(std::string& lines, const page_figures& figures)
 {
     for (int study_years = first_study_years; study_years <= last_study_years;
          ++study_years) {
-        const repayment_schedule a =
-            compute_schedule(figures.rate.value, figures.loan.value,
-                             figures.payment.value, study_years);
+        const repayment_schedule a = compute_plan_schedule(
+            figures.rate.value, figures.loan.value, figures.plan, study_years);
         const repayment_schedule b =
             compute_schedule(figures.rate_b.value, figures.loan_b.value,
                              figures.payment_b.value, study_years);
@@ -229,22 +286,27 @@ std::string page_text(const page_texts& given)
     const double rate = figures.rate.value;
     const double loan = figures.loan.value;
     if (has_table(figures)) {
-        const double payment = figures.payment.value;
-        add_rows(lines, compute_table(rate, loan, payment));
-        const repayment_schedule schedule = compute_schedule(
-            rate, loan, payment,
+        const repayment_plan& plan = figures.plan;
+        const bool level = is_level(plan);
+        add_rows(lines, compute_plan_table(rate, loan, plan), level);
+        const repayment_schedule schedule = compute_plan_schedule(
+            rate, loan, plan,
             study_years != 0 ? study_years : first_study_years);
-        add_summary(lines, rate, schedule);
+        add_summary(lines, rate, schedule, plan);
+        if (!level) {
+            add_not_made(lines, plan, schedule.result);
+        }
         if (figures.first_year != 0) {
             add_last_year(lines, schedule, figures.first_year);
         }
         if (study_years != 0) {
-            add_schedule(lines, schedule, figures.first_year);
+            add_schedule(lines, schedule, figures.first_year, plan);
         }
     }
     // The payment that clears the debt needs no payment of the user's.
     if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
-        add_clearing_rows(lines, rate, loan, figures.clearing_years);
+        add_clearing_rows(lines, rate, loan, figures.clearing_years,
+                          figures.plan);
     }
     if (has_table(figures) && has_plan_b(figures)) {
         add_comparison(lines, figures);
@@ -258,24 +320,27 @@ std::string page_csv(const page_texts& given, page_download download)
     const double rate = figures.rate.value;
     const double loan = figures.loan.value;
     std::string text;
+    const repayment_plan& plan = figures.plan;
     switch (download) {
     case page_download::table:
         if (has_table(figures)) {
-            append_csv_header(text);
-            append_csv_rows(text, rate, loan, figures.payment.value);
+            append_csv_header(text, plan);
+            append_csv_rows(text, rate, loan, plan);
         }
         break;
     case page_download::schedule:
         if (has_table(figures) && figures.study_years != 0) {
-            append_csv_schedule(text, compute_schedule(rate, loan,
-                                                       figures.payment.value,
-                                                       figures.study_years));
+            append_csv_schedule(
+                text,
+                compute_plan_schedule(rate, loan, plan, figures.study_years),
+                plan.extra_years != 0);
         }
         break;
     case page_download::clearing:
         if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
-            append_csv_clearing_header(text);
-            append_csv_clearing_rows(text, rate, loan, figures.clearing_years);
+            append_csv_clearing_header(text, plan);
+            append_csv_clearing_rows(text, rate, loan, figures.clearing_years,
+                                     plan);
         }
         break;
     }
@@ -305,7 +370,9 @@ std::string page_texts::*field_member(const std::string& name)
         {"start", &page_texts::start},
         {"rate_b", &page_texts::rate_b},
         {"loan_b", &page_texts::loan_b},
-        {"payment_b", &page_texts::payment_b}};
+        {"payment_b", &page_texts::payment_b},
+        {"rise", &page_texts::rise},
+        {"extra", &page_texts::extra}};
     for (const auto& [field, member] : members) {
         if (name == field) {
             return member;

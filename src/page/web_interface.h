@@ -5,10 +5,14 @@
 //
 //   error   FIELD CODE TEXT LOW HIGH [unfinished]
 //                                a field (rate, loan, payment, clear_in,
-//                                start, rate_b, loan_b, payment_b) that is
-//                                no good: CODE says why (control_characters,
-//                                not_a_number, negative, above_limit,
-//                                not_whole_in_range), TEXT is the text as
+//                                start, rate_b, loan_b, payment_b, rise,
+//                                extra) that is no good: CODE says why
+//                                (control_characters, not_a_number,
+//                                negative, above_limit, not_whole_in_range;
+//                                for the rise too_many_decimals; for an
+//                                extra payment extra_year, extra_repeated
+//                                or, unfinished, extra_incomplete, or its
+//                                amount's code), TEXT is the text as
 //                                typed (control characters as \xNN, cut
 //                                after 40 characters), LOW and HIGH the
 //                                field's range as whole numbers; the page
@@ -23,6 +27,8 @@
 //                                a way not the reader's own, or where
 //                                another reading takes it as another
 //                                number (figure_reading.h)
+//                                The extra payments' PLAIN is the
+//                                address's form: YEAR:AMOUNT,YEAR:AMOUNT
 //   study_years N                the chosen length of study, when the years
 //                                text is one of the table's
 //   row     YEARS DEBT OUTCOME PAYMENT_YEARS TOTAL DEBT_LEFT VERDICT
@@ -33,22 +39,33 @@
 //                                interest) or aborted; PAYMENT_YEARS and
 //                                TOTAL empty unless repaid, DEBT_LEFT empty
 //                                when repaid, VERDICT the console's text
-//                                for a row not repaid
+//                                for a row not repaid; with a plan (a rise
+//                                or extra payments), YEARS_SAVED and
+//                                INTEREST_SAVED against the first payment
+//                                every year, where both repay
 //   summary YEARS OUTCOME PAYMENT_YEARS TOTAL INTEREST DEBT_LEFT PAYMENT_50
 //                                the chosen row (the first when none is),
 //                                in brief: INTEREST when repaid; otherwise
 //                                the debt left and the smallest payment in
 //                                whole cents that repays the graduation
 //                                debt within max_payment_years (empty when
-//                                none does)
+//                                none does); with a plan, what it saves,
+//                                as in the rows, and the outcome of the
+//                                first payment every year
+//   not_made YEARS               with a plan, the repayment years of the
+//                                extra payments that the chosen row never
+//                                makes, its debt repaid before them
+//                                ("9 12")
 //   last_year CALENDAR_YEAR      the calendar year at whose end the chosen
 //                                row's debt is cleared, or its payments
 //                                reach their limit; when start is good
-//   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR
+//   year    YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR EXTRA
 //                                a year of the schedule; BORROWED or PAID
 //                                empty where none, DEBT_VALUE the debt's
 //                                shortest decimal form, for the chart;
-//                                CALENDAR_YEAR empty unless start is good
+//                                CALENDAR_YEAR empty unless start is good;
+//                                EXTRA the extra payment made in it, where
+//                                the plan has one for it
 //   total   BORROWED PAID INTEREST
 //                                the schedule's totals; INTEREST empty
 //                                when the debt was not repaid
@@ -77,7 +94,8 @@
 // no negative amounts, and figures within the limits below, so that every
 // figure of its tables is finite and short enough to read.
 //
-// The rows and the summary come only when all three figures are good; the
+// The rows and the summary come only when all three figures are good, and
+// the rise and the extra payments where given; the
 // schedule only when the years text is one of the table's lengths of study
 // too; the clear rows when the rate, the loan and clear_in are good
 // (clear_in empty: no rows and no message). start, the calendar year of
@@ -116,6 +134,10 @@ struct page_texts {
     std::string rate_b{}; // plan B, to compare with
     std::string loan_b{};
     std::string payment_b{};
+    // The plan's yearly rise in percent, and its extra payments: a line
+    // for each, its repayment year and amount separated by a tab.
+    std::string rise{};
+    std::string extra{};
     number_marks marks = plain_marks();
     unsigned from_address = 0;
 };
@@ -134,8 +156,9 @@ std::string page_text(const page_texts& given);
 enum class page_download { table, schedule, clearing };
 
 // The download as comma-separated values, byte for byte what the console
-// writes for the same figures (studyloan --csv RATE LOAN PAYMENT, --csv
-// --schedule YEARS RATE LOAN PAYMENT, --csv --clear-in YEARS RATE LOAN);
+// writes for the same figures and plan (studyloan --csv RATE LOAN PAYMENT,
+// --csv --schedule YEARS RATE LOAN PAYMENT, --csv --clear-in YEARS RATE
+// LOAN, each with --rise and --extra for the plan's);
 // empty when the figures it needs are not all good.
 std::string page_csv(const page_texts& given, page_download download);
 

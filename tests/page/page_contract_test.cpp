@@ -32,7 +32,8 @@ std::vector<std::string> fields_of(const std::string& line)
 
 // Answers that between them hold every kind of record: errors, unfinished
 // ones, figures read another way, a schedule with calendar years, a row
-// not repaid, both plans, and payments that clear.
+// not repaid, both plans, a rise and extra payments, and payments that
+// clear.
 std::vector<page_texts> every_kind()
 {
     page_texts worked{"10", "10", "20", "10", "4"};
@@ -40,6 +41,9 @@ std::vector<page_texts> every_kind()
     worked.rate_b = "5";
     worked.loan_b = "10";
     worked.payment_b = "20";
+    // A plan whose extra payment in year 30 comes after the debt is repaid.
+    worked.rise = "3";
+    worked.extra = "2\t100\n30\t5";
     page_texts refused{"x", "-", "1e400", "51", "4"};
     refused.start = "1";
     page_texts german{"0", "1.000", "1", "", "4"};

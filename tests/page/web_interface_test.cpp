@@ -596,4 +596,90 @@ TEST(WebInterface, DownloadsAreTheConsolesCsv)
               console_output({"--csv", "--clear-in", "10", "10", "10"}));
 }
 
+// A plan, worked by hand at rate 0 (the debt is the loans' sum): 300 a
+// year and 200 more in the first repayment year clear 1000 in 3 years
+// (500, 300, 200) against 4 at 300 alone; an extra payment in year 9
+// comes after the debt is repaid. The downloads are the console's CSV for
+// the same plan, the figures read the reader's way.
+TEST(WebInterface, PlansSayWhatTheySave)
+{
+    page_texts texts{"0", "250", "300", "", "4"};
+    texts.extra = "1\t200\n9\t 50 ";
+    const std::string answer = page_text(texts);
+    EXPECT_EQ(lines_of(answer, "figure"),
+              "figure\trate\t0\nfigure\tloan\t250\nfigure\tpayment\t300\n"
+              "figure\textra\t1:200,9:50\n");
+    const std::string rows = lines_of(answer, "row");
+    EXPECT_EQ(rows.substr(0, rows.find('\n') + 1),
+              "row\t4\t1000.00\trepaid\t3\t1000.00\t\t\t1\t0.00\n");
+    EXPECT_EQ(lines_of(answer, "summary"),
+              "summary\t4\trepaid\t3\t1000.00\t0.00\t\t\t1\t0.00\trepaid\n");
+    EXPECT_EQ(lines_of(answer, "not_made"), "not_made\t9\n");
+    const std::string years = lines_of(answer, "year");
+    EXPECT_NE(
+        years.find("year\t5\trepayment\t\t300.00\t500.00\t500\t\t200.00\n"),
+        std::string::npos);
+    EXPECT_NE(years.find("year\t7\trepayment\t\t200.00\t0.00\t0\t\n"),
+              std::string::npos);
+
+    // Plans the reader's way: a rise of 2,5 % and 1.000,5 extra in German.
+    page_texts german{"5", "1.000", "1.200", "10", "6"};
+    german.marks = {",", ".", 3, 3};
+    german.rise = "2,5";
+    german.extra = "2\t1.000,5\n\t\n12\t0,125";
+    EXPECT_NE(page_text(german).find("figure\trise\t2.5\n"), std::string::npos);
+    EXPECT_NE(page_text(german).find("figure\textra\t2:1000.5,12:0.125\n"),
+              std::string::npos);
+    const std::vector<const char*> plan = {"--rise",   "2.5",     "--extra",
+                                           "2=1000.5", "--extra", "12=0.125"};
+    const auto with_plan = [&plan](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin() + 1, plan.begin(), plan.end());
+        return arguments;
+    };
+    EXPECT_EQ(page_csv(german, page_download::table),
+              console_output(with_plan({"--csv", "5", "1000", "1200"})));
+    EXPECT_EQ(page_csv(german, page_download::schedule),
+              console_output(with_plan(
+                  {"--csv", "--schedule", "6", "5", "1000", "1200"})));
+    EXPECT_EQ(
+        page_csv(german, page_download::clearing),
+        console_output(with_plan({"--csv", "--clear-in", "10", "5", "1000"})));
+}
+
+// What is wrong with a plan's fields, each with its message's code and
+// the text it quotes; a plan that is no good gives no table.
+TEST(WebInterface, EveryBadPlanHasItsMessage)
+{
+    const struct {
+        const char* rise;
+        const char* extra;
+        const char* error;
+    } cases[] = {
+        {"20,5", "", "error\trise\tabove_limit\t20,5\t0\t20\n"},
+        {"2.345", "", "error\trise\ttoo_many_decimals\t2.345\t0\t20\n"},
+        {"-1", "", "error\trise\tnegative\t-1\t0\t20\n"},
+        {"", "0\t5", "error\textra\textra_year\t0\t1\t50\n"},
+        {"", "51\t5", "error\textra\textra_year\t51\t1\t50\n"},
+        {"", "3\t5\n3\t6", "error\textra\textra_repeated\t3\t1\t50\n"},
+        {"", "3\t-5", "error\textra\tnegative\t-5\t0\t1000000000\n"},
+        {"", "3\tx", "error\textra\tnot_a_number\tx\t0\t1000000000\n"},
+        {"", "3\t", "error\textra\textra_incomplete\t3\t1\t50\tunfinished\n"},
+        {"", "\t5", "error\textra\textra_incomplete\t5\t1\t50\tunfinished\n"},
+        {"", "3\t1e",
+         "error\textra\tnot_a_number\t1e\t0\t1000000000\t"
+         "unfinished\n"},
+    };
+    for (const auto& c : cases) {
+        page_texts texts{"5", "1000", "1200", "10", "4"};
+        texts.rise = c.rise;
+        texts.extra = c.extra;
+        const std::string answer = page_text(texts);
+        SCOPED_TRACE(std::string(c.rise) + "|" + c.extra);
+        EXPECT_EQ(lines_of(answer, "error"), c.error);
+        EXPECT_EQ(lines_of(answer, "row"), "");
+        EXPECT_EQ(lines_of(answer, "clear"), "");
+        EXPECT_EQ(page_csv(texts, page_download::table), "");
+    }
+}
+
 } // namespace

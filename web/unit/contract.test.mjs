@@ -9,12 +9,14 @@ const contract = parseDescription(readFileSync(new URL('./description.txt', impo
 
 test('the fields by what they are for, and the downloads, in the calculator\'s order', () => {
   assert.deepEqual(contract.names, {
-    all: ['rate', 'loan', 'payment', 'clear_in', 'start', 'rate_b', 'loan_b', 'payment_b'],
-    figures: ['rate', 'loan', 'payment'], options: ['clear_in', 'start'], planB: ['rate_b', 'loan_b', 'payment_b'],
+    all: ['rate', 'loan', 'payment', 'clear_in', 'start', 'rate_b', 'loan_b', 'payment_b', 'rise', 'extra'],
+    figures: ['rate', 'loan', 'payment'], options: ['clear_in', 'start', 'rise', 'extra'],
+    planB: ['rate_b', 'loan_b', 'payment_b'],
   });
   assert.deepEqual(contract.downloads, ['table', 'schedule', 'clearing']);
   assert.deepEqual(contract.records.summary,
-    ['years', 'outcome', 'paymentYears', 'total', 'interest', 'debtLeft', 'payment50']);
+    ['years', 'outcome', 'paymentYears', 'total', 'interest', 'debtLeft', 'payment50', 'yearsSaved', 'interestSaved',
+      'levelOutcome']);
 });
 
 test('a record\'s columns by name: those left off empty, unknown kinds passed over', () => {

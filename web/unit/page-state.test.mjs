@@ -57,7 +57,7 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   state = compareToggled(state, names);
   assert.equal(state.planB, true);
   assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
-    rate_b: '6,5', loan_b: '1.000', payment_b: '20' });
+    rate_b: '6,5', loan_b: '1.000', payment_b: '20', rise: '', extra: '' });
   // The loan is still the address's one; the payment's field could not
   // hold the address's text, so plan B has what the field shows.
   assert.deepEqual(state.fromAddress, { loan: true, payment: true, loan_b: true });
@@ -66,7 +66,7 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   state = compareToggled(state, names);
   assert.equal(state.planB, false);
   assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
-    rate_b: '', loan_b: '', payment_b: '' });
+    rate_b: '', loan_b: '', payment_b: '', rise: '', extra: '' });
   assert.deepEqual(state.fromAddress, { loan: true, payment: true });
   // Opened at an address with plan B's figures, plan B is open.
   assert.equal(opened('?payment_b=5').planB, true);
@@ -78,7 +78,8 @@ test('the example fills every field, chooses its row and closes plan B', () => {
   state = typed(state, 'payment_b', '');
   state = exampleTried(state, example, names);
   assert.deepEqual(state.texts, {
-    rate: '10', loan: '10', payment: '20', clear_in: '', start: '', rate_b: '', loan_b: '', payment_b: '',
+    rate: '10', loan: '10', payment: '20', clear_in: '', start: '', rate_b: '', loan_b: '', payment_b: '', rise: '',
+    extra: '',
   });
   assert.deepEqual(state.fromAddress, {});
   assert.equal(state.years, '4');
