@@ -6,6 +6,8 @@
 // every language; a text the page did not take, as it stands, so that the
 // link shows the same message.
 
+import { addressExtras, extrasFromAddress } from './extra-rows.js';
+
 // The language an address names; '' where it names none.
 export function addressLanguage(search) {
   return new URLSearchParams(search).get('lang') ?? '';
@@ -20,7 +22,8 @@ export function readAddress(search, { all }) {
   for (const name of all) {
     const value = parameters.get(name);
     if (value !== null) {
-      texts[name] = value;
+      // The extra payments stand as YEAR:AMOUNT,YEAR:AMOUNT.
+      texts[name] = name === 'extra' ? extrasFromAddress(value) : value;
     }
   }
   return { texts, years: parameters.get('years') ?? '', language: addressLanguage(search) };
@@ -37,7 +40,10 @@ export function addressFor({ texts, fromAddress, figures, years, language = '' }
   for (const name of names.all) {
     const text = texts[name] ?? '';
     const figure = figures[name];
-    const value = fromAddress[name] || figure === undefined ? text : figure.plain;
+    let value = fromAddress[name] || figure === undefined ? text : figure.plain;
+    if (name === 'extra' && value === text) {
+      value = addressExtras(text);
+    }
     if (names.figures.includes(name) || value !== '') {
       parameters.set(name, value);
     }
@@ -48,5 +54,7 @@ export function addressFor({ texts, fromAddress, figures, years, language = '' }
   if (language !== '') {
     parameters.set('lang', language);
   }
-  return `?${parameters}`;
+  // Commas and colons need no escape in a query: extra=2:1000,9:50 reads
+  // as it is meant.
+  return `?${parameters}`.replace(/%2C/g, ',').replace(/%3A/g, ':');
 }

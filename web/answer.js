@@ -24,13 +24,22 @@ export function parseLimits(text, contract) {
 //               plain form read it differently
 //   studyYears  the chosen length of study, or 0
 //   rows        { years, debt, outcome, paymentYears, total, debtLeft,
-//               verdict } a row; outcome repaid, growing, steady or aborted
+//               verdict, yearsSaved, interestSaved } a row; outcome repaid,
+//               growing, steady or aborted; with a plan (a rise or extra
+//               payments) what it saves against the same payment every
+//               year, where both repay ('' otherwise)
 //   summary     null, or { years, outcome, paymentYears, total, interest,
-//               debtLeft, payment50, lastYear }; lastYear the calendar year
-//               it is cleared or reaches the limit, 0 without a first year
+//               debtLeft, payment50, lastYear, yearsSaved, interestSaved,
+//               levelOutcome, notMade }; lastYear the calendar year it is
+//               cleared or reaches the limit, 0 without a first year;
+//               levelOutcome the same payment every year's outcome, ''
+//               without a plan; notMade the years of repayment of the
+//               extra payments never made, the debt repaid before them
 //   schedule    null, or { years: [{ year, phase, borrowed, paid, debt,
-//               debtValue, calendar }], borrowed, paid, interest, verdict };
-//               calendar the year's calendar year, 0 without a first year
+//               debtValue, calendar, extra }], borrowed, paid, interest,
+//               verdict, extras }; calendar the year's calendar year, 0
+//               without a first year; extra the year's extra payment, ''
+//               where the plan has none; extras whether it has any
 //   clearing    { years, debt, payment, paymentYears, total, verdict } a row
 //               of the payments that clear the debt
 //   comparison  { years, a, b, yearsLess, totalLess, interestLess } a length
@@ -41,7 +50,7 @@ export function parseAnswer(text, contract) {
   const answer = {
     errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [], comparison: [],
   };
-  const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '' };
+  const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '', extras: false };
   for (const { kind, values } of readRecords(text, contract)) {
     switch (kind) {
       case 'error': {
@@ -56,25 +65,35 @@ export function parseAnswer(text, contract) {
         answer.studyYears = Number(values.years);
         break;
       case 'row': {
-        const { years, debt, outcome, paymentYears, total, debtLeft, verdict } = values;
-        answer.rows.push({ years: Number(years), debt, outcome, paymentYears, total, debtLeft, verdict });
+        const { years, debt, outcome, paymentYears, total, debtLeft, verdict, yearsSaved, interestSaved } = values;
+        answer.rows.push({
+          years: Number(years), debt, outcome, paymentYears, total, debtLeft, verdict, yearsSaved, interestSaved,
+        });
         break;
       }
       case 'summary': {
-        const { years, outcome, paymentYears, total, interest, debtLeft, payment50 } = values;
+        const {
+          years, outcome, paymentYears, total, interest, debtLeft, payment50, yearsSaved, interestSaved, levelOutcome,
+        } = values;
         answer.summary = {
-          years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50, lastYear: 0,
+          years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50, lastYear: 0, yearsSaved,
+          interestSaved, levelOutcome, notMade: [],
         };
         break;
       }
+      case 'not_made':
+        answer.summary.notMade = values.years.split(' ').map(Number);
+        break;
       case 'last_year':
         answer.summary.lastYear = Number(values.calendarYear);
         break;
       case 'year': {
-        const { year, phase, borrowed, paid, debt, debtValue, calendarYear } = values;
+        const { year, phase, borrowed, paid, debt, debtValue, calendarYear, extra } = values;
         schedule.years.push({
           year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue), calendar: Number(calendarYear),
+          extra,
         });
+        schedule.extras ||= extra !== '';
         answer.schedule = schedule;
         break;
       }

@@ -10,12 +10,16 @@ import { chartDescription, chartNotes, yearReadout } from './words.js';
 // The legend at the top, each entry after the one before by its text's
 // measured length, on a line of its own where they do not both fit in
 // `width`; gives the number of its lines.
-function drawLegend(svg, width, { say }) {
+function drawLegend(svg, width, extras, { say }) {
   const legend = svgElement('g', { class: 'legend' });
   svg.append(legend);
   let x = 4;
   let line = 0;
-  for (const [phase, text] of [['study', say('chart.legendStudy')], ['repayment', say('chart.legendRepayment')]]) {
+  const entries = [['study', say('chart.legendStudy')], ['repayment', say('chart.legendRepayment')]];
+  if (extras) {
+    entries.push(['repayment extra', say('chart.legendExtra')]);
+  }
+  for (const [phase, text] of entries) {
     const label = svgElement('text', { x: x + 14, y: 14 }, text);
     const mark = svgElement('circle', { cx: x + 5, cy: 10, r: 4.5, class: `mark ${phase}` });
     legend.append(mark, label);
@@ -149,7 +153,8 @@ function placeNotes(svg, scale, years, notes) {
   });
 }
 
-// The line of the debt, and a mark for each year.
+// The line of the debt, and a mark for each year: a ring round it for a
+// year with an extra payment.
 function drawDebt(svg, scale, years) {
   const { x, y } = scale;
   svg.append(svgElement('polyline', {
@@ -157,8 +162,10 @@ function drawDebt(svg, scale, years) {
     class: 'line',
   }));
   years.forEach((year, index) => {
+    const extra = year.extra !== undefined && year.extra !== '';
     svg.append(svgElement('circle', {
-      cx: x(index), cy: y(year.debtValue), r: 3.5, class: `mark ${year.phase}`, 'data-index': index,
+      cx: x(index), cy: y(year.debtValue), r: 3.5, class: `mark ${year.phase}${extra ? ' extra' : ''}`,
+      'data-index': index,
     }));
   });
 }
@@ -222,7 +229,7 @@ export function createChart() {
       const placeWidth = svg.parentElement.clientWidth;
       svg.append(svgElement('title', { id: 'chart-title' }, chartDescription(schedule, summary, limits, words)));
       svg.classList.toggle('narrow', chartWidth(placeWidth) < 400);
-      const legendLines = drawLegend(svg, chartWidth(placeWidth), words);
+      const legendLines = drawLegend(svg, chartWidth(placeWidth), schedule.extras, words);
       const scale = chartScale(placeWidth, schedule.years, words.locale, legendLines);
       svg.setAttribute('viewBox', `0 0 ${scale.width} ${scale.height}`);
       drawAxes(svg, scale, words);

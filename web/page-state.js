@@ -15,6 +15,7 @@
 //   planB        whether plan B's fields are open
 //   shownOnce    whether a table has been shown
 import { addressFor } from './address.js';
+import { extraRows, extraText } from './extra-rows.js';
 
 // The state of a page opened at an address (address.js readAddress), with
 // the fields named ({ all, figures, planB } of the contract) and the code
@@ -42,6 +43,40 @@ const without = (record, names) => Object.fromEntries(Object.entries(record).fil
 // reader's, read their way.
 export function typed(state, name, text) {
   return { ...state, texts: { ...state.texts, [name]: text }, fromAddress: without(state.fromAddress, [name]) };
+}
+
+// The extra payments' rows as the fields show them.
+export function extraFields(state) {
+  return extraRows(state.texts.extra ?? '');
+}
+
+// The extra payments' text with its rows changed by `change(rows)`. Rows
+// still the address's are first written the reader's way (`written(plain)`
+// gives a figure's plain form as the reader writes it), so that each
+// amount keeps its value once all are read the reader's way.
+function extrasChanged(state, change, written) {
+  let rows = extraRows(state.texts.extra ?? '');
+  if (state.fromAddress.extra) {
+    const plain = /^\d+(\.\d+)?$/;
+    rows = rows.map(([year, amount]) => [year, plain.test(amount.trim()) ? written(amount.trim()) : amount]);
+  }
+  return typed(state, 'extra', extraText(change(rows)));
+}
+
+// Another extra payment, empty, after the others.
+export function extraAdded(state, written) {
+  return extrasChanged(state, (rows) => [...rows, ['', '']], written);
+}
+
+// The extra payment at `index` (from 0) removed.
+export function extraRemoved(state, index, written) {
+  return extrasChanged(state, (rows) => rows.filter((_, at) => at !== index), written);
+}
+
+// An extra payment's year (part 0) or amount (part 1) typed.
+export function extraTyped(state, index, part, text, written) {
+  return extrasChanged(state, (rows) => rows.map((row, at) => (at === index
+    ? row.map((old, which) => (which === part ? text : old)) : row)), written);
 }
 
 // "Compare" opens plan B with plan A's figures to change, each read as

@@ -10,15 +10,16 @@ import { answerText, csvText, descriptionText, limitsText, loadCalculator } from
 import { parseDescription } from './contract.js';
 import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
-import { numberMarks } from './numbers.js';
+import { figureAsWritten, numberMarks } from './numbers.js';
 import {
-  answerShown, compareToggled, exampleTried, fieldAnnouncement, fieldValue, languageChosen, messagesShown, openedState,
-  pageView, rowChosen, stateAddress, typed,
+  answerShown, compareToggled, exampleTried, extraAdded, extraFields, extraRemoved, extraTyped, fieldAnnouncement,
+  fieldValue, languageChosen, messagesShown, openedState, pageView, rowChosen, stateAddress, typed,
 } from './page-state.js';
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import { chooseLanguage, numberLocale, wordsFor } from './language.js';
 import {
-  comparisonLine, errorMessage, figuresLine, limitTexts, readingNote, resultLine, studyYearsNote, summaryEntries,
+  comparisonLine, errorMessage, figuresLine, limitTexts, notMadeNote, readingNote, resultLine, studyYearsNote,
+  summaryEntries,
 } from './words.js';
 
 // The browser's languages, in its order of preference.
@@ -95,11 +96,13 @@ function createFieldMessages() {
     }
   };
   for (const name of allNames) {
-    field(name).addEventListener('input', () => {
+    // The extra payments are typed in their rows' fields.
+    const typedIn = name === 'extra' ? document.getElementById('extra-rows') : field(name);
+    typedIn.addEventListener('input', () => {
       clearTimeout(timers[name]);
       timers[name] = setTimeout(() => announce(name, false), pauseMilliseconds);
     });
-    field(name).addEventListener('blur', () => {
+    typedIn.addEventListener('focusout', () => {
       clearTimeout(timers[name]);
       announce(name, true);
     });
@@ -169,6 +172,77 @@ function makeCopyLink() {
   });
 }
 
+// The extra payments' fields: a row for each, its year of repayment, its
+// amount and a button that removes it, each named with the row's number.
+function createExtras() {
+  const list = document.getElementById('extra-rows');
+  const describedBy = 'extra-limits extra-error';
+  const makeRow = () => {
+    const row = document.createElement('li');
+    row.className = 'extra-row';
+    for (const part of [0, 1]) {
+      const box = document.createElement('div');
+      box.className = 'extra-field';
+      const label = document.createElement('label');
+      const input = document.createElement('input');
+      Object.assign(input, { type: 'text', spellcheck: false, autocomplete: 'off' });
+      input.inputMode = part === 0 ? 'numeric' : 'decimal';
+      input.dataset.part = String(part);
+      input.setAttribute('aria-describedby', describedBy);
+      box.append(label, input);
+      row.append(box);
+    }
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.className = 'remove-extra';
+    row.append(remove);
+    return row;
+  };
+  // Labels and ids by the row's place, so that they follow a removal.
+  const name = (row, index) => {
+    const n = index + 1;
+    row.querySelectorAll('input').forEach((input, part) => {
+      input.id = `extra-${part === 0 ? 'year' : 'amount'}-${n}`;
+      input.dataset.index = String(index);
+      const label = input.previousElementSibling;
+      label.htmlFor = input.id;
+      label.textContent = words.say(part === 0 ? 'label.extraYear' : 'label.extraAmount', { n });
+    });
+    const remove = row.querySelector('button');
+    remove.dataset.remove = String(index);
+    remove.textContent = words.say('button.removeExtra', { n });
+  };
+  return {
+    // Shows the rows [[year, amount]]; `relabel` words them again.
+    show(rows, relabel = false) {
+      while (list.children.length > rows.length) {
+        list.lastElementChild.remove();
+      }
+      while (list.children.length < rows.length) {
+        list.append(makeRow());
+        name(list.lastElementChild, list.children.length - 1);
+      }
+      [...list.children].forEach((row, index) => {
+        if (relabel || row.querySelector('input').dataset.index !== String(index)) {
+          name(row, index);
+        }
+        row.querySelectorAll('input').forEach((input, part) => {
+          if (input.value !== rows[index][part]) {
+            input.value = rows[index][part];
+          }
+        });
+      });
+    },
+    // The year of the row at `index`, or the last row's, or the button
+    // that adds one when there is none.
+    focus(index) {
+      const rows = list.children;
+      const row = rows[Math.min(index, rows.length - 1)];
+      (row?.querySelector('input') ?? document.getElementById('add-extra')).focus();
+    },
+  };
+}
+
 function start(calculator) {
   contract = parseDescription(descriptionText(calculator));
   allNames = contract.names.all;
@@ -185,6 +259,7 @@ function start(calculator) {
   let state = openedState(readAddress(window.location.search, names), names, words.code);
   // The fields show the state's texts (after the address, the example,
   // plan B opened or closed; what is typed is theirs already).
+  const extras = createExtras();
   const showFields = () => {
     for (const name of allNames) {
       const value = fieldValue(state.texts[name]);
@@ -192,6 +267,7 @@ function start(calculator) {
         field(name).value = value;
       }
     }
+    extras.show(extraFields(state));
   };
   showFields();
   const status = document.getElementById('status');
@@ -263,6 +339,7 @@ function start(calculator) {
         words);
       document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words);
       document.getElementById('print-figures').textContent = figuresLine(texts, words);
+      document.getElementById('not-made').textContent = notMadeNote(summary, words);
       if (performance.getEntriesByName('studyloan-first-table').length === 0) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
       }
@@ -316,7 +393,8 @@ function start(calculator) {
   // without an event of its own (filled in by the browser).
   const readFields = () => {
     for (const name of allNames) {
-      if (field(name).value !== fieldValue(state.texts[name])) {
+      // (The extra payments' own fields follow each step.)
+      if (name !== 'extra' && field(name).value !== fieldValue(state.texts[name])) {
         state = typed(state, name, field(name).value);
       }
     }
@@ -328,6 +406,34 @@ function start(calculator) {
       update({ byUser: true });
     });
   }
+  // The extra payments: a row added, typed in or removed, each a step of
+  // the state's; a figure still the address's is first written the
+  // reader's way.
+  const written = (plain) => figureAsWritten(plain, readingLocale);
+  document.getElementById('add-extra').addEventListener('click', () => {
+    state = extraAdded(state, written);
+    extras.show(extraFields(state));
+    extras.focus(extraFields(state).length - 1);
+    update({ byUser: true });
+  });
+  const rows = document.getElementById('extra-rows');
+  rows.addEventListener('input', (event) => {
+    const { index, part } = event.target.dataset;
+    if (index !== undefined) {
+      state = extraTyped(state, Number(index), Number(part), event.target.value, written);
+      update({ byUser: true });
+    }
+  });
+  rows.addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-remove]');
+    if (button !== null) {
+      const index = Number(button.dataset.remove);
+      state = extraRemoved(state, index, written);
+      extras.show(extraFields(state));
+      extras.focus(index);
+      update({ byUser: true });
+    }
+  });
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());
   // Plan B: opened with plan A's figures to change, or closed, its
   // figures dropped.
@@ -365,6 +471,7 @@ function start(calculator) {
     state = languageChosen(state, words.code);
     showLimits();
     showPlanB();
+    extras.show(extraFields(state), true);
     update({ byUser: true });
   });
   let width = window.innerWidth;

@@ -20,6 +20,7 @@ const shortKeys = {
   'column.yearsLess': 'short.yearsLess',
   'column.totalLess': 'short.totalLess',
   'column.interestLess': 'short.interestLess',
+  'column.extra': 'short.extra',
 };
 
 // The cells of a table in the reader's language, amounts grouped.
@@ -74,23 +75,29 @@ export function clearingRows(clearing, words) {
 export function scheduleRows(schedule, summary, limits, words) {
   const { cell, amountCell } = cellsIn(words);
   const { say } = words;
+  // A plan's extra payments in a column of their own, before the debt.
+  const { extras } = schedule;
+  const extraCells = (year) => (extras ? [amountCell('column.extra', year.extra ?? '')] : []);
   return {
     heading: say('heading.scheduleFor', { count: summary.years }),
+    extras,
     years: schedule.years.map((year) => ({
       phase: year.phase,
       cells: [cell('column.year', yearName(year)),
         cell('column.phase', say(year.phase === 'study' ? 'phase.study' : 'phase.repayment'), year.phase),
-        amountCell('column.borrowed', year.borrowed), amountCell('column.paid', year.paid),
+        amountCell('column.borrowed', year.borrowed), amountCell('column.paid', year.paid), ...extraCells(year),
         amountCell('column.debt', year.debt)],
     })),
     total: say('schedule.total'),
     totals: [amountCell('column.borrowed', schedule.borrowed), amountCell('column.paid', schedule.paid),
+      ...(extras ? [cell('column.extra', '', '', { class: 'empty' })] : []),
       cell('column.debt', '', '', { class: 'empty' })],
     closing: schedule.verdict
       ? { verdict: cell('column.outcome', verdictWords(summary.outcome, summary.debtLeft, limits, words),
-        schedule.verdict, { colspan: '5', class: 'verdict' }) }
+        schedule.verdict, { colspan: extras ? '6' : '5', class: 'verdict' }) }
       : { term: say('schedule.interestPaid'),
-        interest: amountCell('schedule.interestPaid', schedule.interest, { colspan: '2', class: 'no-label' }) },
+        interest: amountCell('schedule.interestPaid', schedule.interest,
+          { colspan: extras ? '3' : '2', class: 'no-label' }) },
   };
 }
 

@@ -3,6 +3,7 @@
 // description. Each function takes the reader's language as words from
 // language.js ({ locale, say }); every figure in them is the calculator's
 // own text, grouped for the reader.
+import { extraRows } from './extra-rows.js';
 import { figureAsWritten, readable, wholeNumber } from './numbers.js';
 
 // The words for a row that was not repaid: the debt grows, stays where it
@@ -47,6 +48,9 @@ export function limitTexts(limits, { locale, say }) {
     rate_b: range(limits.maxRate),
     loan_b: amounts,
     payment_b: amounts,
+    rise: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
+    // The years of repayment an extra payment may fall in.
+    extra: say('limits.optional', { low: 1, high: wholeNumber(limits.maxPaymentYears, locale) }),
   };
 }
 
@@ -60,6 +64,8 @@ const fieldNameKeys = {
   rate_b: 'name.rate_b',
   loan_b: 'name.loan_b',
   payment_b: 'name.payment_b',
+  rise: 'name.rise',
+  extra: 'name.extra',
 };
 // The catalogue's message for each code of the calculator's.
 const messageKeys = {
@@ -68,6 +74,10 @@ const messageKeys = {
   negative: 'error.negative',
   above_limit: 'error.above_limit',
   not_whole_in_range: 'error.not_whole_in_range',
+  too_many_decimals: 'error.too_many_decimals',
+  extra_year: 'error.extra_year',
+  extra_repeated: 'error.extra_repeated',
+  extra_incomplete: 'error.extra_incomplete',
 };
 
 // A field's message from the calculator's code ({ field, code, text, low,
@@ -137,6 +147,12 @@ export function summaryEntries(summary, clearing, clearInYears, limits, words) {
       [say('summary.debtLeft', { count: limit }), ...amount(summary.debtLeft)],
       [say('summary.paymentWithin', { count: limit }),
         ...(summary.payment50 === '' ? [none, ''] : amount(summary.payment50))]);
+  }
+  // What a plan saves against the same payment every year, where both
+  // repay.
+  if (summary.yearsSaved) {
+    entries.push([say('summary.yearsSaved'), summary.yearsSaved, summary.yearsSaved],
+      [say('summary.interestSaved'), ...amount(summary.interestSaved)]);
   }
   if (summary.lastYear) {
     const year = String(summary.lastYear);
@@ -248,26 +264,69 @@ export function resultLine(summary, clearing, clearInYears, limits, { locale, sa
     debt: readable(summary.debtLeft ?? '', locale),
     year: summary.lastYear,
   });
+  const saved = savingsSentence(summary, { locale, say });
+  const planLine = saved === '' ? line : say('join.sentences', { sentence: line, next: saved });
   if (clearing === null) {
-    return line;
+    return planLine;
   }
   const repaying = clearing.verdict ? say('line.noneWouldRepay', { count: clearInYears })
     : say('line.wouldRepay', { count: clearInYears, payment: readable(clearing.payment, locale) });
-  return say('join.sentences', { sentence: line, next: repaying });
+  return say('join.sentences', { sentence: planLine, next: repaying });
+}
+
+// What a plan (a rise or extra payments) saves against the same payment
+// every year: "3 years sooner, 1,234.56 less interest"; that the same
+// payment would not repay the debt; '' without a plan, or where neither
+// repays it.
+export function savingsSentence(summary, { locale, say }) {
+  if (!summary.levelOutcome) {
+    return '';
+  }
+  if (summary.yearsSaved !== '') {
+    const years = Number(summary.yearsSaved);
+    const amount = readable(summary.interestSaved, locale);
+    return years === 0 ? say('line.savedInterest', { amount }) : say('line.saved', { count: years, amount });
+  }
+  return summary.outcome === 'repaid' ? say('line.levelNeverRepays') : '';
+}
+
+// The extra payments a row never makes, its debt repaid before them; ''
+// where it makes them all.
+export function notMadeNote(summary, { locale, say }) {
+  if (!summary?.notMade?.length) {
+    return '';
+  }
+  const years = new Intl.ListFormat(locale, { type: 'conjunction' }).format(summary.notMade.map(String));
+  return say('note.notMade', { count: summary.notMade.length, years });
 }
 
 // The figures as typed, for a printed page, which shows no fields: with
 // the years to repay the debt within and the first year of study where
 // they were given.
-export function figuresLine(given, { say }) {
+export function figuresLine(given, { locale, say }) {
   const texts = Object.fromEntries(Object.entries(given).map(([name, text]) => [name, text.trim()]));
   const values = {
     rate: texts.rate, loan: texts.loan, payment: texts.payment, count: texts.clear_in, year: texts.start,
   };
-  if (texts.clear_in) {
-    return say(texts.start ? 'print.figuresWithinFrom' : 'print.figuresWithin', values);
+  const figures = texts.clear_in ? say(texts.start ? 'print.figuresWithinFrom' : 'print.figuresWithin', values)
+    : say(texts.start ? 'print.figuresFrom' : 'print.figures', values);
+  return [planSentences(texts, { locale, say })].flat().reduce(
+    (line, next) => say('join.sentences', { sentence: line, next }), figures);
+}
+
+// A plan's rise and extra payments as typed, for the printed page.
+function planSentences(texts, { locale, say }) {
+  const sentences = [];
+  if (texts.rise) {
+    sentences.push(say('print.rise', { rise: texts.rise }));
   }
-  return say(texts.start ? 'print.figuresFrom' : 'print.figures', values);
+  const items = extraRows(texts.extra ?? '').map(([year, amount]) => [year.trim(), amount.trim()])
+    .filter(([year, amount]) => year !== '' && amount !== '')
+    .map(([year, amount]) => say('print.extraItem', { amount, nth: say('year.number', { nth: Number(year) }) }));
+  if (items.length > 0) {
+    sentences.push(say('print.extras', { list: new Intl.ListFormat(locale, { type: 'conjunction' }).format(items) }));
+  }
+  return sentences;
 }
 
 // A difference of plan B less plan A as shown: the calculator's text

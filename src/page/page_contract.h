@@ -79,7 +79,8 @@ constexpr page_record page_record_table[] = {
                 "total_less interest_less"},
     {"clear", "years debt payment payment_years total verdict"},
     {"limits", "first_study_years last_study_years max_payment_years "
-               "max_rate max_amount first_calendar_year last_calendar_year"},
+               "max_rate max_amount first_calendar_year last_calendar_year "
+               "max_rise"},
 };
 
 // The downloads, in the order of page_download.

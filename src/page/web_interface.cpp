@@ -356,7 +356,8 @@ std::string page_limits()
                         std::to_string(static_cast<long long>(page_max_rate)),
                         std::to_string(static_cast<long long>(page_max_amount)),
                         std::to_string(page_first_calendar_year),
-                        std::to_string(page_last_calendar_year)});
+                        std::to_string(page_last_calendar_year),
+                        std::to_string(max_rise_hundredths / 100)});
 }
 
 std::string page_texts::*field_member(const std::string& name)

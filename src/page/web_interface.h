@@ -165,10 +165,11 @@ std::string page_csv(const page_texts& given, page_download download);
 // What the page needs to know before it asks for a table:
 //
 //   limits  FIRST LAST MAX_PAYMENT_YEARS MAX_RATE MAX_AMOUNT
-//           FIRST_CALENDAR_YEAR LAST_CALENDAR_YEAR
+//           FIRST_CALENDAR_YEAR LAST_CALENDAR_YEAR MAX_RISE
 //                                the table's lengths of study, the years
 //                                of payments a row may take, and the
-//                                page's limits on its figures
+//                                page's limits on its figures, and the
+//                                highest yearly rise of a plan
 std::string page_limits();
 
 #endif

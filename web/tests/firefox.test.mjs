@@ -14,8 +14,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import {
-  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, overlappedTexts, rowOf,
-  serveSite, showFigures, textsOutsideChart, typeWritten, withinLimits, writtenFigures,
+  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, overlappedTexts, program,
+  rowOf, serveSite, showFigures, textsOutsideChart, typeWritten, withinLimits, writtenFigures,
 } from './page-helpers.mjs';
 
 const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
@@ -116,6 +116,33 @@ test('Firefox: every row\'s schedule is the console\'s, for five sets', { skip: 
     await browser.close();
   }
 });
+
+test('Firefox: a plan\'s table and schedule are the console\'s, and an extra payment is added by keyboard',
+  { skip: missing || full }, async () => {
+    const plan = ['--rise', '2', '--extra', '2=1000', '--extra', '9=50'];
+    const records = (args) => execFileSync(program, ['--csv', ...plan, ...args]).toString().trim().split('\n')
+      .slice(1).map((line) => line.split(','));
+    const browser = await launch();
+    try {
+      const page = await openIn(browser, '?rate=5&loan=1000&payment=1200&years=4&rise=2&extra=2:1000,9:50');
+      const shown = (selector) => page.$$eval(`${selector} tbody tr`, (rows) => rows.map((row) =>
+        [...row.querySelectorAll('td')].map((cell) => cell.dataset.value ?? cell.textContent)));
+      assert.deepEqual(await shown('#table'),
+        records(['5', '1000', '1200']).map((row) => [row[3], row[4], row[5], row[6]]));
+      assert.deepEqual(await shown('#schedule'), records(['--schedule', '4', '5', '1000', '1200'])
+        .map(([year, phase, borrowed, paid, extra, debt]) => [year, phase, phase === 'study' ? borrowed : '',
+          phase === 'repayment' ? paid : '', year === '6' ? extra : '', debt]));
+      await page.focus('#add-extra');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'extra-year-3');
+      await page.keyboard.type('3');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('500');
+      await page.waitForFunction(() => window.location.search.includes('extra=2:1000,9:50,3:500'));
+    } finally {
+      await browser.close();
+    }
+  });
 
 test('Firefox: figures as people write them in their language', { skip: missing || full }, async () => {
   for (const locale of [...new Set(writtenFigures.map(([language]) => language))]) {

@@ -9,9 +9,9 @@ import { parseDescription } from '../contract.js';
 const contract = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 
 test('the limits line, and nothing else taken for it', () => {
-  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\t1900\t2200\n', contract), {
+  assert.deepEqual(parseLimits('limits\t4\t10\t50\t30\t1000000000\t1900\t2200\t20\n', contract), {
     firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9,
-    firstCalendarYear: 1900, lastCalendarYear: 2200,
+    firstCalendarYear: 1900, lastCalendarYear: 2200, maxRise: 20,
   });
   assert.throws(() => parseLimits('row\t4\t10\t50\t30\t1000000000\n', contract), /not the calculator's limits: row/);
 });
@@ -52,20 +52,22 @@ test('each line becomes its record', () => {
   });
   assert.equal(answer.studyYears, 4);
   assert.deepEqual(answer.rows, [
-    { years: 4, debt: '51.05', outcome: 'repaid', paymentYears: '4', total: '61.92', debtLeft: '', verdict: '' },
+    { years: 4, debt: '51.05', outcome: 'repaid', paymentYears: '4', total: '61.92', debtLeft: '', verdict: '',
+      yearsSaved: '', interestSaved: '' },
     { years: 10, debt: '175.31', outcome: 'growing', paymentYears: '', total: '', debtLeft: '9.00',
-      verdict: 'The debt keeps on growing.' },
+      verdict: 'The debt keeps on growing.', yearsSaved: '', interestSaved: '' },
   ]);
   assert.deepEqual(answer.summary, {
     years: 4, outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92', debtLeft: '', payment50: '',
-    lastYear: 2033,
+    lastYear: 2033, yearsSaved: '', interestSaved: '', levelOutcome: '', notMade: [],
   });
   assert.deepEqual(answer.schedule, {
     years: [
-      { year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 2026 },
-      { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561, calendar: 2030 },
+      { year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 2026, extra: '' },
+      { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561, calendar: 2030,
+        extra: '' },
     ],
-    borrowed: '40.00', paid: '61.92', interest: '21.92', verdict: 'The debt keeps on growing.',
+    borrowed: '40.00', paid: '61.92', interest: '21.92', verdict: 'The debt keeps on growing.', extras: false,
   });
   assert.deepEqual(answer.clearing, [
     { years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07', verdict: '' },
@@ -87,9 +89,30 @@ test('each line becomes its record', () => {
 
 test('a schedule without its totals has them empty; without a first year, no calendar years', () => {
   assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\t\n', contract).schedule, {
-    years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 0 }],
-    borrowed: '', paid: '', interest: '', verdict: '',
+    years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 0,
+      extra: '' }],
+    borrowed: '', paid: '', interest: '', verdict: '', extras: false,
   });
+});
+
+// A plan's lines, as the calculator writes them for 300 a year and 200
+// more in the first year of repayment, with one in year 9 never made.
+test('a plan: what it saves, each year\'s extra payment and those never made', () => {
+  const answer = parseAnswer([
+    'figure\textra\t1:200,9:50',
+    'row\t4\t1000.00\trepaid\t3\t1000.00\t\t\t1\t0.00',
+    'summary\t4\trepaid\t3\t1000.00\t0.00\t\t\t1\t0.00\trepaid',
+    'not_made\t9 12',
+    'year\t5\trepayment\t\t300.00\t500.00\t500\t\t200.00',
+    'year\t6\trepayment\t\t300.00\t200.00\t200\t',
+  ].join('\n'), contract);
+  assert.deepEqual(answer.figures.extra, { plain: '1:200,9:50', differ: false });
+  assert.equal(answer.rows[0].yearsSaved, '1');
+  assert.equal(answer.rows[0].interestSaved, '0.00');
+  assert.equal(answer.summary.levelOutcome, 'repaid');
+  assert.deepEqual(answer.summary.notMade, [9, 12]);
+  assert.deepEqual(answer.schedule.years.map((year) => year.extra), ['200.00', '']);
+  assert.equal(answer.schedule.extras, true);
 });
 
 test('an answer without figures has no rows, summary or schedule', () => {

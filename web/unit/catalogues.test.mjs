@@ -62,6 +62,8 @@ const notCounting = {
   text: 'a text as typed', name: 'a field\'s name', low: 'a limit', high: 'a limit', example: 'a figure written',
   written: 'a figure written', plain: 'a figure written', figure: 'a figure written', error: 'why the page failed',
   sentence: 'a whole sentence', next: 'a whole sentence',
+  n: 'an extra payment\'s number in the list', years: 'a list of years of repayment, as the language lists them',
+  rise: 'a figure as typed', list: 'a list of extra payments, as the language lists them',
 };
 
 test('a count of years or payments stands only in a text with forms, chosen by the language\'s own rules', () => {
@@ -134,7 +136,7 @@ const typography = {
 // Texts that continue another's (a figure's limits and how it was read,
 // beside it) or label a mark on the chart: all others are sentences,
 // headings or labels.
-const lowerCaseKeys = /^(limits\.|phase\.|note\.readAs$|example\.figures$|chart\.(legendStudy|legendRepayment|graduation|limit|owed)$)/;
+const lowerCaseKeys = /^(limits\.|phase\.|note\.readAs$|example\.figures$|chart\.(legendStudy|legendRepayment|legendExtra|graduation|limit|owed)$)/;
 
 test('each language\'s marks spaced its way, and every sentence, heading and label starts with a capital', () => {
   for (const [code, catalogue] of Object.entries(catalogues)) {

@@ -17,7 +17,7 @@ const englishInIndia = wordsFor('en', 'hi-IN');
 
 const limits = {
   firstStudyYears: 4, lastStudyYears: 10, maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9, firstCalendarYear: 1900,
-  lastCalendarYear: 2200,
+  lastCalendarYear: 2200, maxRise: 20,
 };
 
 test('a row not repaid in words: growing, steady, or what is still owed', () => {
@@ -40,6 +40,8 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
     rate_b: '0 to 30',
     loan_b: '0 to 1,000,000,000',
     payment_b: '0 to 1,000,000,000',
+    rise: 'optional, 0 to 20',
+    extra: 'optional, 1 to 50',
   });
   assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
 });

@@ -1,0 +1,138 @@
+// A plan's extra payments and rise on the page, without the page: their
+// rows and their text, the address, a person's steps, and what the page
+// says of what the plan saves.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { addressFor, readAddress } from '../address.js';
+import { parseDescription } from '../contract.js';
+import { addressExtras, extraRows, extraText, extrasFromAddress } from '../extra-rows.js';
+import { wordsFor } from '../language.js';
+import { figureAsWritten } from '../numbers.js';
+import { extraAdded, extraFields, extraRemoved, extraTyped, openedState, typed } from '../page-state.js';
+import { scheduleRows } from '../table-rows.js';
+import { figuresLine, limitTexts, notMadeNote, resultLine, savingsSentence, summaryEntries } from '../words.js';
+
+const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
+const opened = (search, code = 'en') => openedState(readAddress(search, names), names, code);
+const english = wordsFor('en', 'en-US');
+const german = wordsFor('de', 'de-DE');
+const limits = { maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9, firstCalendarYear: 1900, lastCalendarYear: 2200,
+  maxRise: 20, firstStudyYears: 4, lastStudyYears: 10 };
+
+test('the extra payments\' text, its rows and the address\'s form, each from the other', () => {
+  assert.deepEqual(extraRows(''), []);
+  assert.deepEqual(extraRows('2\t1.000,5\n\t\n9'), [['2', '1.000,5'], ['', ''], ['9', '']]);
+  // A field holds no tab or line break, so none stands in the text.
+  assert.equal(extraText([['2', '1.000,5'], ['', ''], ['9\t', '5\n0']]), '2\t1.000,5\n\t\n9\t50');
+  assert.equal(addressExtras('2\t1000.5\n\t \n9\t'), '2:1000.5,9');
+  assert.equal(extrasFromAddress('2:1000.5,9'), '2\t1000.5\n9\t');
+  assert.equal(extrasFromAddress(''), '');
+  for (const text of ['2\t1000.5\n9\t50', '1\t0.125', '50\t7']) {
+    assert.equal(extrasFromAddress(addressExtras(text)), text);
+  }
+});
+
+test('the address keeps the plan: the calculator\'s plain forms once read, the address\'s own text until then', () => {
+  const address = readAddress('?rate=5&loan=1000&payment=1200&rise=2.5&extra=2:1000.5,9:50', names);
+  assert.deepEqual(address.texts, {
+    rate: '5', loan: '1000', payment: '1200', rise: '2.5', extra: '2\t1000.5\n9\t50',
+  });
+  const texts = { ...address.texts, extra: '2\t1.000,5\n\t\n9\t50' };
+  const figures = { extra: { plain: '2:1000.5,9:50' }, rise: { plain: '2.5' } };
+  assert.equal(addressFor({ texts, fromAddress: {}, figures, years: '4' }, names),
+    '?rate=5&loan=1000&payment=1200&rise=2.5&extra=2:1000.5,9:50&years=4');
+  // Not read (a year twice): as typed, in the address's form.
+  assert.equal(addressFor({ texts: { ...texts, extra: '2\t5\n2\t6' }, fromAddress: {}, figures: {}, years: '' },
+    names), '?rate=5&loan=1000&payment=1200&rise=2.5&extra=2:5,2:6');
+  assert.equal(addressFor({ texts: address.texts, fromAddress: { extra: true }, figures: {}, years: '' }, names),
+    '?rate=5&loan=1000&payment=1200&rise=2.5&extra=2:1000.5,9:50');
+});
+
+test('extra payments added, typed and removed, those of the address first written the reader\'s way', () => {
+  const written = (plain) => figureAsWritten(plain, 'de-DE');
+  let state = opened('?rate=5&loan=1000&payment=1200&extra=2:1000.5,9:50', 'de');
+  assert.deepEqual(extraFields(state), [['2', '1000.5'], ['9', '50']]);
+  assert.equal(state.fromAddress.extra, true);
+  state = extraAdded(state, written);
+  // 1000.5 would read as 10005 in German: it is now the reader's 1.000,50.
+  assert.deepEqual(extraFields(state), [['2', '1.000,50'], ['9', '50,00'], ['', '']]);
+  assert.equal(state.fromAddress.extra, undefined);
+  state = extraTyped(state, 2, 0, '3', written);
+  state = extraTyped(state, 2, 1, '1.234,5', written);
+  assert.deepEqual(extraFields(state), [['2', '1.000,50'], ['9', '50,00'], ['3', '1.234,5']]);
+  state = extraRemoved(state, 0, written);
+  assert.deepEqual(extraFields(state), [['9', '50,00'], ['3', '1.234,5']]);
+  assert.equal(state.texts.extra, '9\t50,00\n3\t1.234,5');
+  state = extraRemoved(extraRemoved(state, 1, written), 0, written);
+  assert.deepEqual(extraFields(state), []);
+  assert.equal(state.texts.extra, '');
+  // Typed over, a text is the reader's as any field's is.
+  assert.equal(typed(opened('?extra=2:5'), 'extra', '2\t6').fromAddress.extra, undefined);
+});
+
+// The summary's records as answer.js gives them.
+const summary = (values) => ({
+  years: 4, outcome: 'repaid', paymentYears: '3', total: '5004.78', interest: '1004.78', debtLeft: '', payment50: '',
+  lastYear: 0, yearsSaved: '', interestSaved: '', levelOutcome: '', notMade: [], ...values,
+});
+
+test('what a plan saves, in a sentence and in the summary, where both it and the same payment repay', () => {
+  assert.equal(savingsSentence(summary({}), english), '');
+  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '3', interestSaved: '1234.56' }), english),
+    'Against the same payment every year: 3 years sooner, 1,234.56 less interest.');
+  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '1', interestSaved: '0.50' }), english),
+    'Against the same payment every year: 1 year sooner, 0.50 less interest.');
+  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '0', interestSaved: '12.00' }), english),
+    'Against the same payment every year: 12.00 less interest.');
+  assert.equal(savingsSentence(summary({ levelOutcome: 'growing' }), english),
+    'The same payment every year would not repay the debt.');
+  assert.equal(savingsSentence(summary({ outcome: 'aborted', levelOutcome: 'aborted' }), english), '');
+  const saving = summary({ levelOutcome: 'repaid', yearsSaved: '2', interestSaved: '140.44' });
+  assert.equal(resultLine(saving, null, '', limits, english),
+    '4 years of study: repaid in 3 years, 5,004.78 paid. Against the same payment every year: 2 years sooner, '
+    + '140.44 less interest.');
+  assert.deepEqual(summaryEntries(saving, null, '', limits, english).slice(3), [
+    ['Years sooner than with the same payment every year', '2', '2'],
+    ['Interest saved against the same payment every year', '140.44', '140.44'],
+  ]);
+  assert.equal(summaryEntries(summary({}), null, '', limits, english).length, 3);
+});
+
+test('the extra payments never made, named by their years in the reader\'s language', () => {
+  assert.equal(notMadeNote(summary({}), english), '');
+  assert.equal(notMadeNote(summary({ notMade: [9] }), english),
+    'Not made, as the debt is repaid before it: 1 extra payment, in year of repayment 9.');
+  assert.equal(notMadeNote(summary({ notMade: [9, 12, 30] }), english),
+    'Not made, as the debt is repaid before them: 3 extra payments, in years of repayment 9, 12, and 30.');
+  assert.match(notMadeNote(summary({ notMade: [9, 12] }), german), /9 und 12/);
+});
+
+test('the printed page names the plan, and the limits beside its fields', () => {
+  const texts = { rate: '5', loan: '1000', payment: '1200', clear_in: '', start: '', rise: '2.5',
+    extra: '2\t1000\n\t\n9\t50' };
+  assert.equal(figuresLine(texts, english), 'Interest rate 5% a year; 1000 borrowed each year of study; a yearly '
+    + 'payment of 1200 after graduation. The yearly payment rises by 2.5% a year. Extra payments: 1000 in year 2 of '
+    + 'repayment and 50 in year 9 of repayment.');
+  assert.doesNotMatch(figuresLine({ ...texts, rise: '', extra: '' }, english), /rises|Extra/);
+  const shown = limitTexts(limits, english);
+  assert.equal(shown.rise, 'optional, 0 to 20');
+  assert.equal(shown.extra, 'optional, 1 to 50');
+});
+
+test('a schedule with extra payments has their column, and its closing rows span it', () => {
+  const year = (values) => ({ year: 5, phase: 'repayment', borrowed: '', paid: '300.00', debt: '500.00', debtValue: 500,
+    calendar: 0, extra: '', ...values });
+  const schedule = { years: [year({ extra: '200.00' }), year({ year: 6 })], borrowed: '1000.00', paid: '1000.00',
+    interest: '0.00', verdict: '', extras: true };
+  const shown = scheduleRows(schedule, summary({}), limits, english);
+  assert.deepEqual(shown.years[0].cells.map((cell) => cell.shown), ['5', 'repayment', '', '300.00', '200.00', '500.00']);
+  assert.equal(shown.years[0].cells[4].label, 'Extra payment');
+  assert.equal(shown.totals.length, 4);
+  assert.equal(shown.closing.interest.attributes.colspan, '3');
+  const level = scheduleRows({ ...schedule, extras: false }, summary({}), limits, english);
+  assert.equal(level.years[0].cells.length, 5);
+  assert.equal(level.closing.interest.attributes.colspan, '2');
+  const notRepaid = scheduleRows({ ...schedule, verdict: 'x' }, summary({ outcome: 'growing' }), limits, english);
+  assert.equal(notRepaid.closing.verdict.attributes.colspan, '6');
+});
