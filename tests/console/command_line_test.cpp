@@ -315,98 +315,33 @@ TEST(CommandLine, CommandLinesAndTheirAnswers)
 // comes after every row's debt is repaid.
 TEST(CommandLine, PlansInEveryForm)
 {
-    const std::string plan_rule(88, '-');
-    const std::string extra_rule(85, '-');
     struct command_case {
         std::string arguments;
         std::string output;
         std::string input;
     } const cases[] = {
-        {"--extra 1=200 --extra 9=50 0 250 300",
-         " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
-         "Saved  Interest Saved\n" +
-             plan_rule +
+        // The schedule at the first payment that clears 1000 in two years
+        // rising 10 %: 476.19, then 523.81; 476.19 every year takes three.
+        {"--clear-in 2 --schedule 4 --rise 10 0 250",
+         " Year  Phase             Borrowed            Paid                "
+         "Debt\n" +
+             std::string(69, '-') +
              "\n"
-             "     4             1000.00              3         1000.00       "
-             "       1            0.00\n"
-             "     5             1250.00              4         1250.00       "
-             "       1            0.00\n"
-             "     6             1500.00              5         1500.00       "
-             "       0            0.00\n"
-             "     7             1750.00              6         1750.00       "
-             "       0            0.00\n"
-             "     8             2000.00              6         2000.00       "
-             "       1            0.00\n"
-             "     9             2250.00              7         2250.00       "
-             "       1            0.00\n"
-             "    10             2500.00              8         2500.00       "
-             "       1            0.00\n"
-             "Extra payments after a row's debt is repaid are not made: 4, 5, "
-             "6, 7, 8, 9, 10 study years\n",
-         ""},
-        // Nothing a year never repays, so nothing saved is known.
-        {"--extra 1=5000 0 250 0",
-         " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
-         "Saved  Interest Saved\n" +
-             plan_rule +
-             "\n"
-             "     4             1000.00              1         1000.00\n"
-             "     5             1250.00              1         1250.00\n"
-             "     6             1500.00              1         1500.00\n"
-             "     7             1750.00              1         1750.00\n"
-             "     8             2000.00              1         2000.00\n"
-             "     9             2250.00              1         2250.00\n"
-             "    10             2500.00              1         2500.00\n"
-             "Nothing saved is shown where the first payment every year "
-             "would not repay the debt.\n",
-         ""},
-        {"--schedule 4 --extra 1=200 --extra 9=50 0 250 300",
-         " Year  Phase             Borrowed            Paid           Extra   "
-         "             Debt\n" +
-             extra_rule +
-             "\n"
-             "    1  study               250.00                               "
-             "               250.00\n"
-             "    2  study               250.00                               "
-             "               500.00\n"
-             "    3  study               250.00                               "
-             "               750.00\n"
-             "    4  study               250.00                               "
-             "              1000.00\n"
-             "    5  repayment                           300.00          "
-             "200.00              500.00\n"
-             "    6  repayment                           300.00            "
-             "0.00              200.00\n"
-             "    7  repayment                           200.00            "
-             "0.00                0.00\n"
+             "    1  study               250.00                              "
+             "250.00\n"
+             "    2  study               250.00                              "
+             "500.00\n"
+             "    3  study               250.00                              "
+             "750.00\n"
+             "    4  study               250.00                             "
+             "1000.00\n"
+             "    5  repayment                           476.19              "
+             "523.81\n"
+             "    6  repayment                           523.81                "
+             "0.00\n"
              "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
-             "Saved against 300.00 every year: 1 year sooner, 0.00 less "
-             "interest\n"
-             "Extra payments after the debt is repaid are not made: "
-             "repayment year 9\n",
-         ""},
-        {"--csv --schedule 4 --extra 1=200 0 250 300",
-         "year,phase,borrowed,paid,extra,debt\n"
-         "1,study,250.00,0.00,0.00,250.00\n"
-         "2,study,250.00,0.00,0.00,500.00\n"
-         "3,study,250.00,0.00,0.00,750.00\n"
-         "4,study,250.00,0.00,0.00,1000.00\n"
-         "5,repayment,0.00,300.00,200.00,500.00\n"
-         "6,repayment,0.00,300.00,0.00,200.00\n"
-         "7,repayment,0.00,200.00,0.00,0.00\n",
-         ""},
-        // A rise alone keeps the schedule's columns; 300 rising 10 % pays
-        // 300, 330, 363 and the 7 left of 1000.
-        {"--csv --schedule 4 --rise 10 0 250 300",
-         "year,phase,borrowed,paid,debt\n"
-         "1,study,250.00,0.00,250.00\n"
-         "2,study,250.00,0.00,500.00\n"
-         "3,study,250.00,0.00,750.00\n"
-         "4,study,250.00,0.00,1000.00\n"
-         "5,repayment,0.00,300.00,700.00\n"
-         "6,repayment,0.00,330.00,370.00\n"
-         "7,repayment,0.00,363.00,7.00\n"
-         "8,repayment,0.00,7.00,0.00\n",
+             "Saved against 476.19 every year: 1 year sooner, 0.00 less "
+             "interest\n",
          ""},
     };
     for (const command_case& c : cases) {

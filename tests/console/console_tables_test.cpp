@@ -3,6 +3,7 @@
 // written in full.
 #include "console_tables.h"
 #include "fixed_point_facet.h"
+#include "repayment_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,97 @@ TEST(ConsoleTables, KeepsTheColumnsOfEveryOutcome)
                            c.payment_amount),
                   c.text);
     }
+}
+
+// A plan, worked by hand at rate 0, where the debt is the loans' sum: 250
+// a year gives 1000 after 4 years up to 2500 after 10. Paying 300 a year
+// and 200 more in the first repayment year clears 1000 in 3 years (500,
+// 300, 200) against 4 at 300 alone; 1500 in 5 years as at 300 alone (1500
+// is five payments of 300); an extra payment in year 9 comes after every
+// row's debt is repaid. Nothing a year never repays, so beside 5000 in the
+// first year nothing saved is known.
+TEST(ConsoleTables, PlansShowWhatTheySave)
+{
+    const std::string plan_rule(88, '-');
+    const std::string extra_rule(85, '-');
+    repayment_plan plan = level_plan(300);
+    set_extra(plan, 1, 200);
+    set_extra(plan, 9, 50);
+    repayment_plan extras_alone = level_plan(0);
+    set_extra(extras_alone, 1, 5000);
+    const auto table = [](const repayment_plan& shown) {
+        std::ostringstream output;
+        set_number_format(output);
+        write_plan_table(output, 0, 250, shown);
+        return output.str();
+    };
+    EXPECT_EQ(
+        table(plan),
+        " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
+        "Saved  Interest Saved\n" +
+            plan_rule +
+            "\n"
+            "     4             1000.00              3         1000.00       "
+            "       1            0.00\n"
+            "     5             1250.00              4         1250.00       "
+            "       1            0.00\n"
+            "     6             1500.00              5         1500.00       "
+            "       0            0.00\n"
+            "     7             1750.00              6         1750.00       "
+            "       0            0.00\n"
+            "     8             2000.00              6         2000.00       "
+            "       1            0.00\n"
+            "     9             2250.00              7         2250.00       "
+            "       1            0.00\n"
+            "    10             2500.00              8         2500.00       "
+            "       1            0.00\n"
+            "Extra payments after a row's debt is repaid are not made: 4, 5, "
+            "6, 7, 8, 9, 10 study years\n");
+    EXPECT_EQ(
+        table(extras_alone),
+        " Study Years   Graduation Debt  Payment Years   Total Paid  Years "
+        "Saved  Interest Saved\n" +
+            plan_rule +
+            "\n"
+            "     4             1000.00              1         1000.00\n"
+            "     5             1250.00              1         1250.00\n"
+            "     6             1500.00              1         1500.00\n"
+            "     7             1750.00              1         1750.00\n"
+            "     8             2000.00              1         2000.00\n"
+            "     9             2250.00              1         2250.00\n"
+            "    10             2500.00              1         2500.00\n"
+            "Nothing saved is shown where the first payment every year "
+            "would not repay the debt.\n");
+
+    std::ostringstream schedule;
+    set_number_format(schedule);
+    write_plan_schedule(schedule, compute_plan_schedule(0, 250, plan, 4), plan,
+                        simulate_repayment(0, 1000, 300));
+    EXPECT_EQ(
+        schedule.str(),
+        " Year  Phase             Borrowed            Paid           Extra   "
+        "             Debt\n" +
+            extra_rule +
+            "\n"
+            "    1  study               250.00                               "
+            "               250.00\n"
+            "    2  study               250.00                               "
+            "               500.00\n"
+            "    3  study               250.00                               "
+            "               750.00\n"
+            "    4  study               250.00                               "
+            "              1000.00\n"
+            "    5  repayment                           300.00          "
+            "200.00              500.00\n"
+            "    6  repayment                           300.00            "
+            "0.00              200.00\n"
+            "    7  repayment                           200.00            "
+            "0.00                0.00\n"
+            "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
+            "Saved against 300.00 every year: 1 year sooner, 0.00 less "
+            "interest\n"
+            "Extra payments after the debt is repaid are not made: "
+            "repayment year 9\n");
 }
 
 } // namespace

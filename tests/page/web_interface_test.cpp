@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "page_contract.h"
+#include "page_fields.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -680,6 +681,37 @@ TEST(WebInterface, EveryBadPlanHasItsMessage)
         EXPECT_EQ(lines_of(answer, "clear"), "");
         EXPECT_EQ(page_csv(texts, page_download::table), "");
     }
+}
+
+// The plan read from its fields the reader's way: a rise of 2,5 % in
+// hundredths, each extra payment in its year, the payment its first; a
+// plan that is no good stops the table and the payments that clear.
+TEST(WebInterface, PlanFieldsMakeThePlan)
+{
+    page_texts texts{"5", "1.000", "1.200", "10", "6"};
+    texts.marks = {",", ".", 3, 3};
+    texts.rise = "2,5";
+    texts.extra = "2\t1.000,5\n\t\n12\t0,125";
+    const page_figures figures = read_page_figures(texts);
+    EXPECT_TRUE(figures.plan_good);
+    EXPECT_EQ(figures.plan.rise_hundredths, 250);
+    EXPECT_EQ(figures.plan.first_payment, 1200.0);
+    EXPECT_EQ(figures.plan.extra_years, (1U << 1U) | (1U << 11U));
+    EXPECT_EQ(figures.plan.extras[1], 1000.5);
+    EXPECT_EQ(figures.plan.extras[11], 0.125);
+    EXPECT_TRUE(has_table(figures));
+
+    texts.extra = "2\t5\n2\t6";
+    const page_figures twice = read_page_figures(texts);
+    EXPECT_FALSE(twice.plan_good);
+    EXPECT_FALSE(has_table(twice));
+    EXPECT_FALSE(has_rate_and_loan(twice));
+    EXPECT_EQ(twice.plan.extra_years, 0U);
+    texts.extra = "";
+    texts.rise = "2,555";
+    EXPECT_FALSE(read_page_figures(texts).plan_good);
+    texts.rise = "";
+    EXPECT_TRUE(is_level(read_page_figures(texts).plan));
 }
 
 } // namespace

@@ -11,7 +11,9 @@ import { wordsFor } from '../language.js';
 import { figureAsWritten } from '../numbers.js';
 import { extraAdded, extraFields, extraRemoved, extraTyped, openedState, typed } from '../page-state.js';
 import { scheduleRows } from '../table-rows.js';
-import { figuresLine, limitTexts, notMadeNote, resultLine, savingsSentence, summaryEntries } from '../words.js';
+import {
+  errorMessage, figuresLine, limitTexts, notMadeNote, resultLine, savingsSentence, summaryEntries,
+} from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 const opened = (search, code = 'en') => openedState(readAddress(search, names), names, code);
@@ -67,6 +69,12 @@ test('extra payments added, typed and removed, those of the address first writte
   state = extraRemoved(extraRemoved(state, 1, written), 0, written);
   assert.deepEqual(extraFields(state), []);
   assert.equal(state.texts.extra, '');
+  // Amounts typed by the reader stay as they are; of the address's, only
+  // a plain figure is written the reader's way.
+  const typedPlain = typed(opened('?rate=1'), 'extra', '2\t50');
+  assert.deepEqual(extraFields(extraAdded(typedPlain, written)), [['2', '50'], ['', '']]);
+  const odd = opened('?extra=2:7x,3: 50,4:1e3');
+  assert.deepEqual(extraFields(extraRemoved(odd, 9, written)), [['2', '7x'], ['3', '50,00'], ['4', '1e3']]);
   // Typed over, a text is the reader's as any field's is.
   assert.equal(typed(opened('?extra=2:5'), 'extra', '2\t6').fromAddress.extra, undefined);
 });
@@ -108,6 +116,20 @@ test('the extra payments never made, named by their years in the reader\'s langu
   assert.match(notMadeNote(summary({ notMade: [9, 12] }), german), /9 und 12/);
 });
 
+test('a plan\'s messages, each from its code', () => {
+  const message = (code, text, low, high, field = 'extra') => errorMessage({ field, code, text, low, high },
+    { decimal: '.', group: ',' }, english);
+  assert.equal(message('too_many_decimals', '2.345', '0', '20', 'rise'),
+    'The yearly rise can have at most two decimals: "2.345"');
+  assert.equal(message('extra_year', '51', '1', '50'),
+    'The year of an extra payment must be a whole number from 1 to 50: "51"');
+  assert.equal(message('extra_repeated', '3', '1', '50'),
+    'Two extra payments in year 3: give one for each year of repayment');
+  assert.equal(message('extra_incomplete', '3', '1', '50'), 'An extra payment needs a year of repayment and an amount');
+  assert.equal(message('negative', '-5', '0', '1000000000'), 'An extra payment cannot be negative: "-5"');
+  assert.equal(message('above_limit', '30', '0', '20', 'rise'), 'The yearly rise must be at most 20: "30"');
+});
+
 test('the printed page names the plan, and the limits beside its fields', () => {
   const texts = { rate: '5', loan: '1000', payment: '1200', clear_in: '', start: '', rise: '2.5',
     extra: '2\t1000\n\t\n9\t50' };
@@ -115,6 +137,9 @@ test('the printed page names the plan, and the limits beside its fields', () => 
     + 'payment of 1200 after graduation. The yearly payment rises by 2.5% a year. Extra payments: 1000 in year 2 of '
     + 'repayment and 50 in year 9 of repayment.');
   assert.doesNotMatch(figuresLine({ ...texts, rise: '', extra: '' }, english), /rises|Extra/);
+  // Only payments with both a year and an amount, as typed but for the
+  // blanks round them.
+  assert.match(figuresLine({ ...texts, extra: '3\t\n\t7\n 9 \t 50 ' }, english), /Extra payments: 50 in year 9 of repayment\.$/);
   const shown = limitTexts(limits, english);
   assert.equal(shown.rise, 'optional, 0 to 20');
   assert.equal(shown.extra, 'optional, 1 to 50');
@@ -128,7 +153,10 @@ test('a schedule with extra payments has their column, and its closing rows span
   const shown = scheduleRows(schedule, summary({}), limits, english);
   assert.deepEqual(shown.years[0].cells.map((cell) => cell.shown), ['5', 'repayment', '', '300.00', '200.00', '500.00']);
   assert.equal(shown.years[0].cells[4].label, 'Extra payment');
-  assert.equal(shown.totals.length, 4);
+  assert.equal(shown.years[0].cells[4].short, 'Extra');
+  assert.deepEqual(shown.totals.map((cell) => [cell.label, cell.shown, cell.attributes.class]), [
+    ['Borrowed', '1,000.00', undefined], ['Paid', '1,000.00', undefined], ['Extra payment', '', 'empty'],
+    ['Debt', '', 'empty']]);
   assert.equal(shown.closing.interest.attributes.colspan, '3');
   const level = scheduleRows({ ...schedule, extras: false }, summary({}), limits, english);
   assert.equal(level.years[0].cells.length, 5);

@@ -1,0 +1,93 @@
+// The CSV of plans: the fields of a plan that is not level after the
+// level plan's, so that a script reading those by place reads on.
+#include "csv_report.h"
+
+#include "repayment_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// At rate 0 the debt is the loans' sum: 250 a year gives 1000 after 4
+// years. 300 a year and 200 more in the first repayment year clear it in
+// three (500, 300, 200); 300 rising 10 % pays 300, 330, 363 and the 7
+// left.
+TEST(CsvReport, APlansScheduleHasItsExtraPayments)
+{
+    repayment_plan extra = level_plan(300);
+    set_extra(extra, 1, 200);
+    std::string with_extra;
+    append_csv_schedule(with_extra, compute_plan_schedule(0, 250, extra, 4),
+                        true);
+    EXPECT_EQ(with_extra, "year,phase,borrowed,paid,extra,debt\n"
+                          "1,study,250.00,0.00,0.00,250.00\n"
+                          "2,study,250.00,0.00,0.00,500.00\n"
+                          "3,study,250.00,0.00,0.00,750.00\n"
+                          "4,study,250.00,0.00,0.00,1000.00\n"
+                          "5,repayment,0.00,300.00,200.00,500.00\n"
+                          "6,repayment,0.00,300.00,0.00,200.00\n"
+                          "7,repayment,0.00,200.00,0.00,0.00\n");
+
+    repayment_plan rising = level_plan(300);
+    rising.rise_hundredths = 1000;
+    std::string risen;
+    append_csv_schedule(risen, compute_plan_schedule(0, 250, rising, 4));
+    EXPECT_EQ(risen, "year,phase,borrowed,paid,debt\n"
+                     "1,study,250.00,0.00,250.00\n"
+                     "2,study,250.00,0.00,500.00\n"
+                     "3,study,250.00,0.00,750.00\n"
+                     "4,study,250.00,0.00,1000.00\n"
+                     "5,repayment,0.00,300.00,700.00\n"
+                     "6,repayment,0.00,330.00,370.00\n"
+                     "7,repayment,0.00,363.00,7.00\n"
+                     "8,repayment,0.00,7.00,0.00\n");
+}
+
+// The rows' plan fields: the rise as written ("2.5", "20", "0.05"), the
+// extra payments as YEAR:AMOUNT in rising years, then what it saves (1
+// year, 0.00 at rate 0 with 200 more in the first year), empty where the
+// same payment every year would not repay it.
+TEST(CsvReport, APlansRowsEndWithItsFields)
+{
+    std::string header;
+    append_csv_header(header, level_plan(5));
+    EXPECT_EQ(header, "rate,loan,payment,study_years,graduation_debt,"
+                      "payment_years,total_paid,debt_left,outcome\n");
+    repayment_plan plan = level_plan(300);
+    plan.rise_hundredths = 250;
+    std::string plan_header;
+    append_csv_header(plan_header, plan);
+    EXPECT_EQ(plan_header, "rate,loan,payment,study_years,graduation_debt,"
+                           "payment_years,total_paid,debt_left,outcome,rise,"
+                           "extras,years_saved,interest_saved\n");
+    repayment_plan extras = level_plan(300);
+    set_extra(extras, 9, 1);
+    set_extra(extras, 1, 200);
+    std::string rows;
+    append_csv_rows(rows, 0, 250, extras);
+    EXPECT_EQ(rows.substr(0, rows.find('\n') + 1),
+              "0,250,300,4,1000.00,3,1000.00,0.00,repaid,0,1:200;9:1,1,0.00\n");
+    repayment_plan never = level_plan(0);
+    set_extra(never, 1, 5000);
+    never.rise_hundredths = 5;
+    std::string unknown;
+    append_csv_rows(unknown, 0, 250, never);
+    EXPECT_EQ(unknown.substr(0, unknown.find('\n') + 1),
+              "0,250,0,4,1000.00,1,1000.00,0.00,repaid,0.05,1:5000,,\n");
+    repayment_plan steep = level_plan(300);
+    steep.rise_hundredths = 2000;
+    std::string clearing;
+    append_csv_clearing_header(clearing, steep);
+    append_csv_clearing_rows(clearing, 0, 250, 2, steep);
+    // P + 1.2 P clears 1000 in two years from 454.55: 545.45 is left, less
+    // than its second year's 545.46, and is paid as it is; 454.54 leaves
+    // 545.46, more than 545.45.
+    EXPECT_EQ(clearing.substr(0, clearing.find('\n', 100) + 1),
+              "rate,loan,clear_in_years,study_years,graduation_debt,payment,"
+              "payment_years,total_paid,rise,extras\n"
+              "0,250,2,4,1000.00,454.55,2,1000.00,20,\n");
+}
+
+} // namespace
