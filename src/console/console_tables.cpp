@@ -62,7 +62,7 @@ void write_blanks(std::ostream& output, int count)
 void write_years(std::ostream& output, std::uint64_t years)
 {
     const char* separator = "";
-    for (int year = 1; year <= 64; ++year) {
+    for (int year = 1; year <= max_payment_years; ++year) {
         if (((years >> static_cast<unsigned>(year - 1)) & 1U) != 0) {
             output << separator << year;
             separator = ", ";
@@ -183,11 +183,6 @@ void write_clearing_table(std::ostream& output, const clearing_table& table,
     }
 }
 
-void write_schedule(std::ostream& output, const repayment_schedule& schedule)
-{
-    write_plan_schedule(output, schedule, level_plan(0.0), schedule.result);
-}
-
 void write_plan_schedule(std::ostream& output,
                          const repayment_schedule& schedule,
                          const repayment_plan& plan,
@@ -230,10 +225,12 @@ void write_plan_schedule(std::ostream& output,
     // What the plan saves against its first payment every year.
     const plan_savings saved = savings_of(result, level);
     if (saved.known) {
-        output << "Saved against " << plan.first_payment
-               << " every year: " << saved.years
-               << (saved.years == 1 ? " year" : " years") << " sooner, "
-               << saved.interest << " less interest" << std::endl;
+        output << "Saved against " << plan.first_payment << " every year: ";
+        if (saved.years != 0) {
+            output << saved.years << (saved.years == 1 ? " year" : " years")
+                   << " sooner, ";
+        }
+        output << saved.interest << " less interest" << std::endl;
     } else if (result.outcome == repayment_outcome::repaid) {
         output << plan.first_payment << " every year would not repay the debt."
                << std::endl;

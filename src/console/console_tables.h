@@ -25,7 +25,7 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
 // payment, payment years and total paid.
 // `first_payment` names the payment a plan's first.
 void write_clearing_table(std::ostream& output, const clearing_table& table,
-                          bool first_payment = false);
+                          bool first_payment);
 
 // A plan's table: the table's columns, then the years and the interest
 // it saves against its first payment every year, and notes on rows where

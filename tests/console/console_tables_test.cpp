@@ -144,6 +144,31 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
             "interest\n"
             "Extra payments after the debt is repaid are not made: "
             "repayment year 9\n");
+
+    // No payment at all, extras in years 1 and 50 and none in between: the
+    // debt of nothing needs no year, so neither is made; beside 5000 in the
+    // first year, nothing a year would never repay 1000.
+    repayment_plan ends = level_plan(0);
+    set_extra(ends, 1, 10);
+    set_extra(ends, 50, 5);
+    std::ostringstream nothing_owed;
+    set_number_format(nothing_owed);
+    write_plan_schedule(nothing_owed, compute_plan_schedule(0, 0, ends, 4),
+                        ends, simulate_repayment(0, 0, 0));
+    const std::string owed = nothing_owed.str();
+    EXPECT_EQ(owed.substr(owed.find("Total")),
+              "Total borrowed 0.00, paid 0.00, interest 0.00\n"
+              "Saved against 0.00 every year: 0.00 less interest\n"
+              "Extra payments after the debt is repaid are not made: "
+              "repayment years 1, 50\n");
+    std::ostringstream never;
+    set_number_format(never);
+    write_plan_schedule(never, compute_plan_schedule(0, 250, extras_alone, 4),
+                        extras_alone, simulate_repayment(0, 1000, 0));
+    const std::string level_never = never.str();
+    EXPECT_EQ(level_never.substr(level_never.find("Total")),
+              "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
+              "0.00 every year would not repay the debt.\n");
 }
 
 } // namespace

@@ -72,6 +72,14 @@ TEST(RepaymentPlan, RisingPaymentsRoundToWholeCents)
         {0.125, 100, 0.13, 0.13, 0.13},    // 12.5 cents counted as 13
         {0.01, 2000, 0.01, 0.01, 0.01},    // 1.2 cents stays at 1
         {100.00, 1, 100.01, 100.02, 100.03},
+        // Below a cent: 0.005 is a little above half a cent as a double,
+        // so a cent; 0.015 a little below one and a half, so one; 0.004,
+        // 0.0003 and 0.0002 nothing (the last two far below a cent).
+        {0.005, 100, 0.01, 0.01, 0.01},
+        {0.015, 100, 0.01, 0.01, 0.01},
+        {0.004, 100, 0.0, 0.0, 0.0},
+        {0.0003, 100, 0.0, 0.0, 0.0},
+        {0.0002, 100, 0.0, 0.0, 0.0},
         {1000.00, 2000, 1200.00, 1440.00, 1728.00},
     };
     for (const auto& c : cases) {
@@ -83,6 +91,10 @@ TEST(RepaymentPlan, RisingPaymentsRoundToWholeCents)
         EXPECT_EQ(payments.regular[2], c.third);
         EXPECT_EQ(payments.regular[3], c.fourth);
     }
+    // A payment that is not finite does not rise.
+    EXPECT_EQ(payments_of(plan_of(HUGE_VAL, 2000)).regular[49], HUGE_VAL);
+    EXPECT_TRUE(
+        std::isnan(payments_of(plan_of(std::nan(""), 2000)).regular[49]));
     // A payment too large to count in cents does not rise.
     const plan_payments huge = payments_of(plan_of(1e300, 2000));
     EXPECT_EQ(huge.regular[49], 1e300);
