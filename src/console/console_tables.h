@@ -35,11 +35,9 @@ void write_plan_table(std::ostream& output, double interest_rate,
                       double loan_amount, const repayment_plan& plan);
 
 // Writes a schedule: a header, a line for each year, and a closing line with
-// the totals, followed by the verdict when the debt was not repaid.
-void write_schedule(std::ostream& output, const repayment_schedule& schedule);
-
-// A plan's schedule: with extra payments, a column for them; then what
-// the plan saves against `level`, its first payment every year from the
+// the totals, followed by the verdict when the debt was not repaid. With
+// extra payments, a column for them; for a plan that is not level, then
+// what it saves against `level`, its first payment every year from the
 // same graduation debt, and the extra payments not made.
 void write_plan_schedule(std::ostream& output,
                          const repayment_schedule& schedule,
