@@ -187,10 +187,16 @@ plan_table compute_plan_table(double interest_rate, double loan_amount,
         const int study_years = first_study_years + i;
         const double graduation_debt =
             accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-        table.rows[i] = {study_years, graduation_debt,
-                         run_plan(growth, graduation_debt, stream),
-                         simulate_repayment(interest_rate, graduation_debt,
-                                            plan.first_payment)};
+        const repayment_result result =
+            run_plan(growth, graduation_debt, stream);
+        // What it saves is known only where it repays: the level run is
+        // not needed elsewhere.
+        const repayment_result level =
+            result.outcome == repayment_outcome::repaid
+                ? simulate_repayment(interest_rate, graduation_debt,
+                                     plan.first_payment)
+                : repayment_result{0, 0.0, 0.0, repayment_outcome::growing};
+        table.rows[i] = {study_years, graduation_debt, result, level};
     }
     return table;
 }

@@ -64,7 +64,9 @@ struct plan_savings {
 plan_savings savings_of(const repayment_result& plan,
                         const repayment_result& level);
 
-// A table's row under a plan, and the same row under its level plan.
+// A table's row under a plan, and the same row under its level plan where
+// the plan repays it (elsewhere nothing is saved, and `level` is not
+// worked out: no payment years, growing).
 struct plan_row {
     int study_years;
     double graduation_debt;
