@@ -1,12 +1,14 @@
 // A plan on the page: a payment that rises each year and extra payments,
 // against the console program for the same plan, cell by cell and byte by
 // byte; extra payments added and removed with the keyboard; the address,
-// the chart's marks, the messages and axe-core.
+// the chart's marks, the messages and axe-core. In the long run
+// (STUDYLOAN_PAGE_MATRIX=full, as .ci/run has it); the quick loop checks
+// the plans' logic under Node.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { axeSource, browser, cells, origin, program, useBrowser } from './page-helpers.mjs';
+import { axeSource, browser, cells, onlyInFull, origin, program, useBrowser } from './page-helpers.mjs';
 
 useBrowser();
 
@@ -35,7 +37,7 @@ async function noViolations(page, context) {
   assert.deepEqual(found, [], context);
 }
 
-test('a plan\'s rows, schedule, savings and downloads are the console\'s for the same plan', async () => {
+test('a plan\'s rows, schedule, savings and downloads are the console\'s for the same plan', onlyInFull, async () => {
   const context = await browser.newContext({ locale: 'en-US', acceptDownloads: true, serviceWorkers: 'block',
     bypassCSP: true });
   const page = await open(context, address);
@@ -71,7 +73,8 @@ test('a plan\'s rows, schedule, savings and downloads are the console\'s for the
   await context.close();
 });
 
-test('extra payments are added, typed and removed with the keyboard, and the address keeps them', async () => {
+test('extra payments are added, typed and removed with the keyboard, and the address keeps them', onlyInFull,
+  async () => {
   const context = await browser.newContext({ locale: 'en-US', serviceWorkers: 'block' });
   const page = await open(context, address);
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
@@ -102,7 +105,7 @@ test('extra payments are added, typed and removed with the keyboard, and the add
 });
 
 test('in German: the plan\'s figures the reader\'s way, its messages in the language, no table while one is wrong',
-  async () => {
+  onlyInFull, async () => {
   const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block' });
   const page = await open(context, '?rate=5&loan=1000&payment=1200&years=4&lang=de');
   await page.fill('#rise', '2,5');
