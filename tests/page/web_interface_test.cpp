@@ -712,6 +712,11 @@ TEST(WebInterface, PlanFieldsMakeThePlan)
     EXPECT_FALSE(read_page_figures(texts).plan_good);
     texts.rise = "";
     EXPECT_TRUE(is_level(read_page_figures(texts).plan));
+    // A rise of nothing is a good figure, and no plan.
+    texts.rise = "0";
+    const page_figures none = read_page_figures(texts);
+    EXPECT_TRUE(none.plan_good);
+    EXPECT_TRUE(is_level(none.plan));
 }
 
 } // namespace
