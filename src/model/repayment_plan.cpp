@@ -181,7 +181,7 @@ bool is_level(const repayment_plan& plan)
 void set_extra(repayment_plan& plan, int year, double amount)
 {
     plan.extra_years |= std::uint64_t{1} << static_cast<unsigned>(year - 1);
-    plan.extras[year - 1] = amount;
+    plan.extras[year - 1] = amount == 0.0 ? 0.0 : amount; // -0 is 0
 }
 
 bool has_extra(const repayment_plan& plan, int year)
@@ -295,6 +295,8 @@ repayment_schedule compute_plan_schedule(double interest_rate,
             if (step.remainder != 0.0) {
                 paid = stored_sum(paid, step.remainder);
             }
+            schedule.paid_total = stored_sum(schedule.paid_total, paid);
+            schedule.extra_total = stored_sum(schedule.extra_total, extra);
             append_year(schedule, schedule_phase::repayment, 0.0, paid,
                         step.debt, extra);
             ++index;

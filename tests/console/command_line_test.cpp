@@ -340,7 +340,7 @@ TEST(CommandLine, PlansInEveryForm)
              "    6  repayment                           523.81                "
              "0.00\n"
              "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
-             "Saved against 476.19 every year: 1 year sooner, 0.00 less "
+             "Compared with 476.19 every year: 1 year sooner, the same "
              "interest\n",
          ""},
     };

@@ -223,6 +223,10 @@ TEST(RepaymentPlan, ScheduleShowsOnlyWhatWasPaid)
     ASSERT_EQ(schedule.year_count, 5);
     EXPECT_EQ(schedule.years[4].paid, 70368744177664.0);
     EXPECT_EQ(schedule.years[4].extra, 0.0);
+    // An extra payment of -0 is one of 0.
+    repayment_plan signed_zero = level_plan(10);
+    set_extra(signed_zero, 1, -0.0);
+    EXPECT_FALSE(std::signbit(signed_zero.extras[0]));
 }
 
 // The level plan is the table's payment every year, to the bit.
