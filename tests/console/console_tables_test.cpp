@@ -234,3 +234,33 @@ TEST(ConsoleTables, ComparisonSaysWhatDiffersAndWhatItCosts)
         EXPECT_EQ(text.substr(interest + 16), c.line);
     }
 }
+
+// At rate 0, 250 a year is 1000 after 4 study years: an extra payment of
+// 1000 in the first year repays it alone, so its payment is 0.00 and a
+// note says why; 100 extra leaves 900 to pay, and a negative debt needs
+// 0.00 without any extra payment.
+TEST(ConsoleTables, ClearingByExtrasAloneIsSaid)
+{
+    const char note[] = "Where the payment is 0.00, the extra payments alone "
+                        "repay the debt in time.\n";
+    const struct {
+        double loan_amount, extra;
+        bool noted;
+    } cases[] = {{250, 1000, true}, {250, 100, false}, {-250, 0, false}};
+    for (const auto& c : cases) {
+        repayment_plan plan = level_plan(0);
+        set_extra(plan, 1, c.extra);
+        std::ostringstream output;
+        set_number_format(output);
+        write_clearing_table(
+            output, compute_plan_clearing_table(0, c.loan_amount, plan, 1),
+            false);
+        const std::string text = output.str();
+        EXPECT_EQ(text.find(note) != std::string::npos, c.noted) << text;
+        EXPECT_EQ(text.find("     4             1000.00             0.00"
+                            "              1         1000.00\n") !=
+                      std::string::npos,
+                  c.noted)
+            << text;
+    }
+}
