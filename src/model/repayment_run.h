@@ -54,11 +54,6 @@ STUDYLOAN_INLINE repayment_step next_repayment_year(const extended& growth,
                                                     double payment_amount)
 {
     debt = stored_product(growth, debt); // interest first
-    // A debt past the range of a double is no figure to pay off: the run
-    // ends there, and the row counts as growing.
-    if (!std::isfinite(debt)) {
-        return {debt, total_payments, 0.0, 0.0};
-    }
     if (debt > payment_amount) {
         total_payments = stored_sum(total_payments, payment_amount);
         debt = stored_difference(debt, payment_amount);
@@ -67,6 +62,12 @@ STUDYLOAN_INLINE repayment_step next_repayment_year(const extended& growth,
                     debt};
         }
         return {debt, total_payments, payment_amount, 0.0};
+    }
+    // A debt past the range of a double is no figure to pay off: it stays,
+    // and the run keeps on growing. Tested here, on the way out of a run
+    // only, so that the years before it cost nothing more.
+    if (!std::isfinite(debt)) {
+        return {debt, total_payments, 0.0, 0.0};
     }
     // The last payment is what is left, not a full payment.
     return {0.0, stored_sum(total_payments, debt), debt, 0.0};
@@ -80,16 +81,14 @@ inline bool has_overflowed(double debt, double total_payments)
 }
 
 // The zero test comes before the year limit, so a debt cleared in the last
-// allowed year counts as repaid. An overflowed run goes no further.
-inline bool repayment_goes_on(double debt, double total_payments,
-                              int payment_years)
+// allowed year counts as repaid.
+inline bool repayment_goes_on(double debt, int payment_years)
 {
-    return debt != 0.0 && payment_years < max_payment_years &&
-           !has_overflowed(debt, total_payments);
+    return debt != 0.0 && payment_years < max_payment_years;
 }
 
 // An overflowed run is never repaid, whatever its last step took: it keeps
-// on growing past what a double holds.
+// on growing past what a double holds. Once a run, at its end.
 inline repayment_outcome outcome_of(double debt, double total_payments,
                                     double graduation_debt)
 {
@@ -115,9 +114,13 @@ STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
                                                 due_of_year due,
                                                 year_callback on_year)
 {
+    // A debt at graduation past the range of a double takes no payment.
+    if (!std::isfinite(graduation_debt)) {
+        return {0, 0.0, graduation_debt, repayment_outcome::growing};
+    }
     repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
     int payment_years = 0;
-    while (repayment_goes_on(step.debt, step.total_payments, payment_years)) {
+    while (repayment_goes_on(step.debt, payment_years)) {
         step = next_repayment_year(growth, step.debt, step.total_payments,
                                    due(payment_years));
         ++payment_years;
