@@ -20,11 +20,12 @@
 namespace {
 
 // Each doubling, halving and bisection step takes one trial; none takes
-// more steps than a count of cents below 2^53 has bits. A rising plan
-// tries no payment, then the top of each stretch of first payments whose
-// rises stop in the same year: at most one for each year.
+// more steps than a count of cents below 2^53 has bits. A plan tries no
+// payment first; where a rise of the answer is not made, it then tries the
+// top of each stretch of first payments whose rises stop in the same year
+// (at most one for each year) and searches one of them again.
 constexpr int max_trials = 3 * 54;
-constexpr int max_plan_trials = max_trials + 2 + max_payment_years;
+constexpr int max_plan_trials = 2 * max_trials + 1 + max_payment_years;
 constexpr double max_cents = 9007199254740992.0; // 2^53
 
 [[noreturn]] void fail(const char* what, double rate, double debt, int years,

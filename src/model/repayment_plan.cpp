@@ -341,24 +341,30 @@ clearing_payment plan_payment_to_clear(double interest_rate,
         return {true, 0.0, at_zero.result, 1};
     }
     const double guess = estimated_cents(interest_rate, graduation_debt, years);
-    if (plan.rise_hundredths == 0) {
-        clearing_payment found = search_clearing_cents(guess, try_cents);
-        ++found.trials;
-        return found;
-    }
+    clearing_payment found = search_clearing_cents(guess, try_cents);
+    ++found.trials;
     // A rise that would reach 2^53 cents is not made, so a larger first
     // payment may pay less in a later year than a smaller one whose rises
     // were all made. Within a stretch of first payments whose rises stop
-    // in the same year, more cents never pay less in any year: the first
-    // stretch whose largest payment clears holds the smallest that does,
-    // since no stretch below it clears at its top, nor so anywhere in it.
-    int trials = 1;
+    // in the same year, more cents never pay less in any year. So the
+    // search's answer is the smallest where every rise of it is made (one
+    // cent less does not clear, nor then anything below it): nearly
+    // always. Otherwise the first stretch whose largest payment clears
+    // holds the smallest that does, since no stretch below it clears at
+    // its top, nor so anywhere in it.
+    if (plan.rise_hundredths == 0 ||
+        (found.found &&
+         first_unrisen_year(std::round(found.payment * 100.0) + 1.0,
+                            plan.rise_hundredths, years) == years + 1)) {
+        return found;
+    }
+    int trials = found.trials;
     double floor = 0.0;
     while (floor < max_cents) {
         const double top = stretch_top(floor + 1.0, plan.rise_hundredths, years);
         ++trials;
         if (try_cents(top).clears) {
-            clearing_payment found = search_clearing_cents(
+            found = search_clearing_cents(
                 std::fmax(std::fmin(guess, top), floor + 1.0), try_cents,
                 floor, top);
             found.trials += trials;
