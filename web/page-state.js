@@ -141,9 +141,25 @@ export function pageView(state, answer, names) {
   if (stale) {
     status = 'status.outOfDate';
   } else if (!hasRows) {
-    status = complete ? 'status.allGood' : 'status.enter';
+    status = complete ? refusedStatus(answer.errors, figureErrors.length > 0) : 'status.enter';
   }
   return { errors, stale, exampleOffered: names.all.every((name) => state.texts[name].trim() === ''), status };
+}
+
+// What the status says when the three figures are all given and there is
+// no table: with the three good, the plan's rise or extra payments that
+// hold it up are named, as they are what the reader has to change.
+function refusedStatus(errors, figureRefused) {
+  if (figureRefused) {
+    return 'status.allGood';
+  }
+  if (errors.rise && errors.extra) {
+    return 'status.planRefused';
+  }
+  if (errors.rise) {
+    return 'status.riseRefused';
+  }
+  return errors.extra ? 'status.extraRefused' : 'status.allGood';
 }
 
 // The state once the answer is shown.
