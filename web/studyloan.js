@@ -123,7 +123,13 @@ function createFieldMessages() {
         const shown = document.getElementById(`${name}-error`);
         shown.textContent = message;
         shown.classList.toggle('unfinished', unfinished);
-        field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
+        const invalid = message && !unfinished ? 'true' : 'false';
+        field(name).setAttribute('aria-invalid', invalid);
+        // The extra payments are typed in their rows' fields, which a
+        // screen reader reads: each is marked as their message stands.
+        if (name === 'extra') {
+          document.querySelectorAll('#extra-rows input').forEach((input) => input.setAttribute('aria-invalid', invalid));
+        }
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
           note.textContent = readingNote(figures[name], readingWords());

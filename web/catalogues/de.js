@@ -19,6 +19,7 @@ export const glossary = {
   schedule: { word: 'Tilgungsplan', instead: ['Zahlungsplan', 'Ratenplan'] },
   graduation: { word: 'Studienabschluss', instead: ['Abschluss', 'Studienende'] },
   'interest rate': { word: 'Zinssatz', instead: ['Zinsrate'] },
+  'extra payment': { word: 'Sondertilgung', instead: ['Sonderzahlung', 'Extrazahlung', 'Zusatzzahlung'] },
 };
 
 export default {
@@ -80,6 +81,7 @@ export default {
   'status.riseRefused': 'Die Tabelle erscheint, sobald die jährliche Steigerung gültig ist.',
   'status.extraRefused': 'Die Tabelle erscheint, sobald jede Sondertilgung ein gültiges Tilgungsjahr und einen gültigen Betrag hat.',
   'status.planRefused': 'Die Tabelle erscheint, sobald die jährliche Steigerung und jede Sondertilgung gültig sind.',
+  'status.optionalRefused': 'Die Tabelle erscheint, sobald jede optionale Angabe gültig ist.',
   'status.enter': 'Geben Sie die drei Angaben ein, um die Tabelle zu sehen.',
   'example.link': 'Beispiel ausprobieren',
   'example.figures': ': 10 % Zinsen pro Jahr, ein Kreditbetrag von 10 je Studienjahr und eine jährliche Rate von 20.',

@@ -17,6 +17,7 @@ export const glossary = {
   'pay the debt off': { word: 'repay', instead: ['clear', 'pay off', 'paid off'] },
   debt: { word: 'debt', instead: ['balance'] },
   schedule: { word: 'schedule', instead: ['timetable'] },
+  'extra payment': { word: 'extra payment', instead: ['lump sum', 'overpayment', 'prepayment'] },
 };
 
 export default {
@@ -78,6 +79,7 @@ export default {
   'status.riseRefused': 'The table shows once the yearly rise is good.',
   'status.extraRefused': 'The table shows once every extra payment has a good year and amount.',
   'status.planRefused': 'The table shows once the yearly rise and every extra payment are good.',
+  'status.optionalRefused': 'The table shows once every optional figure is good.',
   'status.enter': 'Enter the three figures to see the table.',
   'example.link': 'Try an example',
   'example.figures': ': 10% a year, 10 borrowed each year of study and a yearly payment of 20.',

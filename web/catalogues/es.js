@@ -19,6 +19,7 @@ export const glossary = {
   'years of repayment': { word: 'años de amortización', instead: ['años de pago'] },
   graduation: { word: 'terminar los estudios', instead: ['graduación'] },
   'interest rate': { word: 'tipo de interés', instead: ['tasa de interés'] },
+  'extra payment': { word: 'amortización anticipada', instead: ['pago extra', 'aportación extra', 'amortización extraordinaria'] },
 };
 
 export default {
@@ -80,6 +81,7 @@ export default {
   'status.riseRefused': 'La tabla aparecerá cuando el incremento anual sea válido.',
   'status.extraRefused': 'La tabla aparecerá cuando cada amortización anticipada tenga un año y un importe válidos.',
   'status.planRefused': 'La tabla aparecerá cuando el incremento anual y cada amortización anticipada sean válidos.',
+  'status.optionalRefused': 'La tabla aparecerá cuando cada cifra opcional sea válida.',
   'status.enter': 'Introduzca las tres cifras para ver la tabla.',
   'example.link': 'Probar un ejemplo',
   'example.figures': ': tipo de interés del 10 % anual, importe prestado de 10 por año de estudio y cuota anual de 20.',

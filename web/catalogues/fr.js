@@ -19,6 +19,7 @@ export const glossary = {
   'years of repayment': { word: 'années de remboursement', instead: ['années de versement', 'années de paiement'] },
   graduation: { word: 'fin d’études', instead: ['diplôme'] },
   'interest rate': { word: 'taux d’intérêt', instead: ['taux d’intérêts'] },
+  'extra payment': { word: 'remboursement anticipé', instead: ['paiement supplémentaire', 'versement exceptionnel'] },
 };
 
 export default {
@@ -80,6 +81,7 @@ export default {
   'status.riseRefused': 'Le tableau s’affiche dès que la progression de l’annuité est valide.',
   'status.extraRefused': 'Le tableau s’affiche dès que chaque remboursement anticipé a une année et un montant valides.',
   'status.planRefused': 'Le tableau s’affiche dès que la progression de l’annuité et chaque remboursement anticipé sont valides.',
+  'status.optionalRefused': 'Le tableau s’affiche dès que chaque valeur facultative est valide.',
   'status.enter': 'Saisissez les trois valeurs pour voir le tableau.',
   'example.link': 'Essayer un exemple',
   'example.figures': '\u00a0: taux d’intérêt de 10\u202f% par an, montant emprunté de 10 par année d’études et annuité de 20.',
