@@ -475,8 +475,13 @@ function planSentences(rise, extras, { locale, say }) {
 // A difference of plan B less plan A as shown: the calculator's text
 // grouped, with a plus sign where B has more.
 export function differenceText(text, locale) {
+  // No difference is written without a sign, whichever way it was rounded
+  // to it ("-0.00").
+  if (/^-?0(\.00)?$/.test(text)) {
+    return readable(text.replace(/^-/, ''), locale);
+  }
   const shown = readable(text, locale);
-  return /^-|^0(\.00)?$/.test(text) ? shown : `+${shown}`;
+  return text.startsWith('-') ? shown : `+${shown}`;
 }
 
 // Plan B against plan A, where both repay, by the sign of plan B's years

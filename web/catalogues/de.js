@@ -263,9 +263,9 @@ export default {
   },
   'line.sameYearsWithoutBoth': 'In gleich vielen Jahren getilgt wie mit demselben Plan ohne Steigerung und Sondertilgungen.',
   'line.neverWithoutBoth': 'Derselbe Plan ohne Steigerung und Sondertilgungen würde den Kredit nicht tilgen.',
-  'line.interestSaved': 'Der Plan spart {amount} Zinsen.',
+  'line.interestSaved': 'Der Plan spart {amount} an Zinsen.',
   'line.noInterestSaved': 'Der Plan spart keine Zinsen.',
-  'line.interestMore': 'Der Plan kostet {amount} mehr Zinsen.',
+  'line.interestMore': 'Der Plan kostet {amount} mehr an Zinsen.',
   'line.wouldRepay': {
     one: 'Eine jährliche Rate von {payment} würde den Kredit innerhalb von {count} Jahr tilgen.',
     other: 'Eine jährliche Rate von {payment} würde den Kredit innerhalb von {count} Jahren tilgen.',

@@ -201,9 +201,9 @@ export default {
   'summary.extrasAlone': 'Ninguna: bastarían las amortizaciones anticipadas',
   'summary.noPayment': 'Ninguna en céntimos enteros',
   'summary.lastPayment': 'Año de la última cuota',
-  'summary.timeWithoutRise': 'Plazo de amortización, frente al mismo plan sin el incremento',
-  'summary.timeWithoutExtras': 'Plazo de amortización, frente al mismo plan sin las amortizaciones anticipadas',
-  'summary.timeWithoutBoth': 'Plazo de amortización, frente al mismo plan sin el incremento ni las amortizaciones anticipadas',
+  'summary.timeWithoutRise': 'Años de amortización, frente al mismo plan sin el incremento',
+  'summary.timeWithoutExtras': 'Años de amortización, frente al mismo plan sin las amortizaciones anticipadas',
+  'summary.timeWithoutBoth': 'Años de amortización, frente al mismo plan sin el incremento ni las amortizaciones anticipadas',
   'summary.yearsSooner': {
     one: '{count} año antes',
     other: '{count} años antes',

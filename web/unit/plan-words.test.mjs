@@ -13,7 +13,7 @@ import { readable } from '../numbers.js';
 import { openedState, pageView } from '../page-state.js';
 import { clearingRows } from '../table-rows.js';
 import {
-  clearingWords, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
+  clearingWords, differenceText, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
 } from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -165,7 +165,9 @@ test('no interest saved and more interest are said as such, later years as later
     }
   }
   assert.deepEqual(summaryEntries(saving('-2', '-0.07'), null, '', limits, english, rising).slice(3)
-    .map(([, shown, value]) => [shown, value]), [['2 years later', '-2'], ['0.07 more', '-0.07']]);
+    .map(([, shown, value]) => [shown, value]), [['2 years later', '-2'], ['0.07 more', '-0.07']]);  // Nor in plan B less plan A, where a difference rounds to nothing.
+  assert.deepEqual(['-0.00', '0.00', '-0', '-0.07', '0.07'].map((text) => differenceText(text, english)),
+    ['0.00', '0.00', '0', '-0.07', '+0.07']);
 });
 
 test('each language\'s plural of years sooner and later, and its interest term apart from its years term', () => {
