@@ -128,7 +128,9 @@ function createFieldMessages() {
         // The extra payments are typed in their rows' fields, which a
         // screen reader reads: each is marked as their message stands.
         if (name === 'extra') {
-          document.querySelectorAll('#extra-rows input').forEach((input) => input.setAttribute('aria-invalid', invalid));
+          for (const input of document.querySelectorAll('#extra-rows input')) {
+            input.setAttribute('aria-invalid', invalid);
+          }
         }
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {

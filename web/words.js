@@ -409,7 +409,8 @@ export function savingsSentences(summary, { locale, say }, plan = noPlan) {
   const keys = savingsKeys[baseOf(plan)];
   if (summary.yearsSaved !== '') {
     const saved = savings(summary, locale);
-    return [say(keys[saved.when], { count: saved.count }), say(savedInterestKeys[saved.cost][0], { amount: saved.amount })];
+    return [say(keys[saved.when], { count: saved.count }),
+      say(savedInterestKeys[saved.cost][0], { amount: saved.amount })];
   }
   return summary.outcome === 'repaid' ? [say(keys.never)] : [];
 }

@@ -53,6 +53,7 @@ test('an extra payment\'s message describes its fields, marks them and is announ
     for (const shown of [year, amount]) {
       assert.deepEqual([shown.described[1], shown.invalid], [message, 'true']);
     }
-    assert.equal(await page.textContent('#status'), 'The table shows once every extra payment has a good year and amount.');
+    assert.equal(await page.textContent('#status'),
+      'The table shows once every extra payment has a good year and amount.');
     await page.close();
   });
