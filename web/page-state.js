@@ -141,9 +141,28 @@ export function pageView(state, answer, names) {
   if (stale) {
     status = 'status.outOfDate';
   } else if (!hasRows) {
-    status = complete ? 'status.allGood' : 'status.enter';
+    status = complete ? refusedStatus(names.all.filter((name) => answer.errors[name] && !names.figures.includes(name)),
+      figureErrors.length > 0) : 'status.enter';
   }
   return { errors, stale, exampleOffered: names.all.every((name) => state.texts[name].trim() === ''), status };
+}
+
+// What the status says when the three figures are all given and there is
+// no table: with the three good, the optional fields that hold it up
+// (`refused`, their names) are named, as they are what the reader has to
+// change: the plan's rise, its extra payments, both, or any other.
+function refusedStatus(refused, figureRefused) {
+  if (figureRefused || refused.length === 0) {
+    return 'status.allGood';
+  }
+  const plan = ['rise', 'extra'];
+  if (refused.some((name) => !plan.includes(name))) {
+    return 'status.optionalRefused';
+  }
+  if (refused.length === 2) {
+    return 'status.planRefused';
+  }
+  return refused[0] === 'rise' ? 'status.riseRefused' : 'status.extraRefused';
 }
 
 // The state once the answer is shown.

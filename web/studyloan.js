@@ -18,8 +18,8 @@ import {
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import { chooseLanguage, numberLocale, wordsFor } from './language.js';
 import {
-  comparisonLine, errorMessage, figuresLine, limitTexts, notMadeNote, readingNote, resultLine, studyYearsNote,
-  summaryEntries,
+  comparisonLine, errorMessage, extraLimitTexts, figuresLine, limitTexts, notMadeNote, planOf, readingNote, resultLine,
+  studyYearsNote, summaryEntries,
 } from './words.js';
 
 // The browser's languages, in its order of preference.
@@ -123,7 +123,15 @@ function createFieldMessages() {
         const shown = document.getElementById(`${name}-error`);
         shown.textContent = message;
         shown.classList.toggle('unfinished', unfinished);
-        field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
+        const invalid = message && !unfinished ? 'true' : 'false';
+        field(name).setAttribute('aria-invalid', invalid);
+        // The extra payments are typed in their rows' fields, which a
+        // screen reader reads: each is marked as their message stands.
+        if (name === 'extra') {
+          for (const input of document.querySelectorAll('#extra-rows input')) {
+            input.setAttribute('aria-invalid', invalid);
+          }
+        }
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
           note.textContent = readingNote(figures[name], readingWords());
@@ -173,10 +181,10 @@ function makeCopyLink() {
 }
 
 // The extra payments' fields: a row for each, its year of repayment, its
-// amount and a button that removes it, each named with the row's number.
-function createExtras() {
+// amount and a button that removes it, each named with the row's number,
+// and each field with its own limits over it.
+function createExtras(limits) {
   const list = document.getElementById('extra-rows');
-  const describedBy = 'extra-limits extra-error';
   const makeRow = () => {
     const row = document.createElement('li');
     row.className = 'extra-row';
@@ -184,12 +192,13 @@ function createExtras() {
       const box = document.createElement('div');
       box.className = 'extra-field';
       const label = document.createElement('label');
+      const fieldLimits = document.createElement('span');
+      fieldLimits.className = 'limits';
       const input = document.createElement('input');
       Object.assign(input, { type: 'text', spellcheck: false, autocomplete: 'off' });
       input.inputMode = part === 0 ? 'numeric' : 'decimal';
       input.dataset.part = String(part);
-      input.setAttribute('aria-describedby', describedBy);
-      box.append(label, input);
+      box.append(label, fieldLimits, input);
       row.append(box);
     }
     const remove = document.createElement('button');
@@ -201,10 +210,17 @@ function createExtras() {
   // Labels and ids by the row's place, so that they follow a removal.
   const name = (row, index) => {
     const n = index + 1;
+    const shownLimits = extraLimitTexts(limits, words);
     row.querySelectorAll('input').forEach((input, part) => {
-      input.id = `extra-${part === 0 ? 'year' : 'amount'}-${n}`;
+      const which = part === 0 ? 'year' : 'amount';
+      input.id = `extra-${which}-${n}`;
       input.dataset.index = String(index);
-      const label = input.previousElementSibling;
+      // The field's limits, then the extra payments' message, read with it.
+      const fieldLimits = input.previousElementSibling;
+      fieldLimits.id = `${input.id}-limits`;
+      fieldLimits.textContent = shownLimits[which];
+      input.setAttribute('aria-describedby', `${fieldLimits.id} extra-error`);
+      const label = fieldLimits.previousElementSibling;
       label.htmlFor = input.id;
       label.textContent = words.say(part === 0 ? 'label.extraYear' : 'label.extraAmount', { n });
     });
@@ -259,7 +275,7 @@ function start(calculator) {
   let state = openedState(readAddress(window.location.search, names), names, words.code);
   // The fields show the state's texts (after the address, the example,
   // plan B opened or closed; what is typed is theirs already).
-  const extras = createExtras();
+  const extras = createExtras(limits);
   const showFields = () => {
     for (const name of allNames) {
       const value = fieldValue(state.texts[name]);
@@ -335,10 +351,12 @@ function start(calculator) {
       const { summary } = answer;
       const clearInYears = answer.figures.clear_in?.plain ?? '';
       const clearing = clearingFor(answer, summary.years);
-      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, words), chosenYears !== 0,
-        words);
-      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words);
-      document.getElementById('print-figures').textContent = figuresLine(texts, words);
+      const plan = planOf(answer.figures, words.locale);
+      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, words, plan),
+        chosenYears !== 0, words);
+      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words,
+        plan);
+      document.getElementById('print-figures').textContent = figuresLine(answer.figures, words);
       document.getElementById('not-made').textContent = notMadeNote(summary, words);
       if (performance.getEntriesByName('studyloan-first-table').length === 0) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
@@ -367,7 +385,7 @@ function start(calculator) {
     showComparison(answer.comparison, words);
     document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, words) : '';
     document.getElementById('clear-in-section').hidden = answer.clearing.length === 0;
-    showClearing(answer.clearing, words);
+    showClearing(answer.clearing, words, planOf(answer.figures, words.locale));
     document.getElementById('schedule-section').hidden = answer.schedule === null;
     if (answer.schedule !== null) {
       showSchedule(answer.schedule, answer.summary, limits, words);
