@@ -3,9 +3,11 @@
 #include "messages.h"
 #include "number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -185,14 +187,15 @@ void write_clearing_table(std::ostream& output, const clearing_table& table,
         output << std::endl;
     }
     // A payment of nothing that repays a debt: the extra payments do it.
-    for (const clearing_row& row : table.rows) {
-        if (row.clearing.found && row.clearing.payment == 0.0 &&
-            row.graduation_debt > 0.0) {
-            output << "Where the payment is 0.00, the extra payments alone "
-                      "repay the debt in time."
-                   << std::endl;
-            break;
-        }
+    if (std::any_of(std::begin(table.rows), std::end(table.rows),
+                    [](const clearing_row& row) {
+                        return row.clearing.found &&
+                               row.clearing.payment == 0.0 &&
+                               row.graduation_debt > 0.0;
+                    })) {
+        output << "Where the payment is 0.00, the extra payments alone "
+                  "repay the debt in time."
+               << std::endl;
     }
 }
 

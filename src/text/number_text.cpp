@@ -285,10 +285,8 @@ int read_hundredths_text(const std::string& text, int last)
     }
     // Leading zeros count for nothing, however many; a few digits more
     // than any range asks for would only overflow.
-    std::size_t significant = first;
-    while (significant < whole_end && text[significant] == '0') {
-        ++significant;
-    }
+    const std::size_t significant =
+        std::min(text.find_first_not_of('0', first), whole_end);
     if (whole_end - significant > 6) {
         return -1;
     }
