@@ -76,7 +76,11 @@ char ascii_meaning(char32_t code)
 
 } // namespace
 
-character character_at(const std::string& text, std::size_t at)
+namespace {
+
+// The character at `at` of the text's first `end` bytes.
+character character_in(const std::string& text, std::size_t at,
+                       std::size_t end)
 {
     const auto byte = [&text](std::size_t i) {
         return static_cast<unsigned char>(text[i]);
@@ -103,7 +107,7 @@ character character_at(const std::string& text, std::size_t at)
     } else {
         return {first, 1, false};
     }
-    if (at + length > text.size()) {
+    if (at + length > end) {
         return {first, 1, false};
     }
     for (std::size_t i = 1; i < length; ++i) {
@@ -118,18 +122,31 @@ character character_at(const std::string& text, std::size_t at)
     return {code, length, true};
 }
 
-character last_character(const std::string& text)
+// The last character of the text's first `end` bytes (end > 0).
+character character_before(const std::string& text, std::size_t end)
 {
-    std::size_t at = text.size() - 1;
+    std::size_t at = end - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0U) == 0x80U &&
-           text.size() - at < 4) {
+           end - at < 4) {
         --at;
     }
-    const character found = character_at(text, at);
-    if (found.valid && at + found.length == text.size()) {
+    const character found = character_in(text, at, end);
+    if (found.valid && at + found.length == end) {
         return found;
     }
-    return character_at(text, text.size() - 1);
+    return character_in(text, end - 1, end);
+}
+
+} // namespace
+
+character character_at(const std::string& text, std::size_t at)
+{
+    return character_in(text, at, text.size());
+}
+
+character last_character(const std::string& text)
+{
+    return character_before(text, text.size());
 }
 
 bool is_space_character(char32_t code)
@@ -201,11 +218,27 @@ bool has_control_character(const std::string& text)
 
 std::string trimmed(std::string text)
 {
-    while (!text.empty() && is_space_character(character_at(text, 0).code)) {
-        text.erase(0, character_at(text, 0).length);
+    // Where the spaces end, and where they start again, then one erase
+    // each: one space at a time from the front would move the rest of the
+    // text each time, and a field of many blanks would cost the square of
+    // its length.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const character c = character_at(text, start);
+        if (!is_space_character(c.code)) {
+            break;
+        }
+        start += c.length;
     }
-    while (!text.empty() && is_space_character(last_character(text).code)) {
-        text.erase(text.size() - last_character(text).length);
+    text.erase(0, start);
+    std::size_t end = text.size();
+    while (end > 0) {
+        const character c = character_before(text, end);
+        if (!is_space_character(c.code)) {
+            break;
+        }
+        end -= c.length;
     }
+    text.erase(end);
     return text;
 }

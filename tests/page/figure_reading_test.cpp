@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -306,6 +307,44 @@ TEST(FigureReading, HugeNumbersAreOutOfRange)
             read_figure(c.text, *c.marks, amount, figure_source::typed);
         EXPECT_EQ(read.status, read_status::out_of_range) << c.text;
         EXPECT_FALSE(read.unfinished) << c.text;
+    }
+}
+
+// Blanks around a figure take time in proportion to their number: an
+// address can hold a figure after hundreds of thousands of '+' (spaces).
+// 32 MiB of them, taken away one at a time from the front, would take
+// hours; in one go, a fraction of a second.
+TEST(FigureReading, LongRunsOfBlanksAreTakenAway)
+{
+    const std::size_t run = std::size_t{32} << 20U;
+    // A run of blanks of one kind, or of several kinds one after another
+    // (a byte, two and three long).
+    const std::string spaces(run, ' ');
+    std::string mixed;
+    mixed.reserve(run);
+    while (mixed.size() + 6 <= run) {
+        mixed += " \u00a0\u202f";
+    }
+    const struct {
+        const char* before;
+        const std::string* blanks;
+        const char* after;
+        figure_kind kind;
+    } cases[] = {
+        {"", &spaces, "5", amount},
+        {"", &mixed, "5", amount},
+        {"5", &spaces, "", amount},
+        // After what a figure carries, the blanks are taken away again.
+        {"\u20ac", &spaces, "5", amount},
+        {"%", &mixed, "5", rate},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.before + *c.blanks + c.after;
+        const figure_reading read =
+            read_figure(text, english, c.kind, figure_source::typed);
+        EXPECT_EQ(read.status, read_status::number) << c.before << c.after;
+        EXPECT_EQ(read.value, 5.0) << c.before << c.after;
+        EXPECT_FALSE(read.noted) << c.before << c.after;
     }
 }
 
