@@ -26,13 +26,27 @@ constexpr char32_t digit_zeros[] = {
     0x1e2f0, 0x1e4f0, 0x1e950, 0x1fbf0,
 };
 
-// The value of a decimal digit of any script, or -1.
+constexpr bool runs_in_order()
+{
+    for (std::size_t i = 1; i < std::size(digit_zeros); ++i) {
+        if (digit_zeros[i] < digit_zeros[i - 1] + 10) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(runs_in_order(), "the runs of digits are searched by halves");
+
+// The value of a decimal digit of any script, or -1. Every character of a
+// figure is looked up, so the runs are searched by halves.
 int digit_value(char32_t code)
 {
-    const auto* const zero =
-        std::find_if(std::begin(digit_zeros), std::end(digit_zeros),
-                     [code](char32_t z) { return code >= z && code < z + 10; });
-    return zero == std::end(digit_zeros) ? -1 : static_cast<int>(code - *zero);
+    const auto* const after =
+        std::upper_bound(std::begin(digit_zeros), std::end(digit_zeros), code);
+    if (after == std::begin(digit_zeros) || code >= *(after - 1) + 10) {
+        return -1;
+    }
+    return static_cast<int>(code - *(after - 1));
 }
 
 // Marks that only say which way the text runs: left-to-right, right-to-
@@ -165,6 +179,11 @@ std::string figure_characters(const std::string& text)
     std::string result;
     result.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // ASCII stands for itself: the common case, taken quickly.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            result += text[at++];
+            continue;
+        }
         const character c = character_at(text, at);
         const char meaning = c.valid ? ascii_meaning(c.code) : '\0';
         if (meaning != '\0') {

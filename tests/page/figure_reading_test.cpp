@@ -196,6 +196,12 @@ TEST(FigureReading, DigitsOfEveryScript)
         {"\uff11\uff10\uff05", &english, rate, 10, false, false},
         {"\uffe5\uff11\uff0c\uff10\uff10\uff10", &english, amount, 1000, false,
          false},
+        // Scripts from all over the table of digits: Bengali, Thai,
+        // mathematical bold and, the last, segmented digits.
+        {"\u09e7\u09e8\u09e9\u09ea", &english, amount, 1234, false, false},
+        {"\u0e51\u0e50.\u0e55", &english, rate, 10.5, false, false},
+        {"\U0001d7cf\U0001d7ce", &english, amount, 10, false, false},
+        {"\U0001fbf1\U0001fbf9", &english, amount, 19, false, false},
         // Digits of two scripts in one number are still digits; a letter
         // is not.
         {"\u0661\u0660\u06f0", &arabic, amount, 100, false, false},
