@@ -49,7 +49,7 @@ enum class figure_source { typed, address };
 
 struct figure_reading {
     read_status status; // number, not_a_number or out_of_range
-    double value;
+    double value; // never -0: a figure of nothing is 0
     bool noted;      // the page says how it read the text (see above)
     bool unfinished; // no number yet, but the start of one ("-", "1e",
                      // "1 00" where a space groups digits, "€")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -351,6 +352,40 @@ TEST(FigureReading, LongRunsOfBlanksAreTakenAway)
         EXPECT_EQ(read.status, read_status::number) << c.before << c.after;
         EXPECT_EQ(read.value, 5.0) << c.before << c.after;
         EXPECT_FALSE(read.noted) << c.before << c.after;
+    }
+}
+
+// Nothing with a minus sign is nothing: 0, not -0, however it is written
+// and wherever it comes from.
+TEST(FigureReading, MinusZeroIsZero)
+{
+    const struct {
+        const char* text;
+        const number_marks* marks;
+        figure_kind kind;
+        figure_source source;
+    } cases[] = {
+        {"-0", &english, amount, figure_source::typed},
+        {"-0", &english, amount, figure_source::address},
+        {"-0.00", &english, amount, figure_source::typed},
+        {"-0,00", &german, amount, figure_source::typed},
+        {"-0.00", &german, amount, figure_source::typed},
+        {"\u2212\u06f0", &arabic, amount, figure_source::typed},
+        {"-0 \u20ac", &german, amount, figure_source::typed},
+        {"-0,- \u20ac", &german, amount, figure_source::typed},
+        {"-0 %", &german, rate, figure_source::typed},
+        {"-.0", &english, rate, figure_source::address},
+        {"-0e5", &english, rate, figure_source::typed},
+        // Too small for a double.
+        {"-1e-400", &english, rate, figure_source::typed},
+        {"-0", &english, figure_kind::whole, figure_source::typed},
+    };
+    for (const auto& c : cases) {
+        const figure_reading read =
+            read_figure(c.text, *c.marks, c.kind, c.source);
+        EXPECT_EQ(read.status, read_status::number) << c.text;
+        EXPECT_EQ(read.value, 0.0) << c.text;
+        EXPECT_FALSE(std::signbit(read.value)) << c.text;
     }
 }
 
