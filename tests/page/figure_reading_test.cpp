@@ -60,6 +60,9 @@ TEST(FigureReading, TypedFiguresInTheirLanguage)
         {"1,000", &english, amount, 1000, false, false},
         {"1 000", &french, amount, 1000, false, false},
         {"1\u00a0000", &french, amount, 1000, false, false},
+        // The figure space, as wide as a digit, groups digits as well.
+        {"1\u2007000", &french, amount, 1000, false, false},
+        {"1\u2007000\u2007000,5", &french, amount, 1000000.5, false, false},
         {"1\u202f000,25", &french, amount, 1000.25, false, false},
         {"1'000", &swiss, amount, 1000, false, false},
         {"1\u2019000", &swiss, amount, 1000, false, false},
@@ -140,6 +143,9 @@ TEST(FigureReading, OtherMarksAreReadAndNoted)
         {"0.125", &german, rate, 0.125, true, false},
         // The point and the comma the other way round.
         {"1,5", &english, amount, 1.5, true, false},
+        // Four digits after the mark: no group of three, so a decimal mark.
+        {"1,2345", &english, rate, 1.2345, true, false},
+        {"1.2345", &german, rate, 1.2345, true, false},
         {"1.000,5", &english, amount, 1000.5, true, false},
         {"1,000.5", &german, amount, 1000.5, true, false},
     };
@@ -225,6 +231,7 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
 {
     const number_marks turkish{",", ".", 3, 3};
     const number_marks polish{",", "\u00a0", 3, 3};
+    const number_marks danish{",", ".", 3, 3};
     const reading_case cases[] = {
         {"%10", &turkish, rate, 10, false, false},
         {"% 10", &turkish, rate, 10, false, false},
@@ -238,6 +245,12 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
         {"PLN 1\u00a0000", &polish, amount, 1000, false, false},
         {"Fr. 500", &swiss, amount, 500, false, false},
         {"500 kr.", &german, amount, 500, false, false},
+        // An abbreviation is taken whole, its point too: "kr." before
+        // "kr", which would leave ". 1000" (no number) or ".1000" (0.1).
+        {"kr. 1000", &danish, amount, 1000, false, false},
+        {"kr.1000", &danish, amount, 1000, false, false},
+        {"Rs.1000", &hindi, amount, 1000, false, false},
+        {"\u043b\u0432.1000", &german, amount, 1000, false, false},
         {"\u0661\u0660\u0660 \u062c.\u0645.\u200f", &arabic, amount, 100, false,
          false},
         {"500,- \u20ac", &german, amount, 500, false, false},
@@ -245,6 +258,13 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
         {"500.\u2013", &swiss, amount, 500, false, false},
         {"500,\u2013", &german, amount, 500, false, false},
         {"500.-", &swiss, amount, 500, false, false},
+        // Pasted inside a directional isolate (left-to-right, right-to-left,
+        // first strong), as pages put figures into text of either
+        // direction.
+        {"\u2066500\u2069", &english, amount, 500, false, false},
+        {"\u2067\u20ac 1.000,5\u2069", &german, amount, 1000.5, false, false},
+        {"\u2068500 \u20ac\u2069", &german, amount, 500, false, false},
+        {"\u206810 %\u2069", &english, rate, 10, false, false},
         // Refused as before: no currency, one that is not whole, two.
         {"500 EURO", &german, amount, -1, false, false},
         {"ABC 500", &german, amount, -1, false, false},
