@@ -93,8 +93,7 @@ char ascii_meaning(char32_t code)
 namespace {
 
 // The character at `at` of the text's first `end` bytes.
-character character_in(const std::string& text, std::size_t at,
-                       std::size_t end)
+character character_in(const std::string& text, std::size_t at, std::size_t end)
 {
     const auto byte = [&text](std::size_t i) {
         return static_cast<unsigned char>(text[i]);
