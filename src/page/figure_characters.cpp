@@ -26,13 +26,27 @@ constexpr char32_t digit_zeros[] = {
     0x1e2f0, 0x1e4f0, 0x1e950, 0x1fbf0,
 };
 
-// The value of a decimal digit of any script, or -1.
+constexpr bool runs_in_order()
+{
+    for (std::size_t i = 1; i < std::size(digit_zeros); ++i) {
+        if (digit_zeros[i] < digit_zeros[i - 1] + 10) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(runs_in_order(), "the runs of digits are searched by halves");
+
+// The value of a decimal digit of any script, or -1. Every character of a
+// figure is looked up, so the runs are searched by halves.
 int digit_value(char32_t code)
 {
-    const auto* const zero =
-        std::find_if(std::begin(digit_zeros), std::end(digit_zeros),
-                     [code](char32_t z) { return code >= z && code < z + 10; });
-    return zero == std::end(digit_zeros) ? -1 : static_cast<int>(code - *zero);
+    const auto* const after =
+        std::upper_bound(std::begin(digit_zeros), std::end(digit_zeros), code);
+    if (after == std::begin(digit_zeros) || code >= *(after - 1) + 10) {
+        return -1;
+    }
+    return static_cast<int>(code - *(after - 1));
 }
 
 // Marks that only say which way the text runs: left-to-right, right-to-
@@ -76,7 +90,10 @@ char ascii_meaning(char32_t code)
 
 } // namespace
 
-character character_at(const std::string& text, std::size_t at)
+namespace {
+
+// The character at `at` of the text's first `end` bytes.
+character character_in(const std::string& text, std::size_t at, std::size_t end)
 {
     const auto byte = [&text](std::size_t i) {
         return static_cast<unsigned char>(text[i]);
@@ -103,7 +120,7 @@ character character_at(const std::string& text, std::size_t at)
     } else {
         return {first, 1, false};
     }
-    if (at + length > text.size()) {
+    if (at + length > end) {
         return {first, 1, false};
     }
     for (std::size_t i = 1; i < length; ++i) {
@@ -118,18 +135,31 @@ character character_at(const std::string& text, std::size_t at)
     return {code, length, true};
 }
 
-character last_character(const std::string& text)
+// The last character of the text's first `end` bytes (end > 0).
+character character_before(const std::string& text, std::size_t end)
 {
-    std::size_t at = text.size() - 1;
+    std::size_t at = end - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0U) == 0x80U &&
-           text.size() - at < 4) {
+           end - at < 4) {
         --at;
     }
-    const character found = character_at(text, at);
-    if (found.valid && at + found.length == text.size()) {
+    const character found = character_in(text, at, end);
+    if (found.valid && at + found.length == end) {
         return found;
     }
-    return character_at(text, text.size() - 1);
+    return character_in(text, end - 1, end);
+}
+
+} // namespace
+
+character character_at(const std::string& text, std::size_t at)
+{
+    return character_in(text, at, text.size());
+}
+
+character last_character(const std::string& text)
+{
+    return character_before(text, text.size());
 }
 
 bool is_space_character(char32_t code)
@@ -148,6 +178,11 @@ std::string figure_characters(const std::string& text)
     std::string result;
     result.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // ASCII stands for itself: the common case, taken quickly.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            result += text[at++];
+            continue;
+        }
         const character c = character_at(text, at);
         const char meaning = c.valid ? ascii_meaning(c.code) : '\0';
         if (meaning != '\0') {
@@ -201,11 +236,27 @@ bool has_control_character(const std::string& text)
 
 std::string trimmed(std::string text)
 {
-    while (!text.empty() && is_space_character(character_at(text, 0).code)) {
-        text.erase(0, character_at(text, 0).length);
+    // Where the spaces end, and where they start again, then one erase
+    // each: one space at a time from the front would move the rest of the
+    // text each time, and a field of many blanks would cost the square of
+    // its length.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const character c = character_at(text, start);
+        if (!is_space_character(c.code)) {
+            break;
+        }
+        start += c.length;
     }
-    while (!text.empty() && is_space_character(last_character(text).code)) {
-        text.erase(text.size() - last_character(text).length);
+    text.erase(0, start);
+    std::size_t end = text.size();
+    while (end > 0) {
+        const character c = character_before(text, end);
+        if (!is_space_character(c.code)) {
+            break;
+        }
+        end -= c.length;
     }
+    text.erase(end);
     return text;
 }

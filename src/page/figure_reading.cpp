@@ -276,5 +276,8 @@ figure_reading read_figure(const std::string& text, const number_marks& marks,
         read.value != std::floor(read.value)) {
         return {read_status::not_a_number, 0.0, false, false, false, 0.0};
     }
+    // A figure of nothing is no negative one: -0 (or -0,00, or a negative
+    // number too small for a double) is 0, and shown and computed so.
+    read.value = read.value == 0.0 ? 0.0 : read.value;
     return read;
 }

@@ -49,6 +49,7 @@ enum class figure_source { typed, address };
 
 struct figure_reading {
     read_status status; // number, not_a_number or out_of_range
+    // The number read; never -0, a figure of nothing being 0.
     double value;
     bool noted;      // the page says how it read the text (see above)
     bool unfinished; // no number yet, but the start of one ("-", "1e",

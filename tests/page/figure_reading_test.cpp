@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -58,6 +60,9 @@ TEST(FigureReading, TypedFiguresInTheirLanguage)
         {"1,000", &english, amount, 1000, false, false},
         {"1 000", &french, amount, 1000, false, false},
         {"1\u00a0000", &french, amount, 1000, false, false},
+        // The figure space, as wide as a digit, groups digits as well.
+        {"1\u2007000", &french, amount, 1000, false, false},
+        {"1\u2007000\u2007000,5", &french, amount, 1000000.5, false, false},
         {"1\u202f000,25", &french, amount, 1000.25, false, false},
         {"1'000", &swiss, amount, 1000, false, false},
         {"1\u2019000", &swiss, amount, 1000, false, false},
@@ -138,6 +143,9 @@ TEST(FigureReading, OtherMarksAreReadAndNoted)
         {"0.125", &german, rate, 0.125, true, false},
         // The point and the comma the other way round.
         {"1,5", &english, amount, 1.5, true, false},
+        // Four digits after the mark: no group of three, so a decimal mark.
+        {"1,2345", &english, rate, 1.2345, true, false},
+        {"1.2345", &german, rate, 1.2345, true, false},
         {"1.000,5", &english, amount, 1000.5, true, false},
         {"1,000.5", &german, amount, 1000.5, true, false},
     };
@@ -195,6 +203,12 @@ TEST(FigureReading, DigitsOfEveryScript)
         {"\uff11\uff10\uff05", &english, rate, 10, false, false},
         {"\uffe5\uff11\uff0c\uff10\uff10\uff10", &english, amount, 1000, false,
          false},
+        // Scripts from all over the table of digits: Bengali, Thai,
+        // mathematical bold and, the last, segmented digits.
+        {"\u09e7\u09e8\u09e9\u09ea", &english, amount, 1234, false, false},
+        {"\u0e51\u0e50.\u0e55", &english, rate, 10.5, false, false},
+        {"\U0001d7cf\U0001d7ce", &english, amount, 10, false, false},
+        {"\U0001fbf1\U0001fbf9", &english, amount, 19, false, false},
         // Digits of two scripts in one number are still digits; a letter
         // is not.
         {"\u0661\u0660\u06f0", &arabic, amount, 100, false, false},
@@ -217,6 +231,7 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
 {
     const number_marks turkish{",", ".", 3, 3};
     const number_marks polish{",", "\u00a0", 3, 3};
+    const number_marks danish{",", ".", 3, 3};
     const reading_case cases[] = {
         {"%10", &turkish, rate, 10, false, false},
         {"% 10", &turkish, rate, 10, false, false},
@@ -230,6 +245,12 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
         {"PLN 1\u00a0000", &polish, amount, 1000, false, false},
         {"Fr. 500", &swiss, amount, 500, false, false},
         {"500 kr.", &german, amount, 500, false, false},
+        // An abbreviation is taken whole, its point too: "kr." before
+        // "kr", which would leave ". 1000" (no number) or ".1000" (0.1).
+        {"kr. 1000", &danish, amount, 1000, false, false},
+        {"kr.1000", &danish, amount, 1000, false, false},
+        {"Rs.1000", &hindi, amount, 1000, false, false},
+        {"\u043b\u0432.1000", &german, amount, 1000, false, false},
         {"\u0661\u0660\u0660 \u062c.\u0645.\u200f", &arabic, amount, 100, false,
          false},
         {"500,- \u20ac", &german, amount, 500, false, false},
@@ -237,6 +258,13 @@ TEST(FigureReading, PercentAndCurrencyAsWritten)
         {"500.\u2013", &swiss, amount, 500, false, false},
         {"500,\u2013", &german, amount, 500, false, false},
         {"500.-", &swiss, amount, 500, false, false},
+        // Pasted inside a directional isolate (left-to-right, right-to-left,
+        // first strong), as pages put figures into text of either
+        // direction.
+        {"\u2066500\u2069", &english, amount, 500, false, false},
+        {"\u2067\u20ac 1.000,5\u2069", &german, amount, 1000.5, false, false},
+        {"\u2068500 \u20ac\u2069", &german, amount, 500, false, false},
+        {"\u206810 %\u2069", &english, rate, 10, false, false},
         // Refused as before: no currency, one that is not whole, two.
         {"500 EURO", &german, amount, -1, false, false},
         {"ABC 500", &german, amount, -1, false, false},
@@ -306,6 +334,78 @@ TEST(FigureReading, HugeNumbersAreOutOfRange)
             read_figure(c.text, *c.marks, amount, figure_source::typed);
         EXPECT_EQ(read.status, read_status::out_of_range) << c.text;
         EXPECT_FALSE(read.unfinished) << c.text;
+    }
+}
+
+// Blanks around a figure take time in proportion to their number: an
+// address can hold a figure after hundreds of thousands of '+' (spaces).
+// 32 MiB of them, taken away one at a time from the front, would take
+// hours; in one go, a fraction of a second.
+TEST(FigureReading, LongRunsOfBlanksAreTakenAway)
+{
+    const std::size_t run = std::size_t{32} << 20U;
+    // A run of blanks of one kind, or of several kinds one after another
+    // (a byte, two and three long).
+    const std::string spaces(run, ' ');
+    std::string mixed;
+    mixed.reserve(run);
+    while (mixed.size() + 6 <= run) {
+        mixed += " \u00a0\u202f";
+    }
+    const struct {
+        const char* before;
+        const std::string* blanks;
+        const char* after;
+        figure_kind kind;
+    } cases[] = {
+        {"", &spaces, "5", amount},
+        {"", &mixed, "5", amount},
+        {"5", &spaces, "", amount},
+        // After what a figure carries, the blanks are taken away again.
+        {"\u20ac", &spaces, "5", amount},
+        {"%", &mixed, "5", rate},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.before + *c.blanks + c.after;
+        const figure_reading read =
+            read_figure(text, english, c.kind, figure_source::typed);
+        EXPECT_EQ(read.status, read_status::number) << c.before << c.after;
+        EXPECT_EQ(read.value, 5.0) << c.before << c.after;
+        EXPECT_FALSE(read.noted) << c.before << c.after;
+    }
+}
+
+// Nothing with a minus sign is nothing: 0, not -0, however it is written
+// and wherever it comes from.
+TEST(FigureReading, MinusZeroIsZero)
+{
+    const struct {
+        const char* text;
+        const number_marks* marks;
+        figure_kind kind;
+        figure_source source;
+    } cases[] = {
+        {"-0", &english, amount, figure_source::typed},
+        {"-0", &english, amount, figure_source::address},
+        {"-0.00", &english, amount, figure_source::typed},
+        {"-0,00", &german, amount, figure_source::typed},
+        {"-0.00", &german, amount, figure_source::typed},
+        {"\u2212\u06f0", &arabic, amount, figure_source::typed},
+        {"-0 \u20ac", &german, amount, figure_source::typed},
+        {"-0,- \u20ac", &german, amount, figure_source::typed},
+        {"-0 %", &german, rate, figure_source::typed},
+        {"-.0", &english, rate, figure_source::address},
+        {"-0e5", &english, rate, figure_source::typed},
+        // Too small for a double.
+        {"-1e-400", &english, rate, figure_source::typed},
+        {"-0", &english, figure_kind::whole, figure_source::typed},
+    };
+    for (const auto& c : cases) {
+        const figure_reading read =
+            read_figure(c.text, *c.marks, c.kind, c.source);
+        EXPECT_EQ(read.status, read_status::number) << c.text;
+        EXPECT_EQ(read.value, 0.0) << c.text;
+        EXPECT_FALSE(std::signbit(read.value)) << c.text;
     }
 }
 

@@ -157,6 +157,33 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
     EXPECT_NE(page("30", "1e9", "-0").find("row\t10\t"), std::string::npos);
 }
 
+// A loan, a payment, a rise or an extra payment of -0 is one of 0: no
+// "-0.00" borrowed in the tables or the downloads, no rise said to have
+// too many decimals.
+TEST(WebInterface, MinusZeroIsZero)
+{
+    page_texts texts{"5", "-0", "-0,00", "10", "4"};
+    texts.marks = {",", ".", 3, 3};
+    texts.rise = "-0";
+    texts.extra = "3\t-0";
+    const std::string answer = page_text(texts);
+    EXPECT_EQ(lines_of(answer, "figure"), "figure\trate\t5\n"
+                                          "figure\tloan\t0\n"
+                                          "figure\tpayment\t0\n"
+                                          "figure\trise\t0\n"
+                                          "figure\textra\t3:0\n"
+                                          "figure\tclear_in\t10\n");
+    EXPECT_EQ(lines_of(answer, "error"), "");
+    EXPECT_EQ(answer.find("-0"), std::string::npos);
+    for (const page_download download :
+         {page_download::table, page_download::schedule,
+          page_download::clearing}) {
+        const std::string csv = page_csv(texts, download);
+        EXPECT_NE(csv, "");
+        EXPECT_EQ(csv.find("-0"), std::string::npos) << csv;
+    }
+}
+
 // In the reader's language: the figures as it writes them, its limits and
 // its example; where the two readings differ, the figure says so.
 TEST(WebInterface, FiguresInTheReadersLanguage)

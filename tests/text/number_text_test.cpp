@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -47,6 +48,23 @@ TEST(NumberText, ReadsOneWordWithBlanksAround)
         EXPECT_EQ(read.word, c.word);
     }
     EXPECT_TRUE(std::signbit(read_number_text(" -0 ").value));
+}
+
+// Blanks around a word take time in proportion to their number, however
+// many a page's field or an argument holds: 16 MiB each side, taken one
+// at a time from the front of the text, would take hours.
+TEST(NumberText, LongRunsOfBlanksAreSkipped)
+{
+    std::string blanks(std::size_t{16} << 20U, ' ');
+    for (std::size_t at = 0; at < blanks.size(); at += 3) {
+        blanks[at] = at % 2 == 0 ? '\t' : '\n';
+    }
+    const read_result five = read_number_text(blanks + "5" + blanks);
+    EXPECT_EQ(five.status, read_status::number);
+    EXPECT_EQ(five.value, 5.0);
+    EXPECT_TRUE(is_unfinished_number_text(std::string(blanks.size(), ' ') +
+                                          "-" +
+                                          std::string(blanks.size(), ' ')));
 }
 
 TEST(NumberText, WholeNumbersArePlain)
