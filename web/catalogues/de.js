@@ -84,7 +84,7 @@ export default {
   'status.optionalRefused': 'Die Tabelle erscheint, sobald jede optionale Angabe gültig ist.',
   'status.enter': 'Geben Sie die drei Angaben ein, um die Tabelle zu sehen.',
   'example.link': 'Beispiel ausprobieren',
-  'example.figures': ': 10 % Zinsen pro Jahr, ein Kreditbetrag von 10 je Studienjahr und eine jährliche Rate von 20.',
+  'example.figures': ': 10\u00a0% Zinsen pro Jahr, ein Kreditbetrag von 10 je Studienjahr und eine jährliche Rate von 20.',
   'button.compare': 'Mit einem anderen Plan vergleichen',
   'button.stopComparing': 'Vergleich beenden',
   'button.copyLink': 'Link kopieren',
@@ -98,10 +98,10 @@ export default {
   'hint.summary': 'Die kürzeste Studiendauer; wählen Sie in der Tabelle oben eine andere Studiendauer.',
   'heading.compare': 'Plan A und Plan B',
   'heading.clearing': 'Die jährliche Rate, die den Kredit rechtzeitig tilgt',
-  'heading.clearingRising': 'Die erste jährliche Rate, die um {rise} % pro Jahr steigt und den Kredit rechtzeitig tilgt',
+  'heading.clearingRising': 'Die erste jährliche Rate, die um {rise}\u00a0% pro Jahr steigt und den Kredit rechtzeitig tilgt',
   'heading.clearingBeside': 'Die jährliche Rate, die den Kredit zusammen mit den Sondertilgungen rechtzeitig tilgt',
   'hint.clearing': 'Für jede Studiendauer die kleinste jährliche Rate in ganzen Cent, die den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
-  'hint.clearingRising': 'Für jede Studiendauer die kleinste erste jährliche Rate in ganzen Cent, die, um {rise} % pro Jahr steigend, den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
+  'hint.clearingRising': 'Für jede Studiendauer die kleinste erste jährliche Rate in ganzen Cent, die, um {rise}\u00a0% pro Jahr steigend, den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
   'hint.clearingBeside': 'Für jede Studiendauer die kleinste jährliche Rate in ganzen Cent, die den Kredit zusammen mit den Sondertilgungen innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
   'heading.schedule': 'Tilgungsplan',
   'heading.scheduleFor': { one: 'Tilgungsplan für {count} Studienjahr', other: 'Tilgungsplan für {count} Studienjahre' },
@@ -179,8 +179,8 @@ export default {
     other: 'Jährliche Rate, die den Kredit innerhalb von {count} Jahren tilgen würde',
   },
   'summary.firstPaymentWithin': {
-    one: 'Erste jährliche Rate, um {rise} % pro Jahr steigend, die den Kredit innerhalb von {count} Jahr tilgen würde',
-    other: 'Erste jährliche Rate, um {rise} % pro Jahr steigend, die den Kredit innerhalb von {count} Jahren tilgen würde',
+    one: 'Erste jährliche Rate, um {rise}\u00a0% pro Jahr steigend, die den Kredit innerhalb von {count} Jahr tilgen würde',
+    other: 'Erste jährliche Rate, um {rise}\u00a0% pro Jahr steigend, die den Kredit innerhalb von {count} Jahren tilgen würde',
   },
   'summary.paymentBesideWithin': {
     one: 'Jährliche Rate, die den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahr tilgen würde',
@@ -271,8 +271,8 @@ export default {
     other: 'Eine jährliche Rate von {payment} würde den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.wouldRepayRising': {
-    one: 'Eine erste jährliche Rate von {payment}, die um {rise} % pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
-    other: 'Eine erste jährliche Rate von {payment}, die um {rise} % pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
+    one: 'Eine erste jährliche Rate von {payment}, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
+    other: 'Eine erste jährliche Rate von {payment}, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.wouldRepayBeside': {
     one: 'Eine jährliche Rate von {payment} würde den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahr tilgen.',
@@ -283,8 +283,8 @@ export default {
     other: 'Die Sondertilgungen allein würden den Kredit ohne jährliche Rate innerhalb von {count} Jahren tilgen.',
   },
   'line.noneWouldRepayRising': {
-    one: 'Keine erste jährliche Rate in ganzen Cent, die um {rise} % pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
-    other: 'Keine erste jährliche Rate in ganzen Cent, die um {rise} % pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
+    one: 'Keine erste jährliche Rate in ganzen Cent, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
+    other: 'Keine erste jährliche Rate in ganzen Cent, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.noneWouldRepay': {
     one: 'Keine jährliche Rate in ganzen Cent würde den Kredit innerhalb von {count} Jahr tilgen.',
@@ -337,18 +337,18 @@ export default {
   'chart.owed': 'Restschuld {debt}',
   'label.chartYear': 'Jahr im Diagramm',
 
-  'print.figures': 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}.',
+  'print.figures': 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}.',
   'print.figuresWithin': {
-    one: 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahr.',
-    other: 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahren.',
+    one: 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahr.',
+    other: 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahren.',
   },
-  'print.rise': 'Die jährliche Rate steigt um {rise} % pro Jahr.',
+  'print.rise': 'Die jährliche Rate steigt um {rise}\u00a0% pro Jahr.',
   'print.extras': 'Sondertilgungen: {list}.',
   'print.extraItem': '{amount} im {nth} Tilgungsjahr',
-  'print.figuresFrom': 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Studienbeginn: {year}.',
+  'print.figuresFrom': 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Studienbeginn: {year}.',
   'print.figuresWithinFrom': {
-    one: 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahr; Studienbeginn: {year}.',
-    other: 'Zinssatz: {rate} % pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahren; Studienbeginn: {year}.',
+    one: 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahr; Studienbeginn: {year}.',
+    other: 'Zinssatz: {rate}\u00a0% pro Jahr; Kreditbetrag je Studienjahr: {loan}; jährliche Rate nach dem Studienabschluss: {payment}; Tilgung innerhalb von {count} Jahren; Studienbeginn: {year}.',
   },
 
   'compare.sameYearsSameInterest': 'Plan B, {study}: in gleich vielen Jahren getilgt, mit gleich hohen Zinsen.',
