@@ -98,10 +98,10 @@ export default {
   'hint.summary': 'Die kürzeste Studiendauer; wählen Sie in der Tabelle oben eine andere Studiendauer.',
   'heading.compare': 'Plan A und Plan B',
   'heading.clearing': 'Die jährliche Rate, die den Kredit rechtzeitig tilgt',
-  'heading.clearingRising': 'Die erste jährliche Rate, die um {rise}\u00a0% pro Jahr steigt und den Kredit rechtzeitig tilgt',
+  'heading.clearingRising': 'Die erste jährliche Rate, die bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit rechtzeitig tilgt',
   'heading.clearingBeside': 'Die jährliche Rate, die den Kredit zusammen mit den Sondertilgungen rechtzeitig tilgt',
   'hint.clearing': 'Für jede Studiendauer die kleinste jährliche Rate in ganzen Cent, die den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
-  'hint.clearingRising': 'Für jede Studiendauer die kleinste erste jährliche Rate in ganzen Cent, die, um {rise}\u00a0% pro Jahr steigend, den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
+  'hint.clearingRising': 'Für jede Studiendauer die kleinste erste jährliche Rate in ganzen Cent, die bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
   'hint.clearingBeside': 'Für jede Studiendauer die kleinste jährliche Rate in ganzen Cent, die den Kredit zusammen mit den Sondertilgungen innerhalb der gewählten Zahl von Jahren nach dem Studienabschluss tilgt.',
   'heading.schedule': 'Tilgungsplan',
   'heading.scheduleFor': { one: 'Tilgungsplan für {count} Studienjahr', other: 'Tilgungsplan für {count} Studienjahre' },
@@ -179,8 +179,8 @@ export default {
     other: 'Jährliche Rate, die den Kredit innerhalb von {count} Jahren tilgen würde',
   },
   'summary.firstPaymentWithin': {
-    one: 'Erste jährliche Rate, um {rise}\u00a0% pro Jahr steigend, die den Kredit innerhalb von {count} Jahr tilgen würde',
-    other: 'Erste jährliche Rate, um {rise}\u00a0% pro Jahr steigend, die den Kredit innerhalb von {count} Jahren tilgen würde',
+    one: 'Erste jährliche Rate, die bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahr tilgen würde',
+    other: 'Erste jährliche Rate, die bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahren tilgen würde',
   },
   'summary.paymentBesideWithin': {
     one: 'Jährliche Rate, die den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahr tilgen würde',
@@ -271,8 +271,8 @@ export default {
     other: 'Eine jährliche Rate von {payment} würde den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.wouldRepayRising': {
-    one: 'Eine erste jährliche Rate von {payment}, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
-    other: 'Eine erste jährliche Rate von {payment}, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
+    one: 'Eine erste jährliche Rate von {payment} würde bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahr tilgen.',
+    other: 'Eine erste jährliche Rate von {payment} würde bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.wouldRepayBeside': {
     one: 'Eine jährliche Rate von {payment} würde den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahr tilgen.',
@@ -283,8 +283,8 @@ export default {
     other: 'Die Sondertilgungen allein würden den Kredit ohne jährliche Rate innerhalb von {count} Jahren tilgen.',
   },
   'line.noneWouldRepayRising': {
-    one: 'Keine erste jährliche Rate in ganzen Cent, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahr tilgen.',
-    other: 'Keine erste jährliche Rate in ganzen Cent, die um {rise}\u00a0% pro Jahr steigt, würde den Kredit innerhalb von {count} Jahren tilgen.',
+    one: 'Keine erste jährliche Rate in ganzen Cent würde bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahr tilgen.',
+    other: 'Keine erste jährliche Rate in ganzen Cent würde bei einer Steigerung um {rise}\u00a0% pro Jahr den Kredit innerhalb von {count} Jahren tilgen.',
   },
   'line.noneWouldRepay': {
     one: 'Keine jährliche Rate in ganzen Cent würde den Kredit innerhalb von {count} Jahr tilgen.',
