@@ -20,6 +20,10 @@ export const glossary = {
   graduation: { word: 'Studienabschluss', instead: ['Abschluss', 'Studienende'] },
   'interest rate': { word: 'Zinssatz', instead: ['Zinsrate'] },
   'extra payment': { word: 'Sondertilgung', instead: ['Sonderzahlung', 'Extrazahlung', 'Zusatzzahlung'] },
+  // Die Raten steigen, nicht die erste: „bei einer Steigerung um 2,5 % pro Jahr“.
+  'yearly rise': { word: 'Steigerung', instead: ['Dynamik', 'Anstieg', 'Erhöhung', 'steigend'] },
+  // Die Jahre wählt der Leser selbst; „rechtzeitig“ klänge nach einer Frist der Bank.
+  'within the years chosen': { word: 'in der gewählten Zeit', instead: ['rechtzeitig', 'fristgerecht'] },
 };
 
 export default {
