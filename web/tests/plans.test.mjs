@@ -168,9 +168,10 @@ test('the worked plan: its totals are its columns\' sums, its extra payment read
 
 test('plan B starts as a copy of plan A, its rise and extra payments too, and then holds its own', onlyInFull,
   async () => {
-  const context = await browser.newContext({ locale: 'en-US', serviceWorkers: 'block' });
+  const context = await browser.newContext({ locale: 'en-US', serviceWorkers: 'block', bypassCSP: true });
   const page = await open(context, workedPlan);
   await page.click('#compare-button');
+  await noViolations(page, 'plan B open with its rise and extra payments');
   assert.equal(await page.inputValue('#rise_b'), '2.5');
   assert.equal(await page.inputValue('#extra_b-year-2'), '9');
   assert.equal(await page.inputValue('#extra_b-amount-1'), '10');
