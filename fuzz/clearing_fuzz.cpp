@@ -3,8 +3,11 @@
 // the debt within the years and one cent less does not; none is found only
 // where no whole-cent payment can be counted (a debt that is not a finite
 // number, or years out of range), or where even the most cents counted exactly
-// do not clear it; and the search takes a bounded number of trials.
+// do not clear it; and the search takes a bounded number of trials. Longer
+// inputs add a plan, a rise and an extra payment, whose first payment is
+// looked for by the same rules.
 #include "repayment_model.h"
+#include "repayment_plan.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,8 +20,12 @@
 namespace {
 
 // Each doubling, halving and bisection step takes one trial; none takes
-// more steps than a count of cents below 2^53 has bits.
+// more steps than a count of cents below 2^53 has bits. A plan tries no
+// payment first; where a rise of the answer is not made, it then tries the
+// top of each stretch of first payments whose rises stop in the same year
+// (at most one for each year) and searches one of them again.
 constexpr int max_trials = 3 * 54;
+constexpr int max_plan_trials = 2 * max_trials + 1 + max_payment_years;
 constexpr double max_cents = 9007199254740992.0; // 2^53
 
 [[noreturn]] void fail(const char* what, double rate, double debt, int years,
@@ -48,11 +55,31 @@ double amount_of(double cents)
     return std::strtod(text, nullptr);
 }
 
-bool clears(double rate, double debt, double payment, int years)
+bool clears(double rate, double debt, repayment_plan plan, double payment,
+            int years)
 {
-    const repayment_result result = simulate_repayment(rate, debt, payment);
+    plan.first_payment = payment;
+    const repayment_result result = simulate_plan(rate, debt, plan);
     return result.outcome == repayment_outcome::repaid &&
            result.payment_years <= years;
+}
+
+// The plan of the bytes after the first 17: a rise of 0 to 20 %, and an
+// extra payment of any amount of 0 or more in a year from 1 to 50.
+repayment_plan plan_from(const std::uint8_t* data, std::size_t size)
+{
+    repayment_plan plan;
+    if (size >= 19) {
+        plan.rise_hundredths =
+            (data[17] | (data[18] << 8U)) % (max_rise_hundredths + 1);
+    }
+    if (size >= 28) {
+        const double extra = std::fabs(double_from(data + 20));
+        if (std::isfinite(extra)) {
+            set_extra(plan, 1 + data[19] % max_payment_years, extra);
+        }
+    }
+    return plan;
 }
 
 } // namespace
@@ -71,15 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     const double debt = double_from(data + 8);
     const int years = static_cast<int>(data[16] % 60);
-    const clearing_payment found = payment_to_clear(rate, debt, years);
-    if (found.trials > max_trials) {
+    const repayment_plan plan = plan_from(data, size);
+    const clearing_payment found =
+        plan_payment_to_clear(rate, debt, plan, years);
+    if (found.trials > (is_level(plan) ? max_trials : max_plan_trials)) {
         fail("a bounded search", rate, debt, years, found);
     }
     if (!found.found) {
         // Unless it cannot count the payment, the search gave up at the
         // largest count of cents, which does not clear the debt either.
         if (is_clearing_years(years) && std::isfinite(debt) &&
-            clears(rate, debt, amount_of(max_cents), years)) {
+            clears(rate, debt, plan, amount_of(max_cents), years)) {
             fail("no payment only where none clears", rate, debt, years, found);
         }
         return 0;
@@ -102,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         }
         return 0;
     }
-    if (!clears(rate, debt, found.payment, years)) {
+    if (!clears(rate, debt, plan, found.payment, years)) {
         fail("the payment clears the debt in time", rate, debt, years, found);
     }
     // The largest amount of whole cents below the payment does not clear.
@@ -110,10 +139,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     while (less >= 0 && amount_of(less) >= found.payment) {
         --less;
     }
-    if (less >= 0 && clears(rate, debt, amount_of(less), years)) {
+    if (less >= 0 && clears(rate, debt, plan, amount_of(less), years)) {
         fail("one cent less does not", rate, debt, years, found);
     }
-    const repayment_result run = simulate_repayment(rate, debt, found.payment);
+    // Nor does any smaller count of cents that a power of two below it
+    // reaches: where the rise is not made at 2^53 cents, more cents may
+    // clear less, and a search that took them as monotone would stop in
+    // the wrong stretch.
+    for (double step = 1; step < cents; step *= 2) {
+        if (clears(rate, debt, plan, amount_of(cents - step), years) &&
+            amount_of(cents - step) < found.payment) {
+            fail("no smaller payment clears", rate, debt, years, found);
+        }
+    }
+    repayment_plan found_plan = plan;
+    found_plan.first_payment = found.payment;
+    const repayment_result run = simulate_plan(rate, debt, found_plan);
     if (run.payment_years != found.result.payment_years ||
         !(run.total_payments == found.result.total_payments)) {
         fail("the repayment given is the payment's own", rate, debt, years,

@@ -250,7 +250,10 @@ def expected_records(rise, extras, rate, loan, payment):
         if run[2] == "repaid":
             saved_years, saved_amount = plan_savings(run, repayment(rate, debt, payment))
             if saved_amount is not None:
-                saved = [str(saved_years), cents(saved_amount)]
+                # A saving of less than half a cent either way is no
+                # saving: written 0.00, never with a minus sign.
+                shown = cents(saved_amount)
+                saved = [str(saved_years), "0.00" if shown == "-0.00" else shown]
         records.append([str(years), cents(debt), str(run[0]), cents(run[1]), cents(run[3]),
                         run[2]] + plan_fields(rise, extras) + saved)
     return records

@@ -1,11 +1,13 @@
 // The chart's geometry and labels, without the page: its round ticks, their
 // labels, where a year and a debt go, and which years are labelled.
+import { grouping } from './numbers.js';
+
 // Made once for each language and form: a format is slow to make.
 const formats = new Map();
 function tickFormat(locale, notation) {
   const key = `${locale}|${notation}`;
   if (!formats.has(key)) {
-    formats.set(key, new Intl.NumberFormat(locale, { notation, maximumSignificantDigits: 3 }));
+    formats.set(key, new Intl.NumberFormat(locale, { notation, maximumSignificantDigits: 3, useGrouping: grouping }));
   }
   return formats.get(key);
 }

@@ -36,12 +36,16 @@ export function marksOf(parts) {
   };
 }
 
-// Amounts are grouped from four digits on in every language, even where
-// a lone number of four digits is written ungrouped (Spanish: "9773,11"),
-// so that amounts one above the other in a table or a summary read alike
-// ("9.773,11" over "10.745,42"). (A browser that knows no 'always' takes
-// it as true: grouped as the language groups.)
-const grouping = 'always';
+// Numbers are grouped from four digits on in every language, even where
+// a lone number of four digits is written ungrouped (Spanish, by its
+// rules: "9773,11"), so that amounts one above the other in a table or a
+// summary read alike ("9.773,11" over "10.745,42"), and the table, the
+// chart's scale, the notes, the messages' examples and the printed figures
+// write the same number the same way ("1.000" everywhere in Spanish).
+// Calendar years are the one exception: they are never grouped. (A
+// browser that knows no 'always' takes it as true: grouped as the
+// language groups.)
+export const grouping = 'always';
 
 // An amount as the calculator writes it ("1234567.89", "-0.50"), grouped;
 // any other text as it is.
@@ -60,5 +64,11 @@ export function wholeNumber(value, locale) {
 // A figure in its plain form ("1000", "10.125") as the reader writes it,
 // with at least two decimals, every digit kept: "1.000,00".
 export function figureAsWritten(plain, locale) {
-  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 20 }).format(plain);
+  return format(locale, { minimumFractionDigits: 2, maximumFractionDigits: 20, useGrouping: grouping }).format(plain);
+}
+
+// A figure in its plain form as the reader writes it, with the decimals it
+// has and no more: "10.5" -> "10,5", "1000" -> "1.000" in German.
+export function numberAsWritten(plain, locale) {
+  return format(locale, { maximumFractionDigits: 20, useGrouping: grouping }).format(plain);
 }

@@ -143,18 +143,37 @@ export function pageView(state, answer, names) {
     }
   }
   const hasRows = answer.rows.length > 0;
+  const figureErrors = names.figures.map((name) => answer.errors[name]).filter(Boolean);
   // Plan A's fields, those plan B mirrors, each stop the table.
-  const planA = Object.values(names.beside);
-  const figureErrors = planA.map((name) => answer.errors[name]).filter(Boolean);
-  const stale = !hasRows && state.shownOnce && figureErrors.length > 0 && figureErrors.every((error) => error.unfinished);
+  const planErrors = Object.values(names.beside).map((name) => answer.errors[name]).filter(Boolean);
+  const stale = !hasRows && state.shownOnce && planErrors.length > 0 && planErrors.every((error) => error.unfinished);
   const complete = names.figures.every((name) => state.texts[name].trim() !== '');
   let status = '';
   if (stale) {
     status = 'status.outOfDate';
   } else if (!hasRows) {
-    status = complete ? 'status.allGood' : 'status.enter';
+    status = complete ? refusedStatus(names.all.filter((name) => answer.errors[name] && !names.figures.includes(name)),
+      figureErrors.length > 0) : 'status.enter';
   }
   return { errors, stale, exampleOffered: names.all.every((name) => state.texts[name].trim() === ''), status };
+}
+
+// What the status says when the three figures are all given and there is
+// no table: with the three good, the optional fields that hold it up
+// (`refused`, their names) are named, as they are what the reader has to
+// change: the plan's rise, its extra payments, both, or any other.
+function refusedStatus(refused, figureRefused) {
+  if (figureRefused || refused.length === 0) {
+    return 'status.allGood';
+  }
+  const plan = ['rise', 'extra'];
+  if (refused.some((name) => !plan.includes(name))) {
+    return 'status.optionalRefused';
+  }
+  if (refused.length === 2) {
+    return 'status.planRefused';
+  }
+  return refused[0] === 'rise' ? 'status.riseRefused' : 'status.extraRefused';
 }
 
 // The state once the answer is shown.

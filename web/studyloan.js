@@ -19,8 +19,8 @@ import {
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import { chooseLanguage, numberLocale, wordsFor } from './language.js';
 import {
-  comparisonLine, errorMessage, figuresLine, limitTexts, notMadeNote, readingNote, resultLine, studyYearsNote,
-  summaryEntries,
+  comparisonLine, errorMessage, extraLimitTexts, figuresLine, limitTexts, notMadeNote, planOf, readingNote, resultLine,
+  studyYearsNote, summaryEntries,
 } from './words.js';
 
 // The browser's languages, in its order of preference.
@@ -124,7 +124,15 @@ function createFieldMessages() {
         const shown = document.getElementById(`${name}-error`);
         shown.textContent = message;
         shown.classList.toggle('unfinished', unfinished);
-        field(name).setAttribute('aria-invalid', message && !unfinished ? 'true' : 'false');
+        const invalid = message && !unfinished ? 'true' : 'false';
+        field(name).setAttribute('aria-invalid', invalid);
+        // The extra payments are typed in their rows' fields, which a
+        // screen reader reads: each is marked as their message stands.
+        if (holdsExtras(name)) {
+          for (const input of document.querySelectorAll(`#${name}-rows input`)) {
+            input.setAttribute('aria-invalid', invalid);
+          }
+        }
         const note = document.getElementById(`${name}-note`);
         if (note !== null) {
           note.textContent = readingNote(figures[name], readingWords());
@@ -176,11 +184,10 @@ function makeCopyLink() {
 // A plan's extra payments' fields (plan A's extra, plan B's extra_b): a
 // row for each, its year of repayment, its amount and a button that
 // removes it, each named with the row's number and, for plan B's, the
-// plan.
-function createExtras(fieldName) {
+// plan, and each field with its own limits over it.
+function createExtras(fieldName, limits) {
   const list = document.getElementById(`${fieldName}-rows`);
   const add = document.getElementById(`add-${fieldName}`);
-  const describedBy = `${fieldName}-limits ${fieldName}-error`;
   const planB = fieldName !== 'extra';
   const makeRow = () => {
     const row = document.createElement('li');
@@ -189,12 +196,13 @@ function createExtras(fieldName) {
       const box = document.createElement('div');
       box.className = 'extra-field';
       const label = document.createElement('label');
+      const fieldLimits = document.createElement('span');
+      fieldLimits.className = 'limits';
       const input = document.createElement('input');
       Object.assign(input, { type: 'text', spellcheck: false, autocomplete: 'off' });
       input.inputMode = part === 0 ? 'numeric' : 'decimal';
       input.dataset.part = String(part);
-      input.setAttribute('aria-describedby', describedBy);
-      box.append(label, input);
+      box.append(label, fieldLimits, input);
       row.append(box);
     }
     const remove = document.createElement('button');
@@ -206,10 +214,17 @@ function createExtras(fieldName) {
   // Labels and ids by the row's place, so that they follow a removal.
   const name = (row, index) => {
     const n = index + 1;
+    const shownLimits = extraLimitTexts(limits, words);
     row.querySelectorAll('input').forEach((input, part) => {
-      input.id = `${fieldName}-${part === 0 ? 'year' : 'amount'}-${n}`;
+      const which = part === 0 ? 'year' : 'amount';
+      input.id = `${fieldName}-${which}-${n}`;
       input.dataset.index = String(index);
-      const label = input.previousElementSibling;
+      // The field's limits, then the extra payments' message, read with it.
+      const fieldLimits = input.previousElementSibling;
+      fieldLimits.id = `${input.id}-limits`;
+      fieldLimits.textContent = shownLimits[which];
+      input.setAttribute('aria-describedby', `${fieldLimits.id} ${fieldName}-error`);
+      const label = fieldLimits.previousElementSibling;
       label.htmlFor = input.id;
       const key = planB ? ['label.extraYear_b', 'label.extraAmount_b'] : ['label.extraYear', 'label.extraAmount'];
       label.textContent = words.say(key[part], { n });
@@ -268,7 +283,7 @@ function start(calculator) {
   // The fields show the state's texts (after the address, the example,
   // plan B opened or closed; what is typed is theirs already).
   const extraNames = allNames.filter(holdsExtras);
-  const extras = Object.fromEntries(extraNames.map((name) => [name, createExtras(name)]));
+  const extras = Object.fromEntries(extraNames.map((name) => [name, createExtras(name, limits)]));
   const showExtras = (relabel = false) => {
     for (const name of extraNames) {
       extras[name].show(extraFields(state, name), relabel);
@@ -349,10 +364,12 @@ function start(calculator) {
       const { summary } = answer;
       const clearInYears = answer.figures.clear_in?.plain ?? '';
       const clearing = clearingFor(answer, summary.years);
-      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, words), chosenYears !== 0,
-        words);
-      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words);
-      document.getElementById('print-figures').textContent = figuresLine(texts, words);
+      const plan = planOf(answer.figures, words.locale);
+      showSummary(summary.years, summaryEntries(summary, clearing, clearInYears, limits, words, plan),
+        chosenYears !== 0, words);
+      document.getElementById('result-line').textContent = resultLine(summary, clearing, clearInYears, limits, words,
+        plan);
+      document.getElementById('print-figures').textContent = figuresLine(answer.figures, words);
       document.getElementById('not-made').textContent = notMadeNote(summary, words);
       if (performance.getEntriesByName('studyloan-first-table').length === 0) {
         performance.mark('studyloan-first-table'); // for bench/web.mjs
@@ -376,11 +393,11 @@ function start(calculator) {
   };
   // What each plan compared holds, its rise and extra payments too, as
   // read.
-  const plansLine = () => {
-    const { texts } = state;
-    const planB = Object.fromEntries(Object.entries(names.beside).map(([name, own]) => [own, texts[name]]));
+  const plansLine = ({ figures }) => {
+    const planA = Object.fromEntries(Object.values(names.beside).map((own) => [own, figures[own]]));
+    const planB = Object.fromEntries(Object.entries(names.beside).map(([name, own]) => [own, figures[name]]));
     return words.say('join.sentences', {
-      sentence: words.say('compare.planA', { figures: figuresLine({ ...texts, clear_in: '', start: '' }, words) }),
+      sentence: words.say('compare.planA', { figures: figuresLine(planA, words) }),
       next: words.say('compare.planB', { figures: figuresLine(planB, words) }),
     });
   };
@@ -392,7 +409,7 @@ function start(calculator) {
     document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, words) : '';
     document.getElementById('compare-plans').textContent = compared ? plansLine(answer) : '';
     document.getElementById('clear-in-section').hidden = answer.clearing.length === 0;
-    showClearing(answer.clearing, words);
+    showClearing(answer.clearing, words, planOf(answer.figures, words.locale));
     document.getElementById('schedule-section').hidden = answer.schedule === null;
     if (answer.schedule !== null) {
       showSchedule(answer.schedule, answer.summary, limits, words);

@@ -4,7 +4,9 @@
 // a row's figures share lines: short) and its attributes. tables.js
 // places them.
 import { readable } from './numbers.js';
-import { differenceText, rowVerdictWords, verdictWords, yearName } from './words.js';
+import {
+  clearingWords, differenceText, noPlan, rowVerdictWords, verdictWords, yearName,
+} from './words.js';
 
 // The short labels of the rows of two lines on a phone, by the column's
 // key.
@@ -13,6 +15,7 @@ const shortKeys = {
   'column.paymentYears': 'short.years',
   'column.totalPaid': 'short.paid',
   'column.yearlyPayment': 'short.payment',
+  'column.firstPayment': 'short.firstPayment',
   'column.planAYears': 'short.planAYears',
   'column.planATotal': 'short.planATotal',
   'column.planBYears': 'short.planBYears',
@@ -52,17 +55,21 @@ export function tableRows(rows, chosenYears, limits, words) {
   });
 }
 
-// The payments that clear each row: a list of cells for each.
-export function clearingRows(clearing, words) {
+// The payments that clear each row: a list of cells for each. Under a
+// plan (words.js planOf) the payment is its first payment, and one of 0.00
+// says the extra payments alone repay the debt.
+export function clearingRows(clearing, words, plan = noPlan) {
   const { cell, amountCell } = cellsIn(words);
+  const { column } = clearingWords(plan, words);
   return clearing.map((row) => {
     const cells = [cell('column.studyYears', row.years), amountCell('column.graduationDebt', row.debt)];
     if (row.verdict) {
-      cells.push(cell('column.yearlyPayment', words.say('clearing.none'), row.verdict,
+      cells.push(cell(column, words.say('clearing.none'), row.verdict,
         { colspan: '3', class: 'verdict' }));
     } else {
-      cells.push(amountCell('column.yearlyPayment', row.payment), cell('column.paymentYears', row.paymentYears),
-        amountCell('column.totalPaid', row.total));
+      const alone = plan.extras && /^0\.00$/.test(row.payment);
+      cells.push(alone ? cell(column, words.say('clearing.extrasAlone'), row.payment) : amountCell(column, row.payment),
+        cell('column.paymentYears', row.paymentYears), amountCell('column.totalPaid', row.total));
     }
     return cells;
   });

@@ -2,6 +2,7 @@
 // makes of the answer's records.
 import { element, shownElement } from './elements.js';
 import { clearingRows, comparisonRows, scheduleRows, tableRows } from './table-rows.js';
+import { clearingWords, noPlan } from './words.js';
 
 // A cell as table-rows.js gives it: its text, the calculator's in
 // data-value where the two differ, and its column's labels.
@@ -43,9 +44,15 @@ export function showSummary(years, entries, chosen, { say }) {
   }
 }
 
-// The payments that clear each row.
-export function showClearing(clearing, words) {
-  document.querySelector('#clear-in tbody').replaceChildren(...clearingRows(clearing, words).map((cells) => lineOf(cells)));
+// The payments that clear each row, named for the plan (words.js planOf):
+// the heading, the hint and the payment's column.
+export function showClearing(clearing, words, plan = noPlan) {
+  const named = clearingWords(plan, words);
+  document.getElementById('clear-in-caption').textContent = named.heading;
+  document.getElementById('clear-in-hint').textContent = named.hint;
+  document.getElementById('clear-in-payment').textContent = words.say(named.column);
+  document.querySelector('#clear-in tbody').replaceChildren(
+    ...clearingRows(clearing, words, plan).map((cells) => lineOf(cells)));
 }
 
 // The chosen row's year-by-year schedule, with its totals and outcome.

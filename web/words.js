@@ -3,8 +3,7 @@
 // description. Each function takes the reader's language as words from
 // language.js ({ locale, say }); every figure in them is the calculator's
 // own text, grouped for the reader.
-import { extraRows } from './extra-rows.js';
-import { figureAsWritten, readable, wholeNumber } from './numbers.js';
+import { figureAsWritten, numberAsWritten, readable, wholeNumber } from './numbers.js';
 
 // The words for a row that was not repaid: the debt grows, stays where it
 // was, or falls too slowly.
@@ -49,10 +48,20 @@ export function limitTexts(limits, { locale, say }) {
     loan_b: amounts,
     payment_b: amounts,
     rise: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
-    // The years of repayment an extra payment may fall in.
-    extra: say('limits.optional', { low: 1, high: wholeNumber(limits.maxPaymentYears, locale) }),
+    // Every extra payment may be left out; each row's fields have their
+    // own limits (extraLimitTexts).
+    extra: say('limits.optionalOnly'),
     rise_b: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
-    extra_b: say('limits.optional', { low: 1, high: wholeNumber(limits.maxPaymentYears, locale) }),
+    extra_b: say('limits.optionalOnly'),
+  };
+}
+
+// The limits over an extra payment's own fields: the years of repayment
+// it may fall in, and the amounts it may be.
+export function extraLimitTexts(limits, { locale, say }) {
+  return {
+    year: say('limits.range', { low: 1, high: wholeNumber(limits.maxPaymentYears, locale) }),
+    amount: say('limits.range', { low: 0, high: wholeNumber(limits.maxAmount, locale) }),
   };
 }
 
@@ -96,9 +105,13 @@ export function errorMessage(error, marks, { locale, say }) {
   const plain = '1234.56';
   const written = figureAsWritten(plain, locale);
   const example = marks.decimal === '.' && marks.group === '' ? plain : say('example.twoForms', { written, plain });
+  // A year given twice is a whole number the calculator read: it is named
+  // as every year of repayment is.
+  const nth = error.code === 'extra_repeated' ? say('year.number', { nth: Number(error.text) }) : '';
   return say(messageKeys[error.code] ?? 'error.not_a_number', {
     name: say(fieldNameKeys[error.field]),
     text: error.text,
+    nth,
     low: number(error.low),
     high: number(error.high),
     example,
@@ -131,16 +144,120 @@ function studyWords(studyYears, say) {
   return say('study.years', { count: studyYears });
 }
 
+// A plan as its sentences name it, from the figures the calculator took
+// (answer.js figures): its rise as the reader writes it ('' for none: a
+// rise of 0 is no rise) and whether it has extra payments.
+export const noPlan = { rise: '', extras: false };
+export function planOf(figures, locale) {
+  const rise = figures.rise?.plain ?? '';
+  return {
+    rise: rise === '' || Number(rise) === 0 ? '' : numberAsWritten(rise, locale),
+    extras: (figures.extra?.plain ?? '') !== '',
+  };
+}
+
+// What a plan is measured against: the same plan without what makes it a
+// plan (its rise, its extra payments, or both), so the base is named for
+// what differs.
+function baseOf(plan) {
+  if (plan.rise !== '' && plan.extras) {
+    return 'both';
+  }
+  return plan.rise !== '' ? 'rise' : 'extras';
+}
+
+// The payment that clears a debt in time, as a plan makes it: a first
+// payment that rises by the plan's rise, a payment beside the extra
+// payments, or the same payment every year. Each entry gives the key for
+// a plan with a rise, with extra payments alone, and with neither.
+const clearingKeys = {
+  term: ['summary.firstPaymentWithin', 'summary.paymentBesideWithin', 'summary.paymentWithin'],
+  line: ['line.wouldRepayRising', 'line.wouldRepayBeside', 'line.wouldRepay'],
+  none: ['line.noneWouldRepayRising', 'line.noneWouldRepay', 'line.noneWouldRepay'],
+  heading: ['heading.clearingRising', 'heading.clearingBeside', 'heading.clearing'],
+  hint: ['hint.clearingRising', 'hint.clearingBeside', 'hint.clearing'],
+  column: ['column.firstPayment', 'column.yearlyPayment', 'column.yearlyPayment'],
+};
+function clearingKey(kind, plan) {
+  const [rising, beside, level] = clearingKeys[kind];
+  if (plan.rise !== '') {
+    return rising;
+  }
+  return plan.extras ? beside : level;
+}
+
+// A payment that clears of 0.00: the extra payments alone repay the debt.
+const extrasAlone = (payment) => /^0\.00$/.test(payment);
+
+// The clearing table's heading, hint and payment column for the plan.
+export function clearingWords(plan, { say }) {
+  const values = { rise: plan.rise };
+  return {
+    heading: say(clearingKey('heading', plan), values),
+    hint: say(clearingKey('hint', plan), values),
+    column: clearingKey('column', plan),
+  };
+}
+
+// What the plan saves against the same plan without its rise or its extra
+// payments, by what differs: in the years of repayment (sooner, later, as
+// many) and in the interest (saved, none saved, more).
+const savingsKeys = {
+  rise: {
+    term: 'summary.timeWithoutRise', interestTerm: 'summary.interestWithoutRise', never: 'line.neverWithoutRise',
+    sooner: 'line.soonerWithoutRise', later: 'line.laterWithoutRise', same: 'line.sameYearsWithoutRise',
+  },
+  extras: {
+    term: 'summary.timeWithoutExtras', interestTerm: 'summary.interestWithoutExtras', never: 'line.neverWithoutExtras',
+    sooner: 'line.soonerWithoutExtras', later: 'line.laterWithoutExtras', same: 'line.sameYearsWithoutExtras',
+  },
+  both: {
+    term: 'summary.timeWithoutBoth', interestTerm: 'summary.interestWithoutBoth', never: 'line.neverWithoutBoth',
+    sooner: 'line.soonerWithoutBoth', later: 'line.laterWithoutBoth', same: 'line.sameYearsWithoutBoth',
+  },
+};
+const savedYearsKeys = { sooner: 'summary.yearsSooner', later: 'summary.yearsLater', same: 'summary.sameYears' };
+const savedInterestKeys = {
+  saved: ['line.interestSaved', 'summary.interestSaved'],
+  none: ['line.noInterestSaved', 'summary.noInterestSaved'],
+  more: ['line.interestMore', 'summary.interestMore'],
+};
+
+// The plan's years less the other's, by their sign, and how far apart;
+// its interest saved, by its sign ("-0.00" and "0.00" save nothing), and
+// how much, without a sign.
+function savings(summary, locale) {
+  const years = Number(summary.yearsSaved);
+  const interest = summary.interestSaved;
+  let cost = 'saved';
+  if (/^-?0\.00$/.test(interest)) {
+    cost = 'none';
+  } else if (interest.startsWith('-')) {
+    cost = 'more';
+  }
+  return {
+    when: (years > 0 && 'sooner') || (years < 0 && 'later') || 'same',
+    count: Math.abs(years),
+    cost,
+    amount: readable(interest.replace(/^-/, ''), locale),
+  };
+}
+
 // The chosen row in brief, as [term, text shown, the calculator's text]:
 // what it costs, or what is left and what would repay it; the calendar
 // year it ends in, where the first is known; with the payment that would
 // repay it in the years asked, when they were. Each term names what its
-// figure is, so that it reads alone.
-export function summaryEntries(summary, clearing, clearInYears, limits, words) {
+// figure is, so that it reads alone. With a plan (planOf), the payment
+// that would repay is the plan's first payment, and what the plan saves is
+// against the same plan without what differs.
+export function summaryEntries(summary, clearing, clearInYears, limits, words, plan = noPlan) {
   const { locale, say } = words;
   const amount = (text) => [readable(text, locale), text];
+  // A payment that would repay: 0.00 says the extra payments alone do.
+  const payment = (text) => (extrasAlone(text) && plan.extras ? [say('summary.extrasAlone'), text] : amount(text));
   const limit = limits.maxPaymentYears;
   const none = say('summary.noPayment');
+  const within = (count) => say(clearingKey('term', plan), { count, rise: plan.rise });
   const entries = [];
   if (summary.outcome === 'repaid') {
     entries.push([say('summary.paymentYears'), summary.paymentYears, summary.paymentYears],
@@ -150,14 +267,15 @@ export function summaryEntries(summary, clearing, clearInYears, limits, words) {
     const verdict = verdictWords(summary.outcome, summary.debtLeft, limits, words);
     entries.push([say('summary.outcome'), verdict, verdict],
       [say('summary.debtLeft', { count: limit }), ...amount(summary.debtLeft)],
-      [say('summary.paymentWithin', { count: limit }),
-        ...(summary.payment50 === '' ? [none, ''] : amount(summary.payment50))]);
+      [within(limit), ...(summary.payment50 === '' ? [none, ''] : payment(summary.payment50))]);
   }
-  // What a plan saves against the same payment every year, where both
-  // repay.
-  if (summary.yearsSaved) {
-    entries.push([say('summary.yearsSaved'), summary.yearsSaved, summary.yearsSaved],
-      [say('summary.interestSaved'), ...amount(summary.interestSaved)]);
+  // What a plan saves, where both it and the same plan without what
+  // differs repay.
+  if (summary.levelOutcome && summary.yearsSaved !== '') {
+    const keys = savingsKeys[baseOf(plan)];
+    const saved = savings(summary, locale);
+    entries.push([say(keys.term), say(savedYearsKeys[saved.when], { count: saved.count }), summary.yearsSaved],
+      [say(keys.interestTerm), say(savedInterestKeys[saved.cost][1], { amount: saved.amount }), summary.interestSaved]);
   }
   if (summary.lastYear) {
     const year = String(summary.lastYear);
@@ -169,8 +287,8 @@ export function summaryEntries(summary, clearing, clearInYears, limits, words) {
   // limit: asked for that many years, it is not said twice.
   const saidAlready = summary.outcome !== 'repaid' && Number(clearInYears) === limit;
   if (clearing !== null && !saidAlready) {
-    const term = say('summary.paymentWithin', { count: clearInYears });
-    entries.push(clearing.verdict ? [term, none, clearing.verdict] : [term, ...amount(clearing.payment)]);
+    const term = within(clearInYears);
+    entries.push(clearing.verdict ? [term, none, clearing.verdict] : [term, ...payment(clearing.payment)]);
   }
   return entries;
 }
@@ -262,9 +380,11 @@ const lineKeys = {
 };
 
 // The chosen row under the fields: how long its payments take and what
-// they come to, or what becomes of its debt; then, in a sentence of its
-// own, the payment that would repay it in the years asked, when they were.
-export function resultLine(summary, clearing, clearInYears, limits, { locale, say }) {
+// they come to, or what becomes of its debt; what a plan saves; then, in a
+// sentence of its own, the payment that would repay it in the years asked,
+// when they were: under a plan, its first payment.
+export function resultLine(summary, clearing, clearInYears, limits, words, plan = noPlan) {
+  const { locale, say } = words;
   const [plain, byYear] = lineKeys[summary.outcome] ?? lineKeys.aborted;
   const line = say(summary.lastYear ? byYear : plain, {
     study: studyWords(summary.years, say),
@@ -273,65 +393,89 @@ export function resultLine(summary, clearing, clearInYears, limits, { locale, sa
     debt: readable(summary.debtLeft ?? '', locale),
     year: summary.lastYear,
   });
-  const saved = savingsSentence(summary, { locale, say });
-  const planLine = saved === '' ? line : say('join.sentences', { sentence: line, next: saved });
-  if (clearing === null) {
-    return planLine;
+  const sentences = [line, ...savingsSentences(summary, words, plan)];
+  if (clearing !== null) {
+    const values = { count: clearInYears, rise: plan.rise, payment: readable(clearing.payment, locale) };
+    if (clearing.verdict) {
+      sentences.push(say(clearingKey('none', plan), values));
+    } else if (extrasAlone(clearing.payment) && plan.extras) {
+      sentences.push(say('line.extrasRepay', values));
+    } else {
+      sentences.push(say(clearingKey('line', plan), values));
+    }
   }
-  const repaying = clearing.verdict ? say('line.noneWouldRepay', { count: clearInYears })
-    : say('line.wouldRepay', { count: clearInYears, payment: readable(clearing.payment, locale) });
-  return say('join.sentences', { sentence: planLine, next: repaying });
+  return sentences.reduce((sentence, next) => say('join.sentences', { sentence, next }));
 }
 
-// What a plan (a rise or extra payments) saves against the same payment
-// every year: "3 years sooner, 1,234.56 less interest"; that the same
-// payment would not repay the debt; '' without a plan, or where neither
-// repays it.
-export function savingsSentence(summary, { locale, say }) {
+// What a plan (a rise or extra payments) saves against the same plan
+// without what differs, as whole sentences: how much sooner or later it
+// repays, then what it saves in interest or costs; that the other would
+// never repay the debt; none without a plan, or where neither repays it.
+export function savingsSentences(summary, { locale, say }, plan = noPlan) {
   if (!summary.levelOutcome) {
-    return '';
+    return [];
   }
+  const keys = savingsKeys[baseOf(plan)];
   if (summary.yearsSaved !== '') {
-    const years = Number(summary.yearsSaved);
-    const amount = readable(summary.interestSaved, locale);
-    return years === 0 ? say('line.savedInterest', { amount }) : say('line.saved', { count: years, amount });
+    const saved = savings(summary, locale);
+    return [say(keys[saved.when], { count: saved.count }),
+      say(savedInterestKeys[saved.cost][0], { amount: saved.amount })];
   }
-  return summary.outcome === 'repaid' ? say('line.levelNeverRepays') : '';
+  return summary.outcome === 'repaid' ? [say(keys.never)] : [];
 }
 
-// The extra payments a row never makes, its debt repaid before them; ''
-// where it makes them all.
-export function notMadeNote(summary, { locale, say }) {
+// A list of years of repayment, each named as the language numbers a
+// year ("9., 12. und 30." in German), joined as the language lists.
+function yearList(years, { locale, say }) {
+  return new Intl.ListFormat(locale, { type: 'conjunction' })
+    .format(years.map((year) => say('year.number', { nth: year })));
+}
+
+// The extra payments a row never makes, its debt repaid before them, in
+// one sentence that names their years; '' where it makes them all.
+export function notMadeNote(summary, words) {
   if (!summary?.notMade?.length) {
     return '';
   }
-  const years = new Intl.ListFormat(locale, { type: 'conjunction' }).format(summary.notMade.map(String));
-  return say('note.notMade', { count: summary.notMade.length, years });
+  return words.say('note.notMade', { count: summary.notMade.length, years: yearList(summary.notMade, words) });
 }
 
-// The figures as typed, for a printed page, which shows no fields: with
-// the years to repay the debt within and the first year of study where
-// they were given.
-export function figuresLine(given, { locale, say }) {
-  const texts = Object.fromEntries(Object.entries(given).map(([name, text]) => [name, text.trim()]));
-  const values = {
-    rate: texts.rate, loan: texts.loan, payment: texts.payment, count: texts.clear_in, year: texts.start,
-  };
-  const figures = texts.clear_in ? say(texts.start ? 'print.figuresWithinFrom' : 'print.figuresWithin', values)
-    : say(texts.start ? 'print.figuresFrom' : 'print.figures', values);
-  return [planSentences(texts, { locale, say })].flat().reduce(
-    (line, next) => say('join.sentences', { sentence: line, next }), figures);
-}
-
-// A plan's rise and extra payments as typed, for the printed page.
-function planSentences(texts, { locale, say }) {
-  const sentences = [];
-  if (texts.rise) {
-    sentences.push(say('print.rise', { rise: texts.rise }));
+// The figures the calculator took (answer.js figures: { name: { plain } }),
+// for a printed page, which shows no fields: each written as the reader
+// writes numbers, with the years to repay the debt within and the first
+// year of study where they were given, and the plan's rise and extra
+// payments. A figure refused is not named.
+export function figuresLine(figures, words) {
+  const { locale, say } = words;
+  const plain = (name) => figures[name]?.plain ?? '';
+  if (['rate', 'loan', 'payment'].some((name) => plain(name) === '')) {
+    return '';
   }
-  const items = extraRows(texts.extra ?? '').map(([year, amount]) => [year.trim(), amount.trim()])
-    .filter(([year, amount]) => year !== '' && amount !== '')
-    .map(([year, amount]) => say('print.extraItem', { amount, nth: say('year.number', { nth: Number(year) }) }));
+  const values = {
+    rate: numberAsWritten(plain('rate'), locale),
+    loan: numberAsWritten(plain('loan'), locale),
+    payment: numberAsWritten(plain('payment'), locale),
+    count: plain('clear_in'),
+    // A calendar year as it is written, ungrouped.
+    year: plain('start'),
+  };
+  const figuresSentence = plain('clear_in') ? say(plain('start') ? 'print.figuresWithinFrom' : 'print.figuresWithin', values)
+    : say(plain('start') ? 'print.figuresFrom' : 'print.figures', values);
+  return planSentences(plain('rise'), plain('extra'), words).reduce(
+    (sentence, next) => say('join.sentences', { sentence, next }), figuresSentence);
+}
+
+// A plan's rise and extra payments for the printed page, from their plain
+// forms ("2.5"; "2:1000,9:50"): a rise of 0 is no rise.
+function planSentences(rise, extras, { locale, say }) {
+  const sentences = [];
+  if (rise !== '' && Number(rise) !== 0) {
+    sentences.push(say('print.rise', { rise: numberAsWritten(rise, locale) }));
+  }
+  const items = (extras === '' ? [] : extras.split(',')).map((item) => item.split(':'))
+    .map(([year, amount]) => say('print.extraItem', {
+      amount: numberAsWritten(amount, locale), nth: say('year.number', { nth: Number(year) }),
+    }));
   if (items.length > 0) {
     sentences.push(say('print.extras', { list: new Intl.ListFormat(locale, { type: 'conjunction' }).format(items) }));
   }
@@ -341,8 +485,13 @@ function planSentences(texts, { locale, say }) {
 // A difference of plan B less plan A as shown: the calculator's text
 // grouped, with a plus sign where B has more.
 export function differenceText(text, locale) {
+  // No difference is written without a sign, whichever way it was rounded
+  // to it ("-0.00").
+  if (/^-?0(\.00)?$/.test(text)) {
+    return readable(text.replace(/^-/, ''), locale);
+  }
   const shown = readable(text, locale);
-  return /^-|^0(\.00)?$/.test(text) ? shown : `+${shown}`;
+  return text.startsWith('-') ? shown : `+${shown}`;
 }
 
 // Plan B against plan A, where both repay, by the sign of plan B's years

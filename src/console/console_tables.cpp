@@ -1,7 +1,9 @@
 #include "console_tables.h"
 
 #include "messages.h"
+#include "number_format.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
@@ -136,7 +138,8 @@ void write_plan_table(std::ostream& output, double interest_rate,
         const plan_savings saved = savings_of(row.result, row.level);
         if (saved.known) {
             output << std::setw(years_saved_width) << saved.years
-                   << std::setw(interest_saved_width) << saved.interest;
+                   << std::setw(interest_saved_width)
+                   << without_negative_zero(saved.interest);
         }
         unknown_savings =
             unknown_savings ||
@@ -181,7 +184,45 @@ void write_clearing_table(std::ostream& output, const clearing_table& table,
         }
         output << std::endl;
     }
+    // A payment of nothing that repays a debt: the extra payments do it.
+    for (const clearing_row& row : table.rows) {
+        if (row.clearing.found && row.clearing.payment == 0.0 &&
+            row.graduation_debt > 0.0) {
+            output << "Where the payment is 0.00, the extra payments alone "
+                      "repay the debt in time."
+                   << std::endl;
+            break;
+        }
+    }
 }
+
+namespace {
+
+// "1 year sooner", "2 years later", "the same number of years".
+void write_years_saved(std::ostream& output, int years)
+{
+    if (years == 0) {
+        output << "the same number of years";
+        return;
+    }
+    const int count = years < 0 ? -years : years;
+    output << count << (count == 1 ? " year " : " years ")
+           << (years > 0 ? "sooner" : "later");
+}
+
+// "123.82 less interest", "0.07 more interest", "the same interest": what
+// two decimals show of it.
+void write_interest_saved(std::ostream& output, double interest)
+{
+    if (std::fabs(interest) < 0.005) {
+        output << "the same interest";
+        return;
+    }
+    output << std::fabs(interest)
+           << (interest > 0.0 ? " less interest" : " more interest");
+}
+
+} // namespace
 
 void write_plan_schedule(std::ostream& output,
                          const repayment_schedule& schedule,
@@ -199,41 +240,60 @@ void write_plan_schedule(std::ostream& output,
         output << "  " << std::setw(schedule_phase_width) << std::left
                << phase_name(year.phase) << std::right;
         if (year.phase == schedule_phase::study) {
-            output << std::setw(schedule_borrowed_width) << year.borrowed;
+            output << std::setw(schedule_borrowed_width)
+                   << without_negative_zero(year.borrowed);
             write_blanks(output, schedule_paid_width +
                                      (extra_column ? schedule_extra_width : 0));
         } else {
             write_blanks(output, schedule_borrowed_width);
-            output << std::setw(schedule_paid_width) << year.paid;
+            output << std::setw(schedule_paid_width)
+                   << without_negative_zero(year.paid);
             if (extra_column) {
-                output << std::setw(schedule_extra_width) << year.extra;
+                output << std::setw(schedule_extra_width)
+                       << without_negative_zero(year.extra);
             }
         }
-        output << std::setw(schedule_debt_width) << year.debt << std::endl;
+        output << std::setw(schedule_debt_width)
+               << without_negative_zero(year.debt) << std::endl;
     }
+    // Each total is its column's sum: with an extra column, the paid and
+    // the extra columns apart.
     const repayment_result& result = schedule.result;
-    output << "Total borrowed " << schedule.total_borrowed << ", paid "
-           << result.total_payments;
+    output << "Total borrowed " << without_negative_zero(schedule.total_borrowed)
+           << ", paid ";
+    if (extra_column) {
+        output << without_negative_zero(schedule.paid_total)
+               << ", extra payments "
+               << without_negative_zero(schedule.extra_total);
+    } else {
+        output << without_negative_zero(result.total_payments);
+    }
     if (result.outcome == repayment_outcome::repaid) {
-        output << ", interest " << schedule.interest << std::endl;
+        output << ", interest " << without_negative_zero(schedule.interest)
+               << std::endl;
     } else {
         output << std::endl << verdict_text(result.outcome) << std::endl;
     }
     if (is_level(plan)) {
         return;
     }
-    // What the plan saves against its first payment every year.
+    // What the plan saves against its first payment every year with no
+    // extra payments, named for what differs.
     const plan_savings saved = savings_of(result, level);
-    if (saved.known) {
-        output << "Saved against " << plan.first_payment << " every year: ";
-        if (saved.years != 0) {
-            output << saved.years << (saved.years == 1 ? " year" : " years")
-                   << " sooner, ";
+    if (saved.known || result.outcome == repayment_outcome::repaid) {
+        const char* const no_extras =
+            extra_column ? " and no extra payments" : "";
+        if (saved.known) {
+            output << "Compared with " << plan.first_payment << " every year"
+                   << no_extras << ": ";
+            write_years_saved(output, saved.years);
+            output << ", ";
+            write_interest_saved(output, saved.interest);
+            output << std::endl;
+        } else {
+            output << plan.first_payment << " every year" << no_extras
+                   << " would not repay the debt." << std::endl;
         }
-        output << saved.interest << " less interest" << std::endl;
-    } else if (result.outcome == repayment_outcome::repaid) {
-        output << plan.first_payment << " every year would not repay the debt."
-               << std::endl;
     }
     const std::uint64_t not_made = extras_not_made(plan, result);
     if (not_made != 0) {

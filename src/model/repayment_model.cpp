@@ -89,17 +89,16 @@ clearing_payment payment_to_clear(double interest_rate, double graduation_debt,
         return {false, 0.0, {}};
     }
     const extended growth = growth_factor(interest_rate);
-    if (!(graduation_debt > 0.0)) {
-        if (graduation_debt <= 0.0) {
-            return {true, 0.0,
-                    run_repayment(
-                        growth, graduation_debt, [](int) { return 0.0; },
-                        [](const repayment_step&) {})};
-        }
-        return {false, 0.0, {}}; // not a number
-    }
+    // No payment repays a debt past the range of a double (or not a
+    // number); one of 0 or less needs none.
     if (!std::isfinite(graduation_debt)) {
         return {false, 0.0, {}};
+    }
+    if (graduation_debt <= 0.0) {
+        return {true, 0.0,
+                run_repayment(
+                    growth, graduation_debt, [](int) { return 0.0; },
+                    [](const repayment_step&) {})};
     }
 
     return search_clearing_cents(

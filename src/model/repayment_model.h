@@ -121,6 +121,10 @@ struct repayment_schedule {
     double total_borrowed;
     repayment_result result;
     double interest; // paid minus borrowed: the cost of the loan when repaid
+    // The sums of the repayment years' `paid` and `extra`, each added up in
+    // year order as the model adds amounts: a column's own total.
+    double paid_total;
+    double extra_total;
     int year_count;
     schedule_year years[last_study_years + max_payment_years];
 };

@@ -56,6 +56,47 @@ std::uint64_t risen_cents(std::uint64_t cents, int rise_hundredths)
     return (cents / whole) * factor + rounded_part;
 }
 
+// The first repayment year, from 2 to `years`, whose rise is not made, for
+// a first payment of `cents` whole cents: `years` + 1 where every rise up
+// to `years` is made. A first payment that cannot be counted in cents never
+// rises.
+int first_unrisen_year(double cents, int rise_hundredths, int years)
+{
+    std::uint64_t counted = 0;
+    if (!whole_cents_of(amount_of_cents(cents), counted)) {
+        return 2;
+    }
+    for (int year = 2; year <= years; ++year) {
+        counted = risen_cents(counted, rise_hundredths);
+        if (counted >= max_whole_cents) {
+            return year;
+        }
+    }
+    return years + 1;
+}
+
+// The largest first payment in cents, from `start` up to 2^53, whose rises
+// stop in the same year as those of `start`. That year falls as the first
+// payment grows, so a bisection finds it.
+double stretch_top(double start, int rise_hundredths, int years)
+{
+    const int year = first_unrisen_year(start, rise_hundredths, years);
+    double low = start;
+    double high = max_cents;
+    if (first_unrisen_year(high, rise_hundredths, years) == year) {
+        return high;
+    }
+    while (high - low > 1.0) {
+        const double middle = std::floor(low + (high - low) / 2.0);
+        if (first_unrisen_year(middle, rise_hundredths, years) == year) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 void append_year(repayment_schedule& schedule, schedule_phase phase,
                  double borrowed, double paid, double debt, double extra)
 {
@@ -95,8 +136,11 @@ void extend(payment_stream& stream)
         const std::uint64_t next =
             risen_cents(stream.cents, plan.rise_hundredths);
         stream.cents = next < max_whole_cents ? next : stream.cents;
-        regular =
-            stream.sign * amount_of_cents(static_cast<double>(stream.cents));
+        // Zero cents are 0.00 whatever the sign of the first payment.
+        regular = stream.cents == 0
+                      ? 0.0
+                      : stream.sign *
+                            amount_of_cents(static_cast<double>(stream.cents));
     }
     stream.payments.regular[i] = regular;
     stream.payments.due[i] =
@@ -137,7 +181,7 @@ bool is_level(const repayment_plan& plan)
 void set_extra(repayment_plan& plan, int year, double amount)
 {
     plan.extra_years |= std::uint64_t{1} << static_cast<unsigned>(year - 1);
-    plan.extras[year - 1] = amount;
+    plan.extras[year - 1] = amount == 0.0 ? 0.0 : amount; // -0 is 0
 }
 
 bool has_extra(const repayment_plan& plan, int year)
@@ -237,8 +281,12 @@ repayment_schedule compute_plan_schedule(double interest_rate,
             if (has_extra(plan, index + 1)) {
                 const double regular = payments.regular[index];
                 if (paid == payments.due[index]) {
+                    // An extra payment too small to change the sum it is
+                    // added to was not paid.
                     paid = regular;
-                    extra = plan.extras[index];
+                    extra = payments.due[index] == regular
+                                ? 0.0
+                                : plan.extras[index];
                 } else if (paid > regular) {
                     extra = stored_difference(paid, regular);
                     paid = regular;
@@ -247,6 +295,8 @@ repayment_schedule compute_plan_schedule(double interest_rate,
             if (step.remainder != 0.0) {
                 paid = stored_sum(paid, step.remainder);
             }
+            schedule.paid_total = stored_sum(schedule.paid_total, paid);
+            schedule.extra_total = stored_sum(schedule.extra_total, extra);
             append_year(schedule, schedule_phase::repayment, 0.0, paid,
                         step.debt, extra);
             ++index;
@@ -277,24 +327,52 @@ clearing_payment plan_payment_to_clear(double interest_rate,
                                result.payment_years <= years,
                            result};
     };
-    if (!(graduation_debt > 0.0)) {
-        if (graduation_debt <= 0.0) {
-            return {true, 0.0, try_cents(0.0).result};
-        }
-        return {false, 0.0, {}}; // not a number
-    }
+    // No payment repays a debt past the range of a double (or not a
+    // number); one of 0 or less needs none.
     if (!std::isfinite(graduation_debt)) {
         return {false, 0.0, {}};
+    }
+    if (graduation_debt <= 0.0) {
+        return {true, 0.0, try_cents(0.0).result};
     }
     // Extra payments may clear the debt with no regular payment at all.
     const cents_trial at_zero = try_cents(0.0);
     if (at_zero.clears) {
         return {true, 0.0, at_zero.result, 1};
     }
-    clearing_payment found = search_clearing_cents(
-        estimated_cents(interest_rate, graduation_debt, years), try_cents);
+    const double guess = estimated_cents(interest_rate, graduation_debt, years);
+    clearing_payment found = search_clearing_cents(guess, try_cents);
     ++found.trials;
-    return found;
+    // A rise that would reach 2^53 cents is not made, so a larger first
+    // payment may pay less in a later year than a smaller one whose rises
+    // were all made. Within a stretch of first payments whose rises stop
+    // in the same year, more cents never pay less in any year. So the
+    // search's answer is the smallest where every rise of it is made (one
+    // cent less does not clear, nor then anything below it): nearly
+    // always. Otherwise the first stretch whose largest payment clears
+    // holds the smallest that does, since no stretch below it clears at
+    // its top, nor so anywhere in it.
+    if (plan.rise_hundredths == 0 ||
+        (found.found &&
+         first_unrisen_year(std::round(found.payment * 100.0) + 1.0,
+                            plan.rise_hundredths, years) == years + 1)) {
+        return found;
+    }
+    int trials = found.trials;
+    double floor = 0.0;
+    while (floor < max_cents) {
+        const double top = stretch_top(floor + 1.0, plan.rise_hundredths, years);
+        ++trials;
+        if (try_cents(top).clears) {
+            found = search_clearing_cents(
+                std::fmax(std::fmin(guess, top), floor + 1.0), try_cents,
+                floor, top);
+            found.trials += trials;
+            return found;
+        }
+        floor = top;
+    }
+    return {false, 0.0, {}, trials};
 }
 
 clearing_table compute_plan_clearing_table(double interest_rate,

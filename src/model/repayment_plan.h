@@ -37,8 +37,10 @@ bool has_extra(const repayment_plan& plan, int year);
 // whole cents (rounded to the nearest, halves away from zero), each later
 // year's cents are the year before's times (10000 + rise) / 10000 rounded to
 // the nearest whole cent, halves away from zero, in exact integer
-// arithmetic, and the payment is the double nearest those cents. A payment
-// of 2^53 cents or more cannot be counted so and stops rising.
+// arithmetic, and the payment is the double nearest those cents. A rise
+// whose result would reach 2^53 cents is not made: that year and every
+// later one pay the year before's. A first payment of 2^53 cents or more
+// cannot be counted so and never rises. Zero cents are 0.00, unsigned.
 // A year with an extra payment asks for the sum of the two, as the model
 // adds amounts.
 struct plan_payments {
@@ -90,8 +92,9 @@ repayment_schedule compute_plan_schedule(double interest_rate,
 
 // The smallest first payment in whole cents that repays a debt within
 // `years` years under the plan's rise and extras (its first payment is not
-// read), found by the same search as payment_to_clear. More cents never
-// pay less in any year, so the search's bracket holds.
+// read), found by the same search as payment_to_clear, over each stretch
+// of first payments whose rises stop in the same year (within one, more
+// cents never pay less in any year), lowest stretch first.
 clearing_payment plan_payment_to_clear(double interest_rate,
                                        double graduation_debt,
                                        const repayment_plan& plan, int years);

@@ -63,8 +63,21 @@ STUDYLOAN_INLINE repayment_step next_repayment_year(const extended& growth,
         }
         return {debt, total_payments, payment_amount, 0.0};
     }
+    // A debt past the range of a double is no figure to pay off: it stays,
+    // and the run keeps on growing. Tested here, on the way out of a run
+    // only, so that the years before it cost nothing more.
+    if (!std::isfinite(debt)) {
+        return {debt, total_payments, 0.0, 0.0};
+    }
     // The last payment is what is left, not a full payment.
     return {0.0, stored_sum(total_payments, debt), debt, 0.0};
+}
+
+// Whether a run has left the range of a double: its debt, or the total
+// paid, overflowed.
+inline bool has_overflowed(double debt, double total_payments)
+{
+    return !std::isfinite(debt) || !std::isfinite(total_payments);
 }
 
 // The zero test comes before the year limit, so a debt cleared in the last
@@ -74,8 +87,14 @@ inline bool repayment_goes_on(double debt, int payment_years)
     return debt != 0.0 && payment_years < max_payment_years;
 }
 
-inline repayment_outcome outcome_of(double debt, double graduation_debt)
+// An overflowed run is never repaid, whatever its last step took: it keeps
+// on growing past what a double holds. Once a run, at its end.
+inline repayment_outcome outcome_of(double debt, double total_payments,
+                                    double graduation_debt)
 {
+    if (has_overflowed(debt, total_payments)) {
+        return repayment_outcome::growing;
+    }
     if (debt == 0.0) {
         return repayment_outcome::repaid;
     }
@@ -95,6 +114,10 @@ STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
                                                 due_of_year due,
                                                 year_callback on_year)
 {
+    // A debt at graduation past the range of a double takes no payment.
+    if (!std::isfinite(graduation_debt)) {
+        return {0, 0.0, graduation_debt, repayment_outcome::growing};
+    }
     repayment_step step{graduation_debt, 0.0, 0.0, 0.0};
     int payment_years = 0;
     while (repayment_goes_on(step.debt, payment_years)) {
@@ -104,7 +127,7 @@ STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
         on_year(step);
     }
     return {payment_years, step.total_payments, step.debt,
-            outcome_of(step.debt, graduation_debt)};
+            outcome_of(step.debt, step.total_payments, graduation_debt)};
 }
 
 // Cents are counted in doubles: every whole number up to 2^53 is exact.
@@ -119,12 +142,15 @@ struct cents_trial {
     repayment_result result;
 };
 
-// The smallest whole number of cents from 1 up for which `try_cents(k)`
-// clears, where more never clears less: from a first guess, steps that
-// double in size bracket it, then bisection down to neighbours. Zero is
-// taken not to clear; the caller tries it first where it might.
+// The smallest whole number of cents above `floor` and up to `top` for
+// which `try_cents(k)` clears, where more never clears less in that range:
+// from a first guess, steps that double in size bracket it, then bisection
+// down to neighbours. `floor` is taken not to clear: 0 by default, which the
+// caller tries first where it might clear.
 template <typename cents_trier>
-clearing_payment search_clearing_cents(double guess, cents_trier try_cents)
+clearing_payment search_clearing_cents(double guess, cents_trier try_cents,
+                                       double floor = 0.0,
+                                       double top = max_cents)
 {
     int trials = 0;
     const auto attempt = [&](double cents) {
@@ -132,22 +158,27 @@ clearing_payment search_clearing_cents(double guess, cents_trier try_cents)
         return try_cents(cents);
     };
     // `low` cents do not clear the debt in time, `high` cents do.
-    double low = 0.0;
-    double high = std::fmin(std::fmax(guess, 1.0), max_cents);
+    double low = floor;
+    double high = std::fmin(std::fmax(guess, floor + 1.0), top);
     cents_trial at_high = attempt(high);
     double step = 1.0;
     while (!at_high.clears) {
         low = high;
-        if (high >= max_cents) {
+        if (high >= top) {
             return {false, 0.0, {}, trials};
         }
-        high = std::fmin(high + step, max_cents);
+        high = std::fmin(high + step, top);
         at_high = attempt(high);
         step *= 2.0;
     }
+    // The guess cleared: steps down that double in size find one that
+    // does not, or reach the floor.
     step = 1.0;
-    while (low == 0.0 && high > 1.0) {
-        const double below = std::fmax(high - step, 0.0);
+    while (low == floor && high - floor > 1.0) {
+        const double below = high - step;
+        if (below <= floor) {
+            break;
+        }
         const cents_trial at_below = attempt(below);
         if (!at_below.clears) {
             low = below;

@@ -42,7 +42,8 @@ std::pair<std::string, std::string> saved_texts(const repayment_result& plan,
     if (!saved.known) {
         return {};
     }
-    return {std::to_string(saved.years), two_decimals(saved.interest)};
+    return {std::to_string(saved.years),
+            two_decimals(without_negative_zero(saved.interest))};
 }
 
 void add_rows(std::string& lines, const plan_table& table, bool level)

@@ -180,7 +180,8 @@ void append_csv_rows(std::string& text, double interest_rate,
                     if (saved.known) {
                         out = put_whole_number(out, saved.years);
                         *out++ = ',';
-                        return put_two_decimals(out, saved.interest);
+                        return put_two_decimals(
+                            out, without_negative_zero(saved.interest));
                     }
                     *out++ = ',';
                     return out;
@@ -237,15 +238,15 @@ void append_csv_schedule(std::string& text, const repayment_schedule& schedule,
         *next++ = ',';
         next = put_text(next, phase_name(year.phase));
         *next++ = ',';
-        next = put_two_decimals(next, year.borrowed);
+        next = put_two_decimals(next, without_negative_zero(year.borrowed));
         *next++ = ',';
-        next = put_two_decimals(next, year.paid);
+        next = put_two_decimals(next, without_negative_zero(year.paid));
         *next++ = ',';
         if (extra_column) {
-            next = put_two_decimals(next, year.extra);
+            next = put_two_decimals(next, without_negative_zero(year.extra));
             *next++ = ',';
         }
-        next = put_two_decimals(next, year.debt);
+        next = put_two_decimals(next, without_negative_zero(year.debt));
         *next++ = '\n';
         text.append(record, next);
     }

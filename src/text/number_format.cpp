@@ -107,3 +107,10 @@ char* put_whole_number(char* out, long value)
     }
     return std::copy(begin, end, out);
 }
+
+double without_negative_zero(double amount)
+{
+    // The double -0.005 lies a little beyond minus half a cent, so it is
+    // written "-0.01"; everything above it up to zero is written "-0.00".
+    return amount <= 0.0 && amount > -0.005 ? 0.0 : amount;
+}

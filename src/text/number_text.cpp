@@ -273,17 +273,27 @@ int read_whole_number_text(const std::string& text, int first, int last)
 
 int read_hundredths_text(const std::string& text, int last)
 {
-    const std::size_t point = text.find('.');
-    const std::size_t whole_digits =
-        point == std::string::npos ? text.size() : point;
+    // A minus sign is taken before a zero only: "-0" is 0.
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t point = text.find('.', first);
+    const std::size_t whole_end = point == std::string::npos ? text.size() : point;
     const std::size_t decimals =
         point == std::string::npos ? 0 : text.size() - point - 1;
-    // A few digits more than any range asks for would only overflow.
-    if (whole_digits + decimals == 0 || whole_digits > 6 || decimals > 2) {
+    if (whole_end - first + decimals == 0 || decimals > 2) {
+        return -1;
+    }
+    // Leading zeros count for nothing, however many; a few digits more
+    // than any range asks for would only overflow.
+    std::size_t significant = first;
+    while (significant < whole_end && text[significant] == '0') {
+        ++significant;
+    }
+    if (whole_end - significant > 6) {
         return -1;
     }
     long hundredths = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = first; at < text.size(); ++at) {
         if (at == point) {
             continue;
         }
@@ -295,6 +305,9 @@ int read_hundredths_text(const std::string& text, int last)
     }
     for (std::size_t at = decimals; at < 2; ++at) {
         hundredths *= 10;
+    }
+    if (negative && hundredths != 0) {
+        return -1;
     }
     return hundredths <= last ? static_cast<int>(hundredths) : -1;
 }

@@ -122,7 +122,8 @@ int read_whole_number_text(const std::string& text, int first, int last);
 
 // A figure of hundredths from 0 to `last` hundredths, written plainly with
 // at most two decimals ("3", "2.5", "0.25", ".5", "4."), as a percentage
-// option is; -1 for any other text.
+// option is, whatever its leading zeros ("0020"), and "-0" as 0; -1 for
+// any other text.
 int read_hundredths_text(const std::string& text, int last);
 
 // Whether a text (blanks around it allowed) is the start of a number that

@@ -340,7 +340,7 @@ TEST(CommandLine, PlansInEveryForm)
              "    6  repayment                           523.81                "
              "0.00\n"
              "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
-             "Saved against 476.19 every year: 1 year sooner, 0.00 less "
+             "Compared with 476.19 every year: 1 year sooner, the same "
              "interest\n",
          ""},
     };
@@ -420,3 +420,25 @@ TEST(CommandLine, ClearingColumnsStayApartForLargeFigures)
 }
 
 } // namespace
+
+// Every option that takes a value is taken in both forms, and the usage
+// text names both.
+TEST(CommandLine, HelpNamesEveryFormOfEachOption)
+{
+    const std::string help = run_arguments("--help").output;
+    const struct {
+        const char* spaced;
+        const char* joined;
+        const char* arguments; // the joined form at work
+    } cases[] = {
+        {"--schedule YEARS", "--schedule=YEARS", "--schedule=4 10 10 20"},
+        {"--clear-in YEARS", "--clear-in=YEARS", "--clear-in=5 10 10"},
+        {"--rise PERCENT", "--rise=PERCENT", "--rise=2.5 10 10 20"},
+        {"--extra YEAR=AMOUNT", "--extra=YEAR=AMOUNT", "--extra=2=10 10 10 20"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(help.find(c.spaced), std::string::npos) << c.spaced;
+        EXPECT_NE(help.find(c.joined), std::string::npos) << c.joined;
+        EXPECT_EQ(run_arguments(c.arguments).status, 0) << c.arguments;
+    }
+}

@@ -139,9 +139,10 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
             "0.00              200.00\n"
             "    7  repayment                           200.00            "
             "0.00                0.00\n"
-            "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
-            "Saved against 300.00 every year: 1 year sooner, 0.00 less "
-            "interest\n"
+            "Total borrowed 1000.00, paid 800.00, extra payments 200.00, "
+            "interest 0.00\n"
+            "Compared with 300.00 every year and no extra payments: 1 year "
+            "sooner, the same interest\n"
             "Extra payments after the debt is repaid are not made: "
             "repayment year 9\n");
 
@@ -157,8 +158,10 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
                         ends, simulate_repayment(0, 0, 0));
     const std::string owed = nothing_owed.str();
     EXPECT_EQ(owed.substr(owed.find("Total")),
-              "Total borrowed 0.00, paid 0.00, interest 0.00\n"
-              "Saved against 0.00 every year: 0.00 less interest\n"
+              "Total borrowed 0.00, paid 0.00, extra payments 0.00, "
+              "interest 0.00\n"
+              "Compared with 0.00 every year and no extra payments: the same "
+              "number of years, the same interest\n"
               "Extra payments after the debt is repaid are not made: "
               "repayment years 1, 50\n");
     std::ostringstream never;
@@ -167,8 +170,97 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
                         extras_alone, simulate_repayment(0, 1000, 0));
     const std::string level_never = never.str();
     EXPECT_EQ(level_never.substr(level_never.find("Total")),
-              "Total borrowed 1000.00, paid 1000.00, interest 0.00\n"
-              "0.00 every year would not repay the debt.\n");
+              "Total borrowed 1000.00, paid 0.00, extra payments 1000.00, "
+              "interest 0.00\n"
+              "0.00 every year and no extra payments would not repay the "
+              "debt.\n");
 }
 
 } // namespace
+
+// The comparison names its base for what differs, and says a cost and a
+// saving of nothing as such. The plan: 1000 at rate 0, 476.19 rising 10 %
+// (then 523.81), 2 years and 1000.00 in all; the level runs are set by
+// hand, so that each saving is the difference of two given totals.
+TEST(ConsoleTables, ComparisonSaysWhatDiffersAndWhatItCosts)
+{
+    repayment_plan rising = level_plan(476.19);
+    rising.rise_hundredths = 1000;
+    repayment_plan both = rising;
+    set_extra(both, 1, 10);
+    const struct {
+        const repayment_plan* plan;
+        repayment_result level;
+        const char* line;
+    } cases[] = {
+        {&rising,
+         {4, 1002.5, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year: 2 years sooner, 2.50 less "
+         "interest\n"},
+        {&rising,
+         {1, 999.93, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year: 1 year later, 0.07 more "
+         "interest\n"},
+        {&rising,
+         {3, 997.0, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year: 1 year sooner, 3.00 more "
+         "interest\n"},
+        // 0.004 less is no cent, either way.
+        {&rising,
+         {2, 1000.004, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year: the same number of years, the "
+         "same interest\n"},
+        {&rising,
+         {2, 999.996, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year: the same number of years, the "
+         "same interest\n"},
+        {&both,
+         {3, 1000.0, 0.0, repayment_outcome::repaid},
+         "Compared with 476.19 every year and no extra payments: 1 year "
+         "sooner, the same interest\n"},
+        {&both,
+         {50, 100.0, 900.0, repayment_outcome::aborted},
+         "476.19 every year and no extra payments would not repay the "
+         "debt.\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream output;
+        set_number_format(output);
+        write_plan_schedule(output, compute_plan_schedule(0, 250, *c.plan, 4),
+                            *c.plan, c.level);
+        const std::string text = output.str();
+        const std::size_t interest = text.find(", interest 0.00\n");
+        ASSERT_NE(interest, std::string::npos) << text;
+        EXPECT_EQ(text.substr(interest + 16), c.line);
+    }
+}
+
+// At rate 0, 250 a year is 1000 after 4 study years: an extra payment of
+// 1000 in the first year repays it alone, so its payment is 0.00 and a
+// note says why; 100 extra leaves 900 to pay, and a negative debt needs
+// 0.00 without any extra payment.
+TEST(ConsoleTables, ClearingByExtrasAloneIsSaid)
+{
+    const char note[] = "Where the payment is 0.00, the extra payments alone "
+                        "repay the debt in time.\n";
+    const struct {
+        double loan_amount, extra;
+        bool noted;
+    } cases[] = {{250, 1000, true}, {250, 100, false}, {-250, 0, false}};
+    for (const auto& c : cases) {
+        repayment_plan plan = level_plan(0);
+        set_extra(plan, 1, c.extra);
+        std::ostringstream output;
+        set_number_format(output);
+        write_clearing_table(
+            output, compute_plan_clearing_table(0, c.loan_amount, plan, 1),
+            false);
+        const std::string text = output.str();
+        EXPECT_EQ(text.find(note) != std::string::npos, c.noted) << text;
+        EXPECT_EQ(text.find("     4             1000.00             0.00"
+                            "              1         1000.00\n") !=
+                      std::string::npos,
+                  c.noted)
+            << text;
+    }
+}

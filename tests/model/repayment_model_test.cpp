@@ -374,18 +374,21 @@ TEST(RepaymentModel, NoStudyYearsMeansNoDebt)
 
 // Amounts beyond the range of a double become infinite, never NaN, and the
 // run still ends within the year limit.
-TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
+// A run that leaves the range of a double is never repaid: it keeps on
+// growing, and no total of it is infinite or not a number.
+TEST(RepaymentModel, OverflowKeepsOnGrowing)
 {
     const double infinity = std::numeric_limits<double>::infinity();
     struct overflow_case {
         double interest_rate, loan_amount, payment_amount;
         double graduation_debt;
-        repayment_outcome outcome;
     } const cases[] = {
-        {1e300, 1e307, 1, infinity, repayment_outcome::growing},
-        {0, 1e308, 1e308, infinity, repayment_outcome::growing},
-        {1e300, -1e307, -5, -infinity, repayment_outcome::repaid},
-        {1e300, -1e307, 5, -infinity, repayment_outcome::repaid},
+        {1e300, 1e307, 1, infinity},
+        {0, 1e308, 1e308, infinity},
+        // A debt of minus infinity once paid itself off in its first year.
+        {1e300, -1e307, -5, -infinity},
+        {1e300, -1e307, 5, -infinity},
+        {10, -1e308, 20, -infinity},
     };
     for (const overflow_case& c : cases) {
         const double graduation_debt =
@@ -393,14 +396,26 @@ TEST(RepaymentModel, OverflowGivesInfinityNotNaN)
         EXPECT_EQ(graduation_debt, c.graduation_debt);
         const repayment_result result = simulate_repayment(
             c.interest_rate, graduation_debt, c.payment_amount);
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_FALSE(std::isnan(result.total_payments));
+        EXPECT_EQ(result.outcome, repayment_outcome::growing)
+            << c.interest_rate << ' ' << c.loan_amount;
+        EXPECT_TRUE(std::isfinite(result.total_payments));
         EXPECT_FALSE(std::isnan(result.debt));
         EXPECT_LE(result.payment_years, max_payment_years);
     }
-    // Payments that add up past the largest double: the total is infinite.
-    const repayment_result result = simulate_repayment(1e300, 1e308, 1e308);
-    EXPECT_EQ(result.total_payments, infinity);
+    // 8e307 at 100 %: 1.6e308, less 1.2e308 leaves 4e307; the second
+    // year's 8e307 would settle the debt, but the total paid, 2e308, is
+    // past the largest double.
+    const repayment_result total_past = simulate_repayment(100, 8e307, 1.2e308);
+    EXPECT_EQ(total_past.outcome, repayment_outcome::growing);
+    EXPECT_EQ(total_past.payment_years, 2);
+    // A debt that grows past the largest double (1e308 doubled) is no debt
+    // to settle, even by a payment past it too.
+    const repayment_result debt_past = simulate_repayment(100, 1e308, infinity);
+    EXPECT_EQ(debt_past.outcome, repayment_outcome::growing);
+    EXPECT_EQ(debt_past.total_payments, 0.0);
+    // No payment repays a debt that is not finite.
+    EXPECT_FALSE(payment_to_clear(10, -infinity, 5).found);
+    EXPECT_FALSE(payment_to_clear(10, infinity, 5).found);
 }
 
 // On ordinary inputs the rounding is far below a cent, so the model must

@@ -153,6 +153,15 @@ TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
         {7.5, 23456.78, plan_of(0, 350), 10, -1},
         {3, 9999.99, plan_of(0, 2000), 1, 9999.99 * 1.03},
         {12, 50000, extra, 50, -1},
+        // 1.6e14 in 2 years rising 20 %: P + 1.2 P >= 1.6e14 gives
+        // 72727272727272.73, its second year 87272727272727.28, below 2^53
+        // cents. Larger first payments up to 80000000000000.00 do not
+        // clear: their rise would reach 2^53 cents, so is not made.
+        {0, 1.6e14, plan_of(0, 2000), 2, 72727272727272.73},
+        // 1.7e14: no first payment whose rise is made clears it (at most
+        // 75059993789508.27 + 90071992547409.92); one that pays the same
+        // twice needs 85000000000000.00.
+        {0, 1.7e14, plan_of(0, 2000), 2, 85000000000000.00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.debt);
@@ -175,6 +184,49 @@ TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
                         short_of.payment_years > c.years);
         }
     }
+}
+
+// A plan whose debt or payments leave the range of a double keeps on
+// growing; a payment that overflows against a finite debt only pays it.
+TEST(RepaymentPlan, OverflowIsNeverRepaid)
+{
+    repayment_plan plan = level_plan(1e308);
+    set_extra(plan, 1, 1e308);
+    const double debt = accumulate_graduation_debt(0, 1e308, 4);
+    EXPECT_EQ(simulate_plan(0, debt, plan).outcome, repayment_outcome::growing);
+    EXPECT_EQ(compute_plan_table(0, 1e308, plan).rows[0].result.outcome,
+              repayment_outcome::growing);
+    const repayment_result paid_off = simulate_plan(0, 100, plan);
+    EXPECT_EQ(paid_off.outcome, repayment_outcome::repaid);
+    EXPECT_EQ(paid_off.total_payments, 100.0);
+    // A rising plan on a debt of minus infinity.
+    const double negative = accumulate_graduation_debt(10, -1e308, 4);
+    EXPECT_EQ(simulate_plan(10, negative, plan_of(20, 500)).outcome,
+              repayment_outcome::growing);
+    EXPECT_FALSE(plan_payment_to_clear(10, negative, plan_of(0, 500), 5).found);
+}
+
+// What the schedule shows paid is what was paid: no minus sign on zero
+// cents, and no extra payment that the sum it was added to swallowed.
+TEST(RepaymentPlan, ScheduleShowsOnlyWhatWasPaid)
+{
+    // -0.004 is no whole cent: the rising payments after it are 0.00.
+    const plan_payments payments = payments_of(plan_of(-0.004, 500));
+    EXPECT_EQ(payments.regular[0], -0.004);
+    EXPECT_FALSE(std::signbit(payments.regular[1]));
+    // 2^46 plus half a cent is 2^46 as a double: the extra of 0.005 in
+    // year 1 was not paid.
+    repayment_plan plan = level_plan(70368744177664.0);
+    set_extra(plan, 1, 0.005);
+    const repayment_schedule schedule =
+        compute_plan_schedule(0, 17592186044416.0, plan, 4);
+    ASSERT_EQ(schedule.year_count, 5);
+    EXPECT_EQ(schedule.years[4].paid, 70368744177664.0);
+    EXPECT_EQ(schedule.years[4].extra, 0.0);
+    // An extra payment of -0 is one of 0.
+    repayment_plan signed_zero = level_plan(10);
+    set_extra(signed_zero, 1, -0.0);
+    EXPECT_FALSE(std::signbit(signed_zero.extras[0]));
 }
 
 // The level plan is the table's payment every year, to the bit.

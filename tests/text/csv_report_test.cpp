@@ -49,6 +49,22 @@ TEST(CsvReport, APlansScheduleHasItsExtraPayments)
 // extra payments as YEAR:AMOUNT in rising years, then what it saves (1
 // year, 0.00 at rate 0 with 200 more in the first year), empty where the
 // same payment every year would not repay it.
+// A payment of -0.004 is written as two decimals write it unsigned, 0.00,
+// and so are the zero cents that rise from it; 100 a year at rate 0 then
+// stays at 400 (the row keeps on growing).
+TEST(CsvReport, ZeroCentsHaveNoSign)
+{
+    repayment_plan rising = level_plan(-0.004);
+    rising.rise_hundredths = 500;
+    std::string text;
+    append_csv_schedule(text, compute_plan_schedule(0, 100, rising, 4));
+    EXPECT_EQ(text.find("-0.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n5,repayment,0.00,0.00,400.00\n"
+                        "6,repayment,0.00,0.00,400.00\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST(CsvReport, APlansRowsEndWithItsFields)
 {
     std::string header;

@@ -283,3 +283,36 @@ TEST(FixedPointFacet, NumberFormatUsesTheFastFacet)
 }
 
 } // namespace
+
+// Exactly the amounts that "%.2f" writes as "-0.00" lose their sign: the
+// standard stream is the judge, on the doubles either side of minus half a
+// cent and of zero.
+TEST(FixedPointFacet, NoMinusSignOnZeroCents)
+{
+    const double half_cent = -0.005;
+    const double cases[] = {
+        -0.0,
+        -std::numeric_limits<double>::denorm_min(),
+        -0.004,
+        std::nextafter(half_cent, 0.0),
+        half_cent,
+        std::nextafter(half_cent, -1.0),
+        -0.01,
+        0.0,
+        0.004,
+        -12.5,
+        -std::numeric_limits<double>::infinity(),
+    };
+    for (const double amount : cases) {
+        std::ostringstream printed;
+        printed << std::fixed << std::setprecision(2) << amount;
+        std::ostringstream unsigned_zero;
+        unsigned_zero << std::fixed << std::setprecision(2)
+                      << without_negative_zero(amount);
+        const std::string expected =
+            printed.str() == "-0.00" ? "0.00" : printed.str();
+        EXPECT_EQ(unsigned_zero.str(), expected) << amount;
+    }
+    EXPECT_TRUE(std::isnan(
+        without_negative_zero(std::numeric_limits<double>::quiet_NaN())));
+}

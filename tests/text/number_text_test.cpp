@@ -63,6 +63,27 @@ TEST(NumberText, WholeNumbersArePlain)
     }
 }
 
+// A rise in percent, read as hundredths up to 20 % (2000): one rule
+// whatever the leading zeros, and a minus sign only before zero.
+TEST(NumberText, HundredthsAreReadWhateverTheirLeadingZeros)
+{
+    const struct {
+        const char* text;
+        int hundredths; // -1: refused
+    } cases[] = {
+        {"3", 300},         {"2.5", 250},      {"0.25", 25},   {".5", 50},
+        {"4.", 400},        {"20", 2000},      {"0020", 2000}, {"0000020", 2000},
+        {"000002.5", 250},  {"00000000", 0},   {"-0", 0},      {"-0.00", 0},
+        {"-000", 0},        {"20.01", -1},     {"21", -1},     {"0000021", -1},
+        {"1000000", -1},    {"-1", -1},        {"-0.01", -1},  {"2.555", -1},
+        {"", -1},           {"-", -1},         {".", -1},      {"+2", -1},
+        {"2 ", -1},         {"1e1", -1},       {"--0", -1},    {"0-", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read_hundredths_text(c.text, 2000), c.hundredths) << c.text;
+    }
+}
+
 TEST(NumberText, UnfinishedNumbersAreStartsOfNumbers)
 {
     for (const char* start :

@@ -271,7 +271,7 @@ test('with the first year of study, the schedule and the chart count calendar ye
   assert.equal(new URL(page.url()).searchParams.get('start'), '2026');
   // A year the page does not take: its message, and years counted from 1.
   await page.fill('#start', '1899');
-  assert.equal(await page.textContent('#start-error'), 'The first year of study must be a whole number from 1900 to 2200: "1899"');
+  assert.equal(await page.textContent('#start-error'), 'The first year of study must be a whole number from 1900 to 2200: “1899”');
   assert.equal(await page.$eval('#schedule tbody td:first-child', (cell) => cell.textContent), '1');
   await page.close();
 });

@@ -119,7 +119,7 @@ test('markup and script in the address stay text', onlyInFull, async () => {
   });
   await page.goto(`${origin}/index.html${query(attack, '<script>alert(2)</script>', '20')}`);
   await page.waitForSelector('body[data-ready="true"]');
-  assert.equal(await page.textContent('#rate-error'), `Not a number: "${attack}"${example}`);
+  assert.equal(await page.textContent('#rate-error'), `Not a number: “${attack}”${example}`);
   assert.equal(await page.inputValue('#rate'), attack);
   assert.equal(await page.locator('img').count(), 0);
   assert.equal(await page.locator('main script').count(), 0);
@@ -304,7 +304,7 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
 test('each message stands in its own field\'s alert, and the status says what is missing', onlyInFull, async () => {
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
-  assert.deepEqual(state.alerts, ['', `Not a number: "abc"${example}`, '']);
+  assert.deepEqual(state.alerts, ['', `Not a number: “abc”${example}`, '']);
   assert.equal(state.status, 'The table shows once all three figures are good.');
   await page.fill('#loan', '');
   state = await pageState(page);
@@ -312,25 +312,25 @@ test('each message stands in its own field\'s alert, and the status says what is
   assert.equal(state.status, 'Enter the three figures to see the table.');
   await page.fill('#rate', 'x');
   state = await pageState(page);
-  assert.deepEqual(state.alerts, [`Not a number: "x"${example}`, '', '']);
+  assert.deepEqual(state.alerts, [`Not a number: “x”${example}`, '', '']);
   assert.equal(state.status, 'Enter the three figures to see the table.');
 });
 
 test('bad figures get their message and no table; an unfinished one keeps the last table, out of date', onlyInFull, async () => {
   // Typed into the fields ...
   const typed = [
-    [['5', '-10', '20'], 1, 'The amount borrowed cannot be negative: "-10"'],
-    [['5', '10', '-20'], 2, 'The yearly payment cannot be negative: "-20"'],
-    [['31', '10', '20'], 0, 'The interest rate must be at most 30: "31"'],
-    [['5', '1e300', '20'], 1, 'The amount borrowed must be at most 1,000,000,000: "1e300"'],
-    [['5', '10', '1e308'], 2, 'The yearly payment must be at most 1,000,000,000: "1e308"'],
+    [['5', '-10', '20'], 1, 'The amount borrowed cannot be negative: “-10”'],
+    [['5', '10', '-20'], 2, 'The yearly payment cannot be negative: “-20”'],
+    [['31', '10', '20'], 0, 'The interest rate must be at most 30: “31”'],
+    [['5', '1e300', '20'], 1, 'The amount borrowed must be at most 1,000,000,000: “1e300”'],
+    [['5', '10', '1e308'], 2, 'The yearly payment must be at most 1,000,000,000: “1e308”'],
   ];
   // ... or in the address, where control characters can come too.
   const addressed = [
-    ['?rate=5%001&loan=10&payment=20', 0, 'Control characters are not allowed: "5\\x001"'],
-    ['?rate=5&loan=10%09&payment=20', 1, 'Control characters are not allowed: "10\\x09"'],
+    ['?rate=5%001&loan=10&payment=20', 0, 'Control characters are not allowed: “5\\x001”'],
+    ['?rate=5&loan=10%09&payment=20', 1, 'Control characters are not allowed: “10\\x09”'],
     // A text field drops line breaks; the page still sees them.
-    ['?rate=5&loan=10&payment=2%0A0', 2, 'Control characters are not allowed: "2\\x0a0"'],
+    ['?rate=5&loan=10&payment=2%0A0', 2, 'Control characters are not allowed: “2\\x0a0”'],
   ];
   const page = await sharedPage();
   const expectRefused = async (field, message, context) => {
@@ -360,7 +360,7 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   await visit(page, query('10', '10', '20', 4));
   await page.fill('#payment', '2\u00070');
   let state = await pageState(page);
-  assert.equal(state.alerts[2], 'Control characters are not allowed: "2\\x070"');
+  assert.equal(state.alerts[2], 'Control characters are not allowed: “2\\x070”');
   assert.equal(state.tableShown, false);
   // The start of a number: the last tables and the answer above them
   // stay, marked out of date; the status says so once, not at each key.
@@ -373,7 +373,7 @@ test('bad figures get their message and no table; an unfinished one keeps the la
   for (const unfinished of ['-', '.', '1e', '2.5e-']) {
     await page.fill('#loan', unfinished);
     state = await pageState(page);
-    assert.equal(state.alerts[1], `Not a number: "${unfinished}"${example}`);
+    assert.equal(state.alerts[1], `Not a number: “${unfinished}”${example}`);
     assert.equal(state.tableShown, true, unfinished);
     assert.equal(state.scheduleShown, true, unfinished);
     assert.equal(state.stale, true, unfinished);
@@ -445,6 +445,6 @@ test('the payments that clear the debt are the console\'s, cell by cell', onlyIn
   await page.fill('#clear_in', '51');
   const state = await shown();
   assert.equal(state.hidden, true);
-  assert.equal(state.alert, 'The number of years to repay the debt must be a whole number from 1 to 50: "51"');
+  assert.equal(state.alert, 'The number of years to repay the debt must be a whole number from 1 to 50: “51”');
   assert.equal(await page.textContent('#rate-error'), '');
 });

@@ -58,15 +58,19 @@ test('a plan\'s rows, schedule, savings and downloads are the console\'s for the
   const [, , , , , , , , , , , yearsSaved, interestSaved] = rows[0];
   const summary = await page.$$eval('#summary-list dt', (terms) => Object.fromEntries(terms.map((term) => [
     term.textContent, term.nextElementSibling.dataset.value ?? term.nextElementSibling.textContent])));
-  assert.equal(summary['Years sooner than with the same payment every year'], yearsSaved);
-  assert.equal(summary['Interest saved against the same payment every year'], interestSaved);
+  // The plan has a rise and extra payments: it is measured against the
+  // same plan without either.
+  const base = 'against the same plan without the rise and the extra payments';
+  assert.equal(summary[`Time to repay, ${base}`], yearsSaved);
+  assert.equal(summary[`Interest, ${base}`], interestSaved);
   assert.match(await page.textContent('#result-line'),
-    new RegExp(`Against the same payment every year: ${yearsSaved} years? sooner, ${interestSaved} less interest\\.`));
-  assert.match(await page.textContent('#not-made'), /in year of repayment 9\./);
+    new RegExp(`Repaid ${yearsSaved} years? sooner than under the same plan without the rise and the extra payments\\. `
+      + `The plan saves ${interestSaved} in interest\\.`));
+  assert.match(await page.textContent('#not-made'), /^1 extra payment, in year 9 of repayment, is not made/);
   assert.equal(await download(page, '#download-table'), consoleCsv(['5', '1000', '1200']));
   assert.equal(await download(page, '#download-schedule'), consoleCsv(['--schedule', '4', '5', '1000', '1200']));
   assert.match(await page.textContent('#print-figures'),
-    /The yearly payment rises by 2% a year\. Extra payments: 1000 in year 2 of repayment and 50 in year 9 of repayment\./);
+    /The yearly payment rises by 2% a year\. Extra payments: 1,000 in year 2 of repayment and 50 in year 9 of repayment\./);
   for (const width of [320, 1280]) {
     await page.setViewportSize({ width, height: 900 });
     await noViolations(page, `the plan at ${width} px`);
@@ -227,7 +231,7 @@ test('an address\'s extra payments: at most a plan\'s rows, the rest refused at 
   assert.equal(await page.isDisabled('#add-extra'), true);
   await page.goto(`${origin}/index.html?rate=10&loan=10&payment=20&extra=2%093:6`);
   await page.waitForSelector('body[data-ready="true"]');
-  assert.match(await page.textContent('#extra-error'), /"2\u24093"/);
+  assert.match(await page.textContent("#extra-error"), /“2\u24093”/);
   await page.goto(`${origin}/index.html?rate=10&loan=10&payment=20&years=4&extra=2:10&extra=9:5`);
   await page.waitForSelector('body[data-ready="true"]');
   assert.deepEqual(await page.$$eval('#extra-rows input', (inputs) => inputs.map((input) => input.value)),

@@ -62,7 +62,7 @@ const readersFigures = [
   ['fr-FR', '', 'loan', '1.000', '1000', 'lu comme 1\u202f000,00'],
   ['fr-FR', '', 'rate', '3.125', '3.125', 'lu comme 3,125'],
   ['fr-FR', '', 'loan', '1.5', '1.5', 'lu comme 1,50'],
-  ['es-ES', '', 'loan', '1 000', '1000', 'leído como 1000,00'],
+  ['es-ES', '', 'loan', '1 000', '1000', 'leído como 1.000,00'],
   // A German reader of an English link types German figures.
   ['de-DE', '?lang=en', 'loan', '2.500', '2500', 'read as 2.500,00'],
   ['ar-EG', '', 'loan', '\u0661\u0660\u0660\u0660', '1000', ''],
@@ -180,11 +180,11 @@ test('a field\'s message is announced once, after a pause or on leaving it, and 
   assert.equal(await announced(), '', 'the start of a number, while typing');
   assert.equal(await page.getAttribute('#loan', 'aria-invalid'), 'false', 'not wrong yet');
   await page.focus('#rate');
-  assert.equal(await announced(), `Not a number: "-"${example}`, 'on leaving the field');
+  assert.equal(await announced(), `Not a number: “-”${example}`, 'on leaving the field');
   await page.fill('#loan', 'x');
-  assert.equal(await announced(), `Not a number: "-"${example}`, 'not at once');
+  assert.equal(await announced(), `Not a number: “-”${example}`, 'not at once');
   await page.clock.runFor(2000);
-  assert.equal(await announced(), `Not a number: "x"${example}`, 'after a pause');
+  assert.equal(await announced(), `Not a number: “x”${example}`, 'after a pause');
   assert.equal(await page.getAttribute('#loan', 'aria-invalid'), 'true');
   await page.evaluate(() => {
     document.getElementById('announcer').textContent = '';

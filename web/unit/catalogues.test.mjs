@@ -259,19 +259,19 @@ test('every message of the calculator in every language: its figure\'s name, the
   const englishMarks = { decimal: '.', group: ',' };
   const error = (field, code, text, low, high) => ({ field, code, text, low, high });
   assert.equal(errorMessage(error('loan', 'above_limit', '2e9', '0', '1000000000'), englishMarks, wordsFor('en', 'en-US')),
-    'The amount borrowed must be at most 1,000,000,000: "2e9"');
+    'The amount borrowed must be at most 1,000,000,000: “2e9”');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '.' },
     wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: '.', group: '' },
-    wordsFor('en', 'en-US')), 'Not a number: "x" (write it as 1234.56)');
+    wordsFor('en', 'en-US')), 'Not a number: “x” (write it as 1234.56)');
   // The plain form alone only where the reader's marks are the plain form's.
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
-    'Not a number: "x" (write it as 1,234.56 or 1234.56)');
+    'Not a number: “x” (write it as 1,234.56 or 1234.56)');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '' },
     wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
   // A code the page does not know is still worded, never shown as it is.
   assert.equal(errorMessage(error('loan', 'no_such_code', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
-    'Not a number: "x" (write it as 1,234.56 or 1234.56)');
+    'Not a number: “x” (write it as 1,234.56 or 1234.56)');
   // Calendar years as they are written, not grouped.
   assert.equal(errorMessage(error('start', 'not_whole_in_range', '1899', '1900', '2200'), englishMarks,
     wordsFor('fr', 'fr-FR')),
@@ -285,13 +285,13 @@ test('every message of the calculator in every language: its figure\'s name, the
       for (const field of fields) {
         // The text refused, in quotes, once; the limits before it.
         const message = errorMessage(error(field, problem, 'x<y', '17', '50'), englishMarks, wordsFor(code));
-        assert.match(message, /[„«"]\u00a0?x<y\u00a0?[“»"]/, `${code} ${problem} ${field}`);
+        assert.match(message, /[„«“]\u00a0?x<y\u00a0?[“»”]/, `${code} ${problem} ${field}`);
         assert.ok(!/[{}]|x<y.*x<y/.test(message), `${code} ${problem} ${field}: ${message}`);
         if (problem === 'above_limit' || problem === 'not_whole_in_range') {
-          assert.ok(/50.*[„«"]/.test(message), `${code} ${problem} ${field}: ${message}`);
+          assert.ok(/50.*[„«“]/.test(message), `${code} ${problem} ${field}: ${message}`);
         }
         if (problem === 'not_whole_in_range') {
-          assert.ok(/17.*50.*[„«"]/.test(message), `${code} ${problem} ${field}: ${message}`);
+          assert.ok(/17.*50.*[„«“]/.test(message), `${code} ${problem} ${field}: ${message}`);
         }
       }
     }

@@ -28,7 +28,7 @@ test('round ticks from 0 to at least the highest debt, 4 to 6 of them', () => {
 test('tick labels grouped, shortened the language\'s way from a million', () => {
   const cases = [
     [0.5, '0.5'], [0.6000000000000001, '0.6'], [500000, '500,000'], [1e6, '1M'], [2.5e9, '2.5B'],
-    [5e14, '500T'], [1e15, '1000T'], [3e16, '30,000T'],
+    [5e14, '500T'], [1e15, '1,000T'], [3e16, '30,000T'],
   ];
   for (const [value, label] of cases) {
     assert.equal(tickLabel(value, 'en-US'), label, String(value));
@@ -36,6 +36,8 @@ test('tick labels grouped, shortened the language\'s way from a million', () => 
   assert.equal(tickLabel(500000, 'de-DE'), '500.000');
   assert.equal(tickLabel(2.5e9, 'de-DE'), '2,5\u00a0Mrd.');
   assert.equal(tickLabel(0.5, 'de-DE'), '0,5');
+  // Four digits grouped as the table groups them, in Spanish too.
+  assert.equal(tickLabel(5000, 'es-ES'), '5.000');
 });
 
 // A drawing 640 wide with 50 on the left and 14 on the right: 576 for the

@@ -12,7 +12,8 @@ import { figureAsWritten } from '../numbers.js';
 import { extraAdded, extraFields, extraRemoved, extraTyped, openedState, typed } from '../page-state.js';
 import { scheduleRows } from '../table-rows.js';
 import {
-  errorMessage, figuresLine, limitTexts, notMadeNote, resultLine, savingsSentence, summaryEntries, yearReadout,
+  errorMessage, extraLimitTexts, figuresLine, limitTexts, notMadeNote, resultLine, savingsSentences, summaryEntries,
+  yearReadout,
 } from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -111,24 +112,25 @@ const summary = (values) => ({
   lastYear: 0, yearsSaved: '', interestSaved: '', levelOutcome: '', notMade: [], ...values,
 });
 
-test('what a plan saves, in a sentence and in the summary, where both it and the same payment repay', () => {
-  assert.equal(savingsSentence(summary({}), english), '');
-  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '3', interestSaved: '1234.56' }), english),
-    'Against the same payment every year: 3 years sooner, 1,234.56 less interest.');
-  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '1', interestSaved: '0.50' }), english),
-    'Against the same payment every year: 1 year sooner, 0.50 less interest.');
-  assert.equal(savingsSentence(summary({ levelOutcome: 'repaid', yearsSaved: '0', interestSaved: '12.00' }), english),
-    'Against the same payment every year: 12.00 less interest.');
-  assert.equal(savingsSentence(summary({ levelOutcome: 'growing' }), english),
-    'The same payment every year would not repay the debt.');
-  assert.equal(savingsSentence(summary({ outcome: 'aborted', levelOutcome: 'aborted' }), english), '');
+test('what a plan saves, in sentences and in the summary, where both it and the plan without it repay', () => {
+  const rising = { rise: '2.5', extras: false };
+  const said = (values) => savingsSentences(summary(values), english, rising).join(' ');
+  assert.equal(said({}), '');
+  assert.equal(said({ levelOutcome: 'repaid', yearsSaved: '3', interestSaved: '1234.56' }),
+    'Repaid 3 years sooner than under the same plan without the rise. The plan saves 1,234.56 in interest.');
+  assert.equal(said({ levelOutcome: 'repaid', yearsSaved: '1', interestSaved: '0.50' }),
+    'Repaid 1 year sooner than under the same plan without the rise. The plan saves 0.50 in interest.');
+  assert.equal(said({ levelOutcome: 'repaid', yearsSaved: '0', interestSaved: '12.00' }),
+    'Repaid in as many years as under the same plan without the rise. The plan saves 12.00 in interest.');
+  assert.equal(said({ levelOutcome: 'growing' }), 'The same plan without the rise would not repay the debt.');
+  assert.equal(said({ outcome: 'aborted', levelOutcome: 'aborted' }), '');
   const saving = summary({ levelOutcome: 'repaid', yearsSaved: '2', interestSaved: '140.44' });
-  assert.equal(resultLine(saving, null, '', limits, english),
-    '4 years of study: repaid in 3 years, 5,004.78 paid. Against the same payment every year: 2 years sooner, '
-    + '140.44 less interest.');
-  assert.deepEqual(summaryEntries(saving, null, '', limits, english).slice(3), [
-    ['Years sooner than with the same payment every year', '2', '2'],
-    ['Interest saved against the same payment every year', '140.44', '140.44'],
+  assert.equal(resultLine(saving, null, '', limits, english, rising),
+    '4 years of study: repaid in 3 years, 5,004.78 paid. Repaid 2 years sooner than under the same plan without the '
+    + 'rise. The plan saves 140.44 in interest.');
+  assert.deepEqual(summaryEntries(saving, null, '', limits, english, rising).slice(3), [
+    ['Time to repay, against the same plan without the rise', '2 years sooner', '2'],
+    ['Interest, against the same plan without the rise', '140.44 saved', '140.44'],
   ]);
   assert.equal(summaryEntries(summary({}), null, '', limits, english).length, 3);
 });
@@ -155,39 +157,46 @@ test('a year\'s extra payment is read out beside its payment, in every language'
 test('the extra payments never made, named by their years in the reader\'s language', () => {
   assert.equal(notMadeNote(summary({}), english), '');
   assert.equal(notMadeNote(summary({ notMade: [9] }), english),
-    'Not made, as the debt is repaid before it: 1 extra payment, in year of repayment 9.');
+    '1 extra payment, in year 9 of repayment, is not made, as the debt is repaid before it.');
   assert.equal(notMadeNote(summary({ notMade: [9, 12, 30] }), english),
-    'Not made, as the debt is repaid before them: 3 extra payments, in years of repayment 9, 12, and 30.');
-  assert.match(notMadeNote(summary({ notMade: [9, 12] }), german), /9 und 12/);
+    '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.');
+  assert.equal(notMadeNote(summary({ notMade: [9, 12] }), german),
+    'Im 9. und 12. Tilgungsjahr entfallen 2 Sondertilgungen, da der Kredit dann bereits getilgt ist.');
 });
 
 test('a plan\'s messages, each from its code', () => {
   const message = (code, text, low, high, field = 'extra') => errorMessage({ field, code, text, low, high },
     { decimal: '.', group: ',' }, english);
   assert.equal(message('too_many_decimals', '2.345', '0', '20', 'rise'),
-    'The yearly rise can have at most two decimals: "2.345"');
+    'The yearly rise can have at most two decimals: “2.345”');
   assert.equal(message('extra_year', '51', '1', '50'),
-    'The year of an extra payment must be a whole number from 1 to 50: "51"');
+    'The year of an extra payment must be a whole number from 1 to 50: “51”');
   assert.equal(message('extra_repeated', '3', '1', '50'),
-    'Two extra payments in year 3: give one for each year of repayment');
+    'Two extra payments in year 3 of repayment: give one for each year of repayment');
   assert.equal(message('extra_incomplete', '3', '1', '50'), 'An extra payment needs a year of repayment and an amount');
-  assert.equal(message('negative', '-5', '0', '1000000000'), 'An extra payment cannot be negative: "-5"');
-  assert.equal(message('above_limit', '30', '0', '20', 'rise'), 'The yearly rise must be at most 20: "30"');
+  assert.equal(message('negative', '-5', '0', '1000000000'), 'An extra payment cannot be negative: “-5”');
+  assert.equal(message('above_limit', '30', '0', '20', 'rise'), 'The yearly rise must be at most 20: “30”');
 });
 
-test('the printed page names the plan, and the limits beside its fields', () => {
-  const texts = { rate: '5', loan: '1000', payment: '1200', clear_in: '', start: '', rise: '2.5',
-    extra: '2\t1000\n\t\n9\t50' };
-  assert.equal(figuresLine(texts, english), 'Interest rate 5% a year; 1000 borrowed each year of study; a yearly '
-    + 'payment of 1200 after graduation. The yearly payment rises by 2.5% a year. Extra payments: 1000 in year 2 of '
-    + 'repayment and 50 in year 9 of repayment.');
-  assert.doesNotMatch(figuresLine({ ...texts, rise: '', extra: '' }, english), /rises|Extra/);
-  // Only payments with both a year and an amount, as typed but for the
-  // blanks round them.
-  assert.match(figuresLine({ ...texts, extra: '3\t\n\t7\n 9 \t 50 ' }, english), /Extra payments: 50 in year 9 of repayment\.$/);
+test('the printed page names the plan, and the limits over its fields', () => {
+  const taken = { rate: { plain: '5' }, loan: { plain: '1000' }, payment: { plain: '1200' }, rise: { plain: '2.5' },
+    extra: { plain: '2:1000,9:50.5' } };
+  assert.equal(figuresLine(taken, english), 'Interest rate 5% a year; 1,000 borrowed each year of study; a yearly '
+    + 'payment of 1,200 after graduation. The yearly payment rises by 2.5% a year. Extra payments: 1,000 in year 2 of '
+    + 'repayment and 50.5 in year 9 of repayment.');
+  assert.equal(figuresLine(taken, german), 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 1.000; jährliche '
+    + 'Rate nach dem Studienabschluss: 1.200. Die jährliche Rate steigt um 2,5 % pro Jahr. Sondertilgungen: 1.000 im '
+    + '2. Tilgungsjahr und 50,5 im 9. Tilgungsjahr.');
+  // No rise (or one of 0), no extra payments: nothing said of a plan.
+  for (const none of [{}, { rise: { plain: '0' }, extra: { plain: '' } }]) {
+    assert.doesNotMatch(figuresLine({ ...taken, rise: undefined, extra: undefined, ...none }, english), /rises|Extra/);
+  }
   const shown = limitTexts(limits, english);
   assert.equal(shown.rise, 'optional, 0 to 20');
-  assert.equal(shown.extra, 'optional, 1 to 50');
+  assert.equal(shown.extra, 'optional');
+  // Each of an extra payment's fields has its own limits over it.
+  assert.deepEqual(extraLimitTexts(limits, english), { year: '1 to 50', amount: '0 to 1,000,000,000' });
+  assert.deepEqual(extraLimitTexts(limits, german), { year: '1 bis 50', amount: '0 bis 1.000.000.000' });
 });
 
 test('a schedule with extra payments has their column, and its closing rows span it', () => {

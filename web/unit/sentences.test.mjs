@@ -37,6 +37,10 @@ const bothRepaid = (yearsLess, interestLess) => ({
 });
 const notBoth = (a, b) => ({ years: 4, a, b, yearsLess: '', totalLess: '', interestLess: '' });
 
+// The figures the calculator took, by their plain forms, as answer.js
+// gives them.
+const taken = (plain) => Object.fromEntries(Object.entries(plain).map(([name, text]) => [name, { plain: text }]));
+
 // Each case by its name: what the page makes of it in a language's words.
 const cases = {
   'line, repaid in 0 years': (words) => resultLine({ years: 4, outcome: 'repaid', paymentYears: '0', total: '0.00',
@@ -91,14 +95,12 @@ const cases = {
   'readout, 2030 of repayment': (words) => yearReadout({ year: 5, calendar: 2030, phase: 'repayment',
     paid: '1234.56', debt: '0.00' }, words),
 
-  'print, the three figures': (words) => figuresLine({ rate: '10', loan: '1234.56', payment: '0', clear_in: '',
-    start: '' }, words),
-  'print, within 1 year': (words) => figuresLine({ rate: '0', loan: '0.00', payment: '1234.56', clear_in: ' 1',
-    start: '' }, words),
-  'print, from 2026': (words) => figuresLine({ rate: '5', loan: '10', payment: '20', clear_in: '', start: '2026 ' },
+  'print, the three figures': (words) => figuresLine(taken({ rate: '10.5', loan: '1234.56', payment: '0' }), words),
+  'print, within 1 year': (words) => figuresLine(taken({ rate: '0', loan: '0', payment: '1234.56', clear_in: '1' }),
     words),
-  'print, within 21 years from 2026': (words) => figuresLine({ rate: '5', loan: '10', payment: '20',
-    clear_in: '21', start: '2026' }, words),
+  'print, from 2026': (words) => figuresLine(taken({ rate: '5', loan: '10', payment: '20', start: '2026' }), words),
+  'print, within 21 years from 2026': (words) => figuresLine(taken({ rate: '5', loan: '10000', payment: '20',
+    clear_in: '21', start: '2026' }), words),
 
   'plans, 1 year sooner, less interest': (words) => comparisonLine(bothRepaid('-1', '-1234.56'), limits, words),
   'plans, 21 years sooner, the same interest': (words) => comparisonLine(bothRepaid('-21', '0.00'), limits, words),
@@ -153,7 +155,7 @@ const sentences = {
       ['Yearly payment that would repay the debt at graduation within 5 years', 'None in whole cents'],
     ],
     'summary, growing, a payment within 1': [
-      ['Outcome', 'The yearly payment does not cover a year\'s interest: the debt keeps growing'],
+      ['Outcome', 'The yearly payment does not cover a year’s interest: the debt keeps growing'],
       ['Debt left after 1 year of repayment', '1,234.56'],
       ['Yearly payment that would repay the debt at graduation within 1 year', '1,234.56'],
     ],
@@ -173,7 +175,7 @@ const sentences = {
     'chart, not repaid in 21 years': 'Debt at the end of each year over 5 years of study and 21 years of'
       + ' repayment: the largest, 1,234.56, in year 5; not repaid, 1,234.56 still owed at the end.',
     'chart, growing until 2031': 'Debt at the end of each year over 4 years of study and 2 years of repayment:'
-      + ' the largest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year\'s interest.',
+      + ' the largest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year’s interest.',
     'chart, steady for 5 years': 'Debt at the end of each year over 4 years of study and 5 years of repayment:'
       + ' the largest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
 
@@ -182,13 +184,13 @@ const sentences = {
     'readout, 2027 of study': '2027 (study): borrowed 0.00, debt 0.00',
     'readout, 2030 of repayment': '2030 (repayment): paid 1,234.56, debt 0.00',
 
-    'print, the three figures': 'Interest rate 10% a year; 1234.56 borrowed each year of study; a yearly payment'
+    'print, the three figures': 'Interest rate 10.5% a year; 1,234.56 borrowed each year of study; a yearly payment'
       + ' of 0 after graduation.',
-    'print, within 1 year': 'Interest rate 0% a year; 0.00 borrowed each year of study; a yearly payment of'
-      + ' 1234.56 after graduation; the debt at graduation repaid within 1 year.',
+    'print, within 1 year': 'Interest rate 0% a year; 0 borrowed each year of study; a yearly payment of'
+      + ' 1,234.56 after graduation; the debt at graduation repaid within 1 year.',
     'print, from 2026': 'Interest rate 5% a year; 10 borrowed each year of study; a yearly payment of 20 after'
       + ' graduation; study starting in 2026.',
-    'print, within 21 years from 2026': 'Interest rate 5% a year; 10 borrowed each year of study; a yearly payment'
+    'print, within 21 years from 2026': 'Interest rate 5% a year; 10,000 borrowed each year of study; a yearly payment'
       + ' of 20 after graduation; the debt at graduation repaid within 21 years; study starting in 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 years of study: repaid 1 year sooner, paying 1,234.56 less'
@@ -285,13 +287,13 @@ const sentences = {
     'readout, 2027 of study': '2027 (Studium): geliehen 0,00, Schuldenstand 0,00',
     'readout, 2030 of repayment': '2030 (Tilgung): Rate 1.234,56, Schuldenstand 0,00',
 
-    'print, the three figures': 'Zinssatz: 10 % pro Jahr; Kreditbetrag je Studienjahr: 1234.56; jährliche Rate'
+    'print, the three figures': 'Zinssatz: 10,5 % pro Jahr; Kreditbetrag je Studienjahr: 1.234,56; jährliche Rate'
       + ' nach dem Studienabschluss: 0.',
-    'print, within 1 year': 'Zinssatz: 0 % pro Jahr; Kreditbetrag je Studienjahr: 0.00; jährliche Rate nach dem'
-      + ' Studienabschluss: 1234.56; Tilgung innerhalb von 1 Jahr.',
+    'print, within 1 year': 'Zinssatz: 0 % pro Jahr; Kreditbetrag je Studienjahr: 0; jährliche Rate nach dem'
+      + ' Studienabschluss: 1.234,56; Tilgung innerhalb von 1 Jahr.',
     'print, from 2026': 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 10; jährliche Rate nach dem'
       + ' Studienabschluss: 20; Studienbeginn: 2026.',
-    'print, within 21 years from 2026': 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 10; jährliche Rate'
+    'print, within 21 years from 2026': 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 10.000; jährliche Rate'
       + ' nach dem Studienabschluss: 20; Tilgung innerhalb von 21 Jahren; Studienbeginn: 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 Studienjahre: 1 Jahr früher getilgt, mit 1.234,56 weniger'
@@ -396,14 +398,14 @@ const sentences = {
     'readout, 2027 of study': '2027 (études)\u00a0: montant emprunté 0,00, capital restant dû 0,00',
     'readout, 2030 of repayment': '2030 (remboursement)\u00a0: annuité 1\u202f234,56, capital restant dû 0,00',
 
-    'print, the three figures': 'Taux d’intérêt\u00a0: 10\u202f% par an\u202f; montant emprunté par année'
-      + ' d’études\u00a0: 1234.56\u202f; annuité après les études\u00a0: 0.',
+    'print, the three figures': 'Taux d’intérêt\u00a0: 10,5\u202f% par an\u202f; montant emprunté par année'
+      + ' d’études\u00a0: 1\u202f234,56\u202f; annuité après les études\u00a0: 0.',
     'print, within 1 year': 'Taux d’intérêt\u00a0: 0\u202f% par an\u202f; montant emprunté par année d’études\u00a0:'
-      + ' 0.00\u202f; annuité après les études\u00a0: 1234.56\u202f; délai de remboursement\u00a0: 1 an.',
+      + ' 0\u202f; annuité après les études\u00a0: 1\u202f234,56\u202f; délai de remboursement\u00a0: 1 an.',
     'print, from 2026': 'Taux d’intérêt\u00a0: 5\u202f% par an\u202f; montant emprunté par année d’études\u00a0:'
       + ' 10\u202f; annuité après les études\u00a0: 20\u202f; début des études\u00a0: 2026.',
     'print, within 21 years from 2026': 'Taux d’intérêt\u00a0: 5\u202f% par an\u202f; montant emprunté par année'
-      + ' d’études\u00a0: 10\u202f; annuité après les études\u00a0: 20\u202f; délai de remboursement\u00a0:'
+      + ' d’études\u00a0: 10\u202f000\u202f; annuité après les études\u00a0: 20\u202f; délai de remboursement\u00a0:'
       + ' 21 ans\u202f; début des études\u00a0: 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé 1 an plus tôt, avec'
@@ -505,13 +507,13 @@ const sentences = {
     'readout, 2027 of study': '2027 (estudio): importe prestado 0,00, deuda pendiente 0,00',
     'readout, 2030 of repayment': '2030 (amortización): cuota 1.234,56, deuda pendiente 0,00',
 
-    'print, the three figures': 'Tipo de interés: 10 % anual; importe prestado por año de estudio: 1234.56; cuota'
+    'print, the three figures': 'Tipo de interés: 10,5 % anual; importe prestado por año de estudio: 1.234,56; cuota'
       + ' anual tras terminar los estudios: 0.',
-    'print, within 1 year': 'Tipo de interés: 0 % anual; importe prestado por año de estudio: 0.00; cuota anual'
-      + ' tras terminar los estudios: 1234.56; plazo de amortización: 1 año.',
+    'print, within 1 year': 'Tipo de interés: 0 % anual; importe prestado por año de estudio: 0; cuota anual'
+      + ' tras terminar los estudios: 1.234,56; plazo de amortización: 1 año.',
     'print, from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10; cuota anual tras'
       + ' terminar los estudios: 20; inicio de los estudios: 2026.',
-    'print, within 21 years from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10;'
+    'print, within 21 years from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10.000;'
       + ' cuota anual tras terminar los estudios: 20; plazo de amortización: 21 años; inicio de los estudios:'
       + ' 2026.',
 

@@ -22,7 +22,7 @@ const limits = {
 
 test('a row not repaid in words: growing, steady, or what is still owed', () => {
   assert.equal(verdictWords('growing', '54109.66', limits, english),
-    'The yearly payment does not cover a year\'s interest: the debt keeps growing');
+    'The yearly payment does not cover a year’s interest: the debt keeps growing');
   // Rate 0, loan 10, payment 0: 40 borrowed, 40 owed for ever.
   assert.equal(verdictWords('steady', '40.00', limits, english),
     'The yearly payment does not reduce the debt, which stays at 40.00');
@@ -41,9 +41,9 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
     loan_b: '0 to 1,000,000,000',
     payment_b: '0 to 1,000,000,000',
     rise: 'optional, 0 to 20',
-    extra: 'optional, 1 to 50',
+    extra: 'optional',
     rise_b: 'optional, 0 to 20',
-    extra_b: 'optional, 1 to 50',
+    extra_b: 'optional',
   });
   assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
 });
@@ -80,8 +80,8 @@ test('the summary of a row repaid, of a row not repaid, and its payment that cle
     ['Yearly payment that would repay the debt at graduation within 10 years', '8.31', '8.31']);
   const growing = { years: 4, outcome: 'growing', debtLeft: '54109.66', payment50: '51.49' };
   assert.deepEqual(summaryEntries(growing, null, '', limits, englishInGermany), [
-    ['Outcome', 'The yearly payment does not cover a year\'s interest: the debt keeps growing',
-      'The yearly payment does not cover a year\'s interest: the debt keeps growing'],
+    ['Outcome', 'The yearly payment does not cover a year’s interest: the debt keeps growing',
+      'The yearly payment does not cover a year’s interest: the debt keeps growing'],
     ['Debt left after 50 years of repayment', '54.109,66', '54109.66'],
     ['Yearly payment that would repay the debt at graduation within 50 years', '51,49', '51.49'],
   ]);
@@ -122,7 +122,7 @@ test('the chart read out: a year, and the whole in a sentence', () => {
     + ' not repaid, 1.75 still owed at the end.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'growing', debtLeft: '1.75' }, limits, english),
     'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
-    + ' never repaid, as the yearly payment does not cover a year\'s interest.');
+    + ' never repaid, as the yearly payment does not cover a year’s interest.');
 });
 
 test('the chosen row in one line, with the payment that would repay it in time', () => {
@@ -146,12 +146,20 @@ test('the chosen row in one line, with the payment that would repay it in time',
     '4 years of study: never repaid, as the debt stays at 40,00.');
 });
 
-test('the figures as typed, for print', () => {
-  assert.equal(figuresLine({ rate: '10', loan: '1.000,5', payment: '20', clear_in: '' }, english),
-    'Interest rate 10% a year; 1.000,5 borrowed each year of study; a yearly payment of 20 after graduation.');
-  assert.equal(figuresLine({ rate: '10', loan: '10', payment: '20', clear_in: ' 7', start: '2026 ' }, english),
+test('the figures the calculator took, for print, as the reader writes numbers', () => {
+  const taken = (plain) => Object.fromEntries(Object.entries(plain).map(([name, text]) => [name, { plain: text }]));
+  assert.equal(figuresLine(taken({ rate: '10', loan: '1000.5', payment: '20' }), english),
+    'Interest rate 10% a year; 1,000.5 borrowed each year of study; a yearly payment of 20 after graduation.');
+  assert.equal(figuresLine(taken({ rate: '10', loan: '1000.5', payment: '20' }), wordsFor('de', 'de-DE')),
+    'Zinssatz: 10 % pro Jahr; Kreditbetrag je Studienjahr: 1.000,5; jährliche Rate nach dem Studienabschluss: 20.');
+  assert.equal(figuresLine(taken({ rate: '10', loan: '10', payment: '20', clear_in: '7', start: '2026' }), english),
     'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
     + ' the debt at graduation repaid within 7 years; study starting in 2026.');
+  // A field refused has no figure: it is not named, and without the three
+  // figures there is nothing to print.
+  assert.equal(figuresLine(taken({ rate: '10', loan: '10', payment: '20' }), english),
+    'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation.');
+  assert.equal(figuresLine(taken({ rate: '10', loan: '10' }), english), '');
 });
 
 test('a row not repaid in words short enough for a phone', () => {
