@@ -668,6 +668,12 @@ TEST(WebInterface, ScheduleTotalsAreTheirColumnsSums)
               "total\t40.00\t50.70\t20.70\t10.00\n");
     EXPECT_NE(lines_of(page_text(plan), "summary").find("\t60.70\t20.70\t"),
               std::string::npos);
+    // The console's schedule gives the same totals, column by column.
+    EXPECT_NE(console_output({"--schedule", "4", "--rise", "2.5", "--extra",
+                              "2=10", "--extra", "9=5", "10", "10", "20"})
+                  .find("Total borrowed 40.00, paid 50.70, extra payments "
+                        "10.00, interest 20.70\n"),
+              std::string::npos);
     // A rise alone has no extra payments: no extra total, and the
     // schedule's download no extra column.
     page_texts rise_only = plan;
