@@ -389,4 +389,19 @@ export default {
     one: 'Plan B, {study}: not repaid in {count} year; under plan A, the debt is not repaid either.',
     other: 'Plan B, {study}: not repaid in {count} years; under plan A, the debt is not repaid either.',
   },
+  // Plan B's own rise and extra payments, a list too long, a year's extra
+  // payment read out, and what each plan compared holds.
+  'label.rise_b': 'Plan B: yearly rise of the payment (%)',
+  'legend.extras_b': 'Plan B: extra payments',
+  'label.extraYear_b': 'Plan B, extra payment {n}: year of repayment',
+  'label.extraAmount_b': 'Plan B, extra payment {n}: amount',
+  'button.addExtra_b': 'Add an extra payment to plan B',
+  'button.removeExtra_b': 'Remove plan B’s extra payment {n}',
+  'name.rise_b': 'Plan B’s yearly rise',
+  'name.extra_b': 'An extra payment of plan B',
+  'error.extra_too_many': 'At most {high} extra payments, one for each year of repayment: this list has {text}',
+  'readout.repaymentExtraNumbered': 'Year {nth} (repayment): paid {amount} and an extra payment of {extra}, debt {debt}',
+  'readout.repaymentExtraCalendar': '{year} (repayment): paid {amount} and an extra payment of {extra}, debt {debt}',
+  'compare.planA': 'Plan A: {figures}',
+  'compare.planB': 'Plan B: {figures}',
 };

@@ -412,4 +412,19 @@ export default {
     one: 'Plan B, {study}: préstamo sin amortizar en {count} año; con el plan A, tampoco.',
     other: 'Plan B, {study}: préstamo sin amortizar en {count} años; con el plan A, tampoco.',
   },
+  // Plan B's own rise and extra payments, a list too long, a year's extra
+  // payment read out, and what each plan compared holds.
+  'label.rise_b': 'Plan B: incremento anual de la cuota (%)',
+  'legend.extras_b': 'Plan B: amortizaciones anticipadas',
+  'label.extraYear_b': 'Plan B, amortización anticipada {n}: año de amortización',
+  'label.extraAmount_b': 'Plan B, amortización anticipada {n}: importe',
+  'button.addExtra_b': 'Añadir una amortización anticipada al plan B',
+  'button.removeExtra_b': 'Eliminar la amortización anticipada {n} del plan B',
+  'name.rise_b': 'El incremento anual del plan B',
+  'name.extra_b': 'Una amortización anticipada del plan B',
+  'error.extra_too_many': 'Como máximo {high} amortizaciones anticipadas, una por año de amortización: esta lista tiene {text}',
+  'readout.repaymentExtraNumbered': 'Año {nth} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
+  'readout.repaymentExtraCalendar': '{year} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
+  'compare.planA': 'Plan A: {figures}',
+  'compare.planB': 'Plan B: {figures}',
 };

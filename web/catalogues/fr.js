@@ -403,4 +403,19 @@ export default {
     one: 'Plan B, {study}\u00a0: prêt non remboursé en {count} an\u202f; avec le plan A non plus.',
     other: 'Plan B, {study}\u00a0: prêt non remboursé en {count} ans\u202f; avec le plan A non plus.',
   },
+  // Plan B's own rise and extra payments, a list too long, a year's extra
+  // payment read out, and what each plan compared holds.
+  'label.rise_b': 'Plan B\u00a0: progression de l’annuité (% par an)',
+  'legend.extras_b': 'Plan B\u00a0: remboursements anticipés',
+  'label.extraYear_b': 'Plan B, remboursement anticipé {n}\u00a0: année de remboursement',
+  'label.extraAmount_b': 'Plan B, remboursement anticipé {n}\u00a0: montant',
+  'button.addExtra_b': 'Ajouter un remboursement anticipé au plan B',
+  'button.removeExtra_b': 'Supprimer le remboursement anticipé {n} du plan B',
+  'name.rise_b': 'La progression de l’annuité du plan B',
+  'name.extra_b': 'Un remboursement anticipé du plan B',
+  'error.extra_too_many': 'Au plus {high} remboursements anticipés, un par année de remboursement\u00a0: cette liste en compte {text}',
+  'readout.repaymentExtraNumbered': '{nth} année (remboursement)\u00a0: annuité {amount} et remboursement anticipé {extra}, capital restant dû {debt}',
+  'readout.repaymentExtraCalendar': '{year} (remboursement)\u00a0: annuité {amount} et remboursement anticipé {extra}, capital restant dû {debt}',
+  'compare.planA': 'Plan A\u00a0: {figures}',
+  'compare.planB': 'Plan B\u00a0: {figures}',
 };

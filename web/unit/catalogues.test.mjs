@@ -57,13 +57,14 @@ const notCounting = {
   peak: 'the year of the largest debt, a calendar year or as year.number writes it',
   last: 'the last year of a schedule, likewise',
   debt: 'an amount', left: 'an amount', paid: 'an amount', total: 'an amount', payment: 'an amount',
-  amount: 'an amount',
+  amount: 'an amount', extra: 'an amount',
   rate: 'a figure as typed', loan: 'a figure as typed',
   text: 'a text as typed', name: 'a field\'s name', low: 'a limit', high: 'a limit', example: 'a figure written',
   written: 'a figure written', plain: 'a figure written', figure: 'a figure written', error: 'why the page failed',
   sentence: 'a whole sentence', next: 'a whole sentence',
   n: 'an extra payment\'s number in the list', years: 'a list of years of repayment, as the language lists them',
   rise: 'a figure as typed', list: 'a list of extra payments, as the language lists them',
+  figures: 'a plan\'s figures, as print.figures and the sentences after it say them',
 };
 
 test('a count of years or payments stands only in a text with forms, chosen by the language\'s own rules', () => {

@@ -42,6 +42,8 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
     payment_b: '0 to 1,000,000,000',
     rise: 'optional, 0 to 20',
     extra: 'optional',
+    rise_b: 'optional, 0 to 20',
+    extra_b: 'optional',
   });
   assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
 });
