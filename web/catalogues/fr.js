@@ -272,9 +272,9 @@ export default {
   },
   'line.sameYearsWithoutBoth': 'Prêt remboursé dans le même nombre d’années qu’avec le même plan sans progression ni remboursements anticipés.',
   'line.neverWithoutBoth': 'Avec le même plan sans progression ni remboursements anticipés, le prêt ne serait pas remboursé.',
-  'line.interestSaved': 'Le plan économise {amount} d’intérêts.',
-  'line.noInterestSaved': 'Le plan n’économise aucun intérêt.',
-  'line.interestMore': 'Le plan coûte {amount} d’intérêts en plus.',
+  'line.interestSaved': 'Ce plan permet d’économiser {amount} d’intérêts.',
+  'line.noInterestSaved': 'Ce plan ne permet aucune économie d’intérêts.',
+  'line.interestMore': 'Ce plan coûte {amount} d’intérêts en plus.',
   'line.wouldRepay': {
     one: 'Une annuité de {payment} rembourserait le prêt en {count} an.',
     other: 'Une annuité de {payment} rembourserait le prêt en {count} ans.',
