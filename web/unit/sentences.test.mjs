@@ -420,12 +420,12 @@ const sentences = {
       + ' les mêmes intérêts.',
     'plans, 2 years later, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé 2 ans plus tard, avec'
       + ' 1\u202f234,56 d’intérêts en plus.',
-    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en moins.',
-    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec les mêmes intérêts.',
-    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en plus.',
+    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en moins.',
+    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec les mêmes intérêts.',
+    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en plus.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 5 ans, pour un total'
       + ' payé de 1\u202f234,56. Avec le plan A, le prêt n’est pas remboursé en 21 ans.',
     'plans, only B in 0 years, A never': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 0 an, pour un total payé'
