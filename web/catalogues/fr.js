@@ -214,8 +214,8 @@ export default {
   'summary.noInterestSaved': 'Aucun intérêt économisé',
   'summary.interestMore': '{amount} de plus',
   'note.notMade': {
-    one: '{count} remboursement anticipé, celui de la {years} année de remboursement, n’est pas effectué, le prêt étant déjà remboursé.',
-    other: '{count} remboursements anticipés, ceux des {years} années de remboursement, ne sont pas effectués, le prêt étant déjà remboursé.',
+    one: 'En {years} année de remboursement, {count} remboursement anticipé n’est pas effectué, le prêt étant déjà remboursé.',
+    other: 'En {years} années de remboursement, {count} remboursements anticipés ne sont pas effectués, le prêt étant déjà remboursé.',
   },
   'summary.repaymentEnd': {
     one: 'Année où s’achève la période de remboursement de {count} an',
