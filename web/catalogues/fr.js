@@ -68,7 +68,7 @@ export default {
   'error.extra_repeated': 'Deux remboursements anticipés en {nth} année de remboursement\u00a0: n’en indiquez qu’un par année de remboursement',
   'error.extra_incomplete': 'Il manque l’année de remboursement ou le montant d’un remboursement anticipé',
   'example.twoForms': '{written} ou {plain}',
-  'note.readAs': 'lu comme {figure}',
+  'note.readAs': 'interprété comme {figure}',
   'note.studyYears': {
     one: 'Pas d’échéancier pour years={text} dans l’adresse\u00a0: choisissez dans le tableau une durée d’études de {first} à {count} an.',
     other: 'Pas d’échéancier pour years={text} dans l’adresse\u00a0: choisissez dans le tableau une durée d’études de {first} à {count} ans.',
