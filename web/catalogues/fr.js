@@ -398,9 +398,9 @@ export default {
     one: 'Plan B, {study}\u00a0: prêt non remboursé en {count} an.',
     other: 'Plan B, {study}\u00a0: prêt non remboursé en {count} ans.',
   },
-  'compare.neitherNeverRepaid': 'Plan B, {study}\u00a0: prêt jamais remboursé\u202f; avec le plan A non plus.',
+  'compare.neitherNeverRepaid': 'Plan B, {study}\u00a0: prêt jamais remboursé\u202f; avec le plan A, le prêt n’est pas remboursé non plus.',
   'compare.neitherNotRepaidIn': {
-    one: 'Plan B, {study}\u00a0: prêt non remboursé en {count} an\u202f; avec le plan A non plus.',
-    other: 'Plan B, {study}\u00a0: prêt non remboursé en {count} ans\u202f; avec le plan A non plus.',
+    one: 'Plan B, {study}\u00a0: prêt non remboursé en {count} an\u202f; avec le plan A, le prêt n’est pas remboursé non plus.',
+    other: 'Plan B, {study}\u00a0: prêt non remboursé en {count} ans\u202f; avec le plan A, le prêt n’est pas remboursé non plus.',
   },
 };

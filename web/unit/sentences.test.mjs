@@ -433,9 +433,9 @@ const sentences = {
     'plans, B not in 1 year': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 1 an.',
     'plans, B never': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé.',
     'plans, B not in 2 years, nor A': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 2 ans\u202f; avec le'
-      + ' plan A non plus.',
-    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A non'
-      + ' plus.',
+      + ' plan A, le prêt n’est pas remboursé non plus.',
+    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A, le'
+      + ' prêt n’est pas remboursé non plus.',
   },
 
   // Four-digit amounts grouped, as the larger ones are.
