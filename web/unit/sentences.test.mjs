@@ -353,7 +353,7 @@ const sentences = {
       ['Annuité qui rembourserait le prêt en 1 an', '1\u202f234,56'],
     ],
     'summary, not repaid in 21 years by 2050, no payment within 21 nor 5': [
-      ['Résultat', 'Prêt non remboursé après 21 ans, capital restant dû\u00a0: 1\u202f234,56'],
+      ['Résultat', 'Prêt non remboursé après 21 ans\u00a0: capital restant dû de 1\u202f234,56'],
       ['Capital restant dû après 21 ans de remboursement', '1\u202f234,56'],
       ['Annuité qui rembourserait le prêt en 21 ans', 'Aucune en centimes entiers'],
       ['Année où s’achève la période de remboursement de 21 ans', '2050'],
