@@ -210,8 +210,8 @@ export default {
   'summary.interestWithoutRise': 'Intérêts, par rapport au même plan sans progression',
   'summary.interestWithoutExtras': 'Intérêts, par rapport au même plan sans remboursements anticipés',
   'summary.interestWithoutBoth': 'Intérêts, par rapport au même plan sans progression ni remboursements anticipés',
-  'summary.interestSaved': '{amount} économisés',
-  'summary.noInterestSaved': 'Aucun intérêt économisé',
+  'summary.interestSaved': 'Économie de {amount}',
+  'summary.noInterestSaved': 'Aucune économie',
   'summary.interestMore': '{amount} de plus',
   'note.notMade': {
     one: 'En {years} année de remboursement, {count} remboursement anticipé n’est pas effectué, le prêt étant déjà remboursé.',
