@@ -20,6 +20,9 @@ export const glossary = {
   graduation: { word: 'fin d’études', instead: ['diplôme'] },
   'interest rate': { word: 'taux d’intérêt', instead: ['taux d’intérêts'] },
   'extra payment': { word: 'remboursement anticipé', instead: ['paiement supplémentaire', 'versement exceptionnel'] },
+  // Le délai que le lecteur fixe au remboursement : « à temps » se lirait
+  // comme le paiement aux échéances.
+  'within the years chosen': { word: 'dans le délai choisi', instead: ['à temps'] },
 };
 
 export default {
