@@ -195,7 +195,7 @@ test('the note of the extra payments never made is one sentence naming their yea
   const expected = {
     en: '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.',
     de: 'Im 9., 12. und 30. Tilgungsjahr entfallen 3 Sondertilgungen, da der Kredit dann bereits getilgt ist.',
-    fr: '3 remboursements anticipés, ceux des 9e, 12e et 30e années de remboursement, ne sont pas effectués, le prêt'
+    fr: 'En 9e, 12e et 30e années de remboursement, 3 remboursements anticipés ne sont pas effectués, le prêt'
       + ' étant déjà remboursé.',
     es: '3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, no se realizan, porque para'
       + ' entonces el préstamo ya está amortizado.',

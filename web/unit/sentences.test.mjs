@@ -353,7 +353,7 @@ const sentences = {
       ['Annuité qui rembourserait le prêt en 1 an', '1\u202f234,56'],
     ],
     'summary, not repaid in 21 years by 2050, no payment within 21 nor 5': [
-      ['Résultat', 'Prêt non remboursé après 21 ans, capital restant dû\u00a0: 1\u202f234,56'],
+      ['Résultat', 'Prêt non remboursé après 21 ans\u00a0: capital restant dû de 1\u202f234,56'],
       ['Capital restant dû après 21 ans de remboursement', '1\u202f234,56'],
       ['Annuité qui rembourserait le prêt en 21 ans', 'Aucune en centimes entiers'],
       ['Année où s’achève la période de remboursement de 21 ans', '2050'],
@@ -420,12 +420,12 @@ const sentences = {
       + ' les mêmes intérêts.',
     'plans, 2 years later, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé 2 ans plus tard, avec'
       + ' 1\u202f234,56 d’intérêts en plus.',
-    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en moins.',
-    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec les mêmes intérêts.',
-    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en plus.',
+    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en moins.',
+    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec les mêmes intérêts.',
+    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en plus.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 5 ans, pour un total'
       + ' payé de 1\u202f234,56. Avec le plan A, le prêt n’est pas remboursé en 21 ans.',
     'plans, only B in 0 years, A never': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 0 an, pour un total payé'
@@ -433,9 +433,9 @@ const sentences = {
     'plans, B not in 1 year': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 1 an.',
     'plans, B never': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé.',
     'plans, B not in 2 years, nor A': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 2 ans\u202f; avec le'
-      + ' plan A non plus.',
-    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A non'
-      + ' plus.',
+      + ' plan A, le prêt n’est pas remboursé non plus.',
+    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A, le'
+      + ' prêt n’est pas remboursé non plus.',
   },
 
   // Four-digit amounts grouped, as the larger ones are.
