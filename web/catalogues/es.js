@@ -84,7 +84,7 @@ export default {
   'status.optionalRefused': 'La tabla aparecerá cuando cada cifra opcional sea válida.',
   'status.enter': 'Introduzca las tres cifras para ver la tabla.',
   'example.link': 'Probar un ejemplo',
-  'example.figures': ': tipo de interés del 10 % anual, importe prestado de 10 por año de estudio y cuota anual de 20.',
+  'example.figures': ': tipo de interés del 10\u00a0% anual, importe prestado de 10 por año de estudio y cuota anual de 20.',
   'button.compare': 'Comparar con otro plan',
   'button.stopComparing': 'Dejar de comparar',
   'button.copyLink': 'Copiar enlace',
@@ -98,10 +98,10 @@ export default {
   'hint.summary': 'La duración de estudios más corta; elija otra en la tabla de arriba.',
   'heading.compare': 'Plan A y plan B',
   'heading.clearing': 'La cuota anual que amortiza el préstamo dentro del plazo',
-  'heading.clearingRising': 'La primera cuota anual, con un incremento del {rise} % anual, que amortiza el préstamo dentro del plazo',
+  'heading.clearingRising': 'La primera cuota anual, con un incremento del {rise}\u00a0% anual, que amortiza el préstamo dentro del plazo',
   'heading.clearingBeside': 'La cuota anual que, junto con las amortizaciones anticipadas, amortiza el préstamo dentro del plazo',
   'hint.clearing': 'Para cada duración de estudios, la cuota anual más baja, en céntimos enteros, que amortiza la deuda pendiente al terminar los estudios dentro del plazo elegido.',
-  'hint.clearingRising': 'Para cada duración de estudios, la primera cuota anual más baja, en céntimos enteros, que, con un incremento del {rise} % anual, amortiza la deuda pendiente al terminar los estudios dentro del plazo elegido.',
+  'hint.clearingRising': 'Para cada duración de estudios, la primera cuota anual más baja, en céntimos enteros, que, con un incremento del {rise}\u00a0% anual, amortiza la deuda pendiente al terminar los estudios dentro del plazo elegido.',
   'hint.clearingBeside': 'Para cada duración de estudios, la cuota anual más baja, en céntimos enteros, que, junto con las amortizaciones anticipadas, amortiza la deuda pendiente al terminar los estudios dentro del plazo elegido.',
   'heading.schedule': 'Cuadro de amortización',
   'heading.scheduleFor': {
@@ -191,8 +191,8 @@ export default {
     other: 'Cuota anual que amortizaría el préstamo en {count} años',
   },
   'summary.firstPaymentWithin': {
-    one: 'Primera cuota anual, con un incremento del {rise} % anual, que amortizaría el préstamo en {count} año',
-    other: 'Primera cuota anual, con un incremento del {rise} % anual, que amortizaría el préstamo en {count} años',
+    one: 'Primera cuota anual, con un incremento del {rise}\u00a0% anual, que amortizaría el préstamo en {count} año',
+    other: 'Primera cuota anual, con un incremento del {rise}\u00a0% anual, que amortizaría el préstamo en {count} años',
   },
   'summary.paymentBesideWithin': {
     one: 'Cuota anual que, junto con las amortizaciones anticipadas, amortizaría el préstamo en {count} año',
@@ -286,8 +286,8 @@ export default {
     other: 'Una cuota anual de {payment} amortizaría el préstamo en {count} años.',
   },
   'line.wouldRepayRising': {
-    one: 'Una primera cuota anual de {payment}, con un incremento del {rise} % anual, amortizaría el préstamo en {count} año.',
-    other: 'Una primera cuota anual de {payment}, con un incremento del {rise} % anual, amortizaría el préstamo en {count} años.',
+    one: 'Una primera cuota anual de {payment}, con un incremento del {rise}\u00a0% anual, amortizaría el préstamo en {count} año.',
+    other: 'Una primera cuota anual de {payment}, con un incremento del {rise}\u00a0% anual, amortizaría el préstamo en {count} años.',
   },
   'line.wouldRepayBeside': {
     one: 'Una cuota anual de {payment}, junto con las amortizaciones anticipadas, amortizaría el préstamo en {count} año.',
@@ -298,8 +298,8 @@ export default {
     other: 'Las amortizaciones anticipadas bastarían por sí solas para amortizar el préstamo en {count} años, sin cuota anual.',
   },
   'line.noneWouldRepayRising': {
-    one: 'Ninguna primera cuota anual en céntimos enteros, con un incremento del {rise} % anual, amortizaría el préstamo en {count} año.',
-    other: 'Ninguna primera cuota anual en céntimos enteros, con un incremento del {rise} % anual, amortizaría el préstamo en {count} años.',
+    one: 'Ninguna primera cuota anual en céntimos enteros, con un incremento del {rise}\u00a0% anual, amortizaría el préstamo en {count} año.',
+    other: 'Ninguna primera cuota anual en céntimos enteros, con un incremento del {rise}\u00a0% anual, amortizaría el préstamo en {count} años.',
   },
   'line.noneWouldRepay': {
     one: 'Ninguna cuota anual en céntimos enteros amortizaría el préstamo en {count} año.',
@@ -352,18 +352,18 @@ export default {
   'chart.owed': 'pendiente: {debt}',
   'label.chartYear': 'Año en el gráfico',
 
-  'print.figures': 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}.',
+  'print.figures': 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}.',
   'print.figuresWithin': {
-    one: 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} año.',
-    other: 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} años.',
+    one: 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} año.',
+    other: 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} años.',
   },
-  'print.rise': 'La cuota anual aumenta un {rise} % cada año.',
+  'print.rise': 'La cuota anual aumenta un {rise}\u00a0% cada año.',
   'print.extras': 'Amortizaciones anticipadas: {list}.',
   'print.extraItem': '{amount} en el año {nth} de amortización',
-  'print.figuresFrom': 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; inicio de los estudios: {year}.',
+  'print.figuresFrom': 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; inicio de los estudios: {year}.',
   'print.figuresWithinFrom': {
-    one: 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} año; inicio de los estudios: {year}.',
-    other: 'Tipo de interés: {rate} % anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} años; inicio de los estudios: {year}.',
+    one: 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} año; inicio de los estudios: {year}.',
+    other: 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}; plazo de amortización: {count} años; inicio de los estudios: {year}.',
   },
 
   'compare.sameYearsSameInterest': 'Plan B, {study}: préstamo amortizado en el mismo número de años, con los mismos intereses.',

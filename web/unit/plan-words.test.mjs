@@ -62,7 +62,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
     en: 'A first yearly payment of 630.46, rising by 2.5% a year, would repay the loan within 10 years.',
     de: 'Eine erste jährliche Rate von 630,46, die um 2,5 % pro Jahr steigt, würde den Kredit innerhalb von 10 Jahren tilgen.',
     fr: 'Une première annuité de 630,46, en progression de 2,5\u202f% par an, rembourserait le prêt en 10 ans.',
-    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5 % anual, amortizaría el préstamo en 10 años.',
+    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5\u00a0% anual, amortizaría el préstamo en 10 años.',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' }, extra: { plain: '' } }, words.locale);
@@ -86,7 +86,7 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
     en: 'First yearly payment, rising by 2.5% a year, that would repay the debt at graduation within 50 years',
     de: 'Erste jährliche Rate, um 2,5 % pro Jahr steigend, die den Kredit innerhalb von 50 Jahren tilgen würde',
     fr: 'Première annuité, en progression de 2,5\u202f% par an, qui rembourserait le prêt en 50 ans',
-    es: 'Primera cuota anual, con un incremento del 2,5 % anual, que amortizaría el préstamo en 50 años',
+    es: 'Primera cuota anual, con un incremento del 2,5\u00a0% anual, que amortizaría el préstamo en 50 años',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' } }, words.locale);
