@@ -197,7 +197,7 @@ test('the note of the extra payments never made is one sentence naming their yea
     de: 'Im 9., 12. und 30. Tilgungsjahr entfallen 3 Sondertilgungen, da der Kredit dann bereits getilgt ist.',
     fr: '3 remboursements anticipés, ceux des 9e, 12e et 30e années de remboursement, ne sont pas effectués, le prêt'
       + ' étant déjà remboursé.',
-    es: '3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, no se realizan, porque para'
+    es: 'No se realizan 3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, porque para'
       + ' entonces el préstamo ya está amortizado.',
   };
   for (const [code, words] of Object.entries(languages)) {
