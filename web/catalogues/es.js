@@ -68,7 +68,7 @@ export default {
   'error.extra_repeated': 'Dos amortizaciones anticipadas en el año {nth} de amortización: indique solo una por año de amortización',
   'error.extra_incomplete': 'A una amortización anticipada le falta el año de amortización o el importe',
   'example.twoForms': '{written} o {plain}',
-  'note.readAs': 'leído como {figure}',
+  'note.readAs': 'se interpreta como {figure}',
   'note.studyYears': {
     one: 'No hay cuadro de amortización para years={text} en la dirección: elija en la tabla una duración de estudios de {first} a {count} año.',
     other: 'No hay cuadro de amortización para years={text} en la dirección: elija en la tabla una duración de estudios de {first} a {count} años.',
@@ -425,6 +425,6 @@ export default {
   'error.extra_too_many': 'Como máximo {high} amortizaciones anticipadas, una por año de amortización: esta lista tiene {text}',
   'readout.repaymentExtraNumbered': 'Año {nth} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
   'readout.repaymentExtraCalendar': '{year} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
-  'compare.planA': 'Plan A: {figures}',
-  'compare.planB': 'Plan B: {figures}',
+  'compare.planA': 'Plan A. {figures}',
+  'compare.planB': 'Plan B. {figures}',
 };

@@ -267,7 +267,7 @@ test('Spanish groups four digits one way in the table, the chart, the notes and 
   const spanish = languages.es;
   assert.equal(readable('1000.00', spanish.locale), '1.000,00');
   assert.equal(tickLabel(1000, spanish.locale), '1.000');
-  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'leído como 1.000,00');
+  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'se interpreta como 1.000,00');
   assert.match(errorMessage({ field: 'rate', code: 'not_a_number', text: 'x', low: '0', high: '30' },
     { decimal: ',', group: '.' }, spanish), /escríbalo como 1\.234,56 o 1234\.56/);
   assert.match(figuresLine({ rate: { plain: '5' }, loan: { plain: '1000' }, payment: { plain: '2000' } }, spanish),
