@@ -306,10 +306,10 @@ export default {
     other: 'Ninguna cuota anual en céntimos enteros amortizaría el préstamo en {count} años.',
   },
 
-  'readout.studyNumbered': 'Año {nth} (estudio): importe prestado {amount}, deuda pendiente {debt}',
-  'readout.studyCalendar': '{year} (estudio): importe prestado {amount}, deuda pendiente {debt}',
-  'readout.repaymentNumbered': 'Año {nth} (amortización): cuota {amount}, deuda pendiente {debt}',
-  'readout.repaymentCalendar': '{year} (amortización): cuota {amount}, deuda pendiente {debt}',
+  'readout.studyNumbered': 'Año {nth} (fase de estudio): importe prestado {amount}, deuda pendiente {debt}',
+  'readout.studyCalendar': '{year} (fase de estudio): importe prestado {amount}, deuda pendiente {debt}',
+  'readout.repaymentNumbered': 'Año {nth} (fase de amortización): cuota {amount}, deuda pendiente {debt}',
+  'readout.repaymentCalendar': '{year} (fase de amortización): cuota {amount}, deuda pendiente {debt}',
   'chart.repaidNumbered': {
     one: 'Deuda pendiente al final de cada año durante {study} y {count} año de amortización: la más alta, {debt}, en el año {peak}; préstamo amortizado en el año {last}, con un total pagado de {paid}.',
     other: 'Deuda pendiente al final de cada año durante {study} y {count} años de amortización: la más alta, {debt}, en el año {peak}; préstamo amortizado en el año {last}, con un total pagado de {paid}.',
@@ -423,8 +423,8 @@ export default {
   'name.rise_b': 'El incremento anual del plan B',
   'name.extra_b': 'Una amortización anticipada del plan B',
   'error.extra_too_many': 'Como máximo {high} amortizaciones anticipadas, una por año de amortización: esta lista tiene {text}',
-  'readout.repaymentExtraNumbered': 'Año {nth} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
-  'readout.repaymentExtraCalendar': '{year} (amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
+  'readout.repaymentExtraNumbered': 'Año {nth} (fase de amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
+  'readout.repaymentExtraCalendar': '{year} (fase de amortización): cuota {amount} y amortización anticipada {extra}, deuda pendiente {debt}',
   'compare.planA': 'Plan A. {figures}',
   'compare.planB': 'Plan B. {figures}',
 };
