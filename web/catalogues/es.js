@@ -20,6 +20,9 @@ export const glossary = {
   graduation: { word: 'terminar los estudios', instead: ['graduación'] },
   'interest rate': { word: 'tipo de interés', instead: ['tasa de interés'] },
   'extra payment': { word: 'amortización anticipada', instead: ['pago extra', 'aportación extra', 'amortización extraordinaria'] },
+  // La cuota que amortiza en los años que fija el lector («Plazo de
+  // amortización»): «a tiempo» se leería como pagar puntualmente.
+  'in time': { word: 'dentro del plazo', instead: ['a tiempo'] },
 };
 
 export default {
