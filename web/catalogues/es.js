@@ -79,7 +79,7 @@ export default {
 
   'status.loading': 'Cargando el simulador…',
   'status.loadFailed': 'No se pudo cargar el simulador: {error}',
-  'status.outOfDate': 'Desactualizado: las tablas de abajo corresponden a las últimas cifras completas.',
+  'status.outOfDate': 'Las tablas de abajo no están al día: corresponden a las últimas cifras completas.',
   'status.allGood': 'La tabla aparecerá cuando las tres cifras sean válidas.',
   'status.riseRefused': 'La tabla aparecerá cuando el incremento anual sea válido.',
   'status.extraRefused': 'La tabla aparecerá cuando cada amortización anticipada tenga un año y un importe válidos.',
@@ -352,7 +352,7 @@ export default {
   'chart.graduation': 'fin de los estudios:',
   'chart.legendExtra': 'amortización anticipada',
   'chart.limit': { one: 'límite de {count} año:', other: 'límite de {count} años:' },
-  'chart.owed': 'pendiente: {debt}',
+  'chart.owed': '{debt} sin amortizar',
   'label.chartYear': 'Año en el gráfico',
 
   'print.figures': 'Tipo de interés: {rate}\u00a0% anual; importe prestado por año de estudio: {loan}; cuota anual tras terminar los estudios: {payment}.',
