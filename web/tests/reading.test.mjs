@@ -62,7 +62,7 @@ const readersFigures = [
   ['fr-FR', '', 'loan', '1.000', '1000', 'interprété comme 1\u202f000,00'],
   ['fr-FR', '', 'rate', '3.125', '3.125', 'interprété comme 3,125'],
   ['fr-FR', '', 'loan', '1.5', '1.5', 'interprété comme 1,50'],
-  ['es-ES', '', 'loan', '1 000', '1000', 'leído como 1.000,00'],
+  ['es-ES', '', 'loan', '1 000', '1000', 'se interpreta como 1.000,00'],
   // A German reader of an English link types German figures.
   ['de-DE', '?lang=en', 'loan', '2.500', '2500', 'read as 2.500,00'],
   ['ar-EG', '', 'loan', '\u0661\u0660\u0660\u0660', '1000', ''],

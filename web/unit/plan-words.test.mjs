@@ -62,7 +62,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
     en: 'A first yearly payment of 630.46, rising by 2.5% a year, would repay the loan within 10 years.',
     de: 'Eine erste jährliche Rate von 630,46, die um 2,5 % pro Jahr steigt, würde den Kredit innerhalb von 10 Jahren tilgen.',
     fr: 'Une première annuité de 630,46, en progression de 2,5\u202f% par an, rembourserait le prêt en 10 ans.',
-    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5 % anual, amortizaría el préstamo en 10 años.',
+    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5\u00a0% anual, amortizaría el préstamo en 10 años.',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' }, extra: { plain: '' } }, words.locale);
@@ -86,7 +86,7 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
     en: 'First yearly payment, rising by 2.5% a year, that would repay the debt at graduation within 50 years',
     de: 'Erste jährliche Rate, um 2,5 % pro Jahr steigend, die den Kredit innerhalb von 50 Jahren tilgen würde',
     fr: 'Première annuité, en progression de 2,5\u202f% par an, qui rembourserait le prêt en 50 ans',
-    es: 'Primera cuota anual, con un incremento del 2,5 % anual, que amortizaría el préstamo en 50 años',
+    es: 'Primera cuota anual, con un incremento del 2,5\u00a0% anual, que amortizaría el préstamo en 50 años',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' } }, words.locale);
@@ -197,7 +197,7 @@ test('the note of the extra payments never made is one sentence naming their yea
     de: 'Im 9., 12. und 30. Tilgungsjahr entfallen 3 Sondertilgungen, da der Kredit dann bereits getilgt ist.',
     fr: 'En 9e, 12e et 30e années de remboursement, 3 remboursements anticipés ne sont pas effectués, le prêt'
       + ' étant déjà remboursé.',
-    es: '3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, no se realizan, porque para'
+    es: 'No se realizan 3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, porque para'
       + ' entonces el préstamo ya está amortizado.',
   };
   for (const [code, words] of Object.entries(languages)) {
@@ -267,7 +267,7 @@ test('Spanish groups four digits one way in the table, the chart, the notes and 
   const spanish = languages.es;
   assert.equal(readable('1000.00', spanish.locale), '1.000,00');
   assert.equal(tickLabel(1000, spanish.locale), '1.000');
-  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'leído como 1.000,00');
+  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'se interpreta como 1.000,00');
   assert.match(errorMessage({ field: 'rate', code: 'not_a_number', text: 'x', low: '0', high: '30' },
     { decimal: ',', group: '.' }, spanish), /escríbalo como 1\.234,56 o 1234\.56/);
   assert.match(figuresLine({ rate: { plain: '5' }, loan: { plain: '1000' }, payment: { plain: '2000' } }, spanish),

@@ -145,7 +145,7 @@ test('a year\'s extra payment is read out beside its payment, in every language'
     ['fr', 'fr-FR', year,
       '6e année (remboursement)\u00a0: annuité 20,50 et remboursement anticipé 10,00, capital restant dû 9,27'],
     ['es', 'es-ES', { ...year, calendar: 2031 },
-      '2031 (amortización): cuota 20,50 y amortización anticipada 10,00, deuda pendiente 9,27'],
+      '2031 (fase de amortización): cuota 20,50 y amortización anticipada 10,00, deuda pendiente 9,27'],
     // A year without one says nothing of it.
     ['en', 'en-US', { ...year, extra: '' }, 'Year 6 (repayment): paid 20.50, debt 9.27'],
   ];

@@ -502,18 +502,18 @@ const sentences = {
       + ' amortización: la más alta, 1.234,56, en el año 4; el préstamo nunca se amortiza, porque la cuota'
       + ' anual no reduce la deuda pendiente.',
 
-    'readout, year 1 of study': 'Año 1 (estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
-    'readout, year 21 of repayment': 'Año 21 (amortización): cuota 0,00, deuda pendiente 1.234,56',
-    'readout, 2027 of study': '2027 (estudio): importe prestado 0,00, deuda pendiente 0,00',
-    'readout, 2030 of repayment': '2030 (amortización): cuota 1.234,56, deuda pendiente 0,00',
+    'readout, year 1 of study': 'Año 1 (fase de estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
+    'readout, year 21 of repayment': 'Año 21 (fase de amortización): cuota 0,00, deuda pendiente 1.234,56',
+    'readout, 2027 of study': '2027 (fase de estudio): importe prestado 0,00, deuda pendiente 0,00',
+    'readout, 2030 of repayment': '2030 (fase de amortización): cuota 1.234,56, deuda pendiente 0,00',
 
-    'print, the three figures': 'Tipo de interés: 10,5 % anual; importe prestado por año de estudio: 1.234,56; cuota'
+    'print, the three figures': 'Tipo de interés: 10,5\u00a0% anual; importe prestado por año de estudio: 1.234,56; cuota'
       + ' anual tras terminar los estudios: 0.',
-    'print, within 1 year': 'Tipo de interés: 0 % anual; importe prestado por año de estudio: 0; cuota anual'
+    'print, within 1 year': 'Tipo de interés: 0\u00a0% anual; importe prestado por año de estudio: 0; cuota anual'
       + ' tras terminar los estudios: 1.234,56; plazo de amortización: 1 año.',
-    'print, from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10; cuota anual tras'
+    'print, from 2026': 'Tipo de interés: 5\u00a0% anual; importe prestado por año de estudio: 10; cuota anual tras'
       + ' terminar los estudios: 20; inicio de los estudios: 2026.',
-    'print, within 21 years from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10.000;'
+    'print, within 21 years from 2026': 'Tipo de interés: 5\u00a0% anual; importe prestado por año de estudio: 10.000;'
       + ' cuota anual tras terminar los estudios: 20; plazo de amortización: 21 años; inicio de los estudios:'
       + ' 2026.',
 
