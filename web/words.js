@@ -353,7 +353,8 @@ export function chartDescription(schedule, summary, limits, words) {
     debt: readable(highest.debt, locale),
     peak: yearInSentence(highest, say),
     last: yearInSentence(years[years.length - 1], say),
-    paid: readable(schedule.paid ?? '', locale),
+    // Paid in all: the extra payments too, not the Paid column's sum.
+    paid: readable(summary.total ?? schedule.paid ?? '', locale),
     left: readable(summary.debtLeft ?? '', locale),
   });
 }

@@ -13,7 +13,7 @@ import { readable } from '../numbers.js';
 import { openedState, pageView } from '../page-state.js';
 import { clearingRows } from '../table-rows.js';
 import {
-  clearingWords, differenceText, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
+  chartDescription, clearingWords, differenceText, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
 } from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -272,4 +272,18 @@ test('Spanish groups four digits one way in the table, the chart, the notes and 
     { decimal: ',', group: '.' }, spanish), /escríbalo como 1\.234,56 o 1234\.56/);
   assert.match(figuresLine({ rate: { plain: '5' }, loan: { plain: '1000' }, payment: { plain: '2000' } }, spanish),
     /importe prestado por año de estudio: 1\.000; cuota anual tras terminar los estudios: 2\.000\./);
+});
+
+// The worked plan (rate 10, loan 10, 20 rising 2.5 %, 10 extra in year 2
+// of repayment): 50.70 in the Paid column and 10.00 extra, 60.70 paid in
+// all, which is what the chart's description says in every language.
+test('the chart says what was paid in all, the extra payments too', () => {
+  const years = [11, 23.1, 36.41, 51.05, 36.16, 9.27, 0].map((debt, index) => ({
+    year: index + 1, calendar: 0, debt: debt.toFixed(2), debtValue: debt,
+  }));
+  for (const [code, words] of Object.entries(languages)) {
+    const said = chartDescription({ years, paid: '50.70', extra: '10.00' }, summary({ total: '60.70' }), limits, words);
+    assert.ok(said.includes(readable('60.70', words.locale)), `${code}: ${said}`);
+    assert.ok(!said.includes(readable('50.70', words.locale)), `${code}: ${said}`);
+  }
 });
