@@ -63,7 +63,7 @@ export default {
   'error.not_whole_in_range': '{name} must be a whole number from {low} to {high}: “{text}”',
   'error.too_many_decimals': '{name} can have at most two decimals: “{text}”',
   'error.extra_year': 'The year of an extra payment must be a whole number from {low} to {high}: “{text}”',
-  'error.extra_repeated': 'Two extra payments in year {nth} of repayment: give one for each year of repayment',
+  'error.extra_repeated': 'Two extra payments in year {nth} of repayment: give at most one for each year of repayment',
   'error.extra_incomplete': 'An extra payment needs a year of repayment and an amount',
   'example.twoForms': '{written} or {plain}',
   'note.readAs': 'read as {figure}',
@@ -97,7 +97,7 @@ export default {
   'heading.compare': 'Plan A and plan B',
   'heading.clearing': 'The yearly payment that repays the debt in time',
   'heading.clearingRising': 'The first yearly payment, rising by {rise}% a year, that repays the debt in time',
-  'heading.clearingBeside': 'The yearly payment beside the extra payments that repays the debt in time',
+  'heading.clearingBeside': 'The yearly payment that, with the extra payments, repays the debt in time',
   'hint.clearing': 'The smallest yearly payment in whole cents that repays the debt at graduation of each length of study within the years chosen.',
   'hint.clearingRising': 'The smallest first yearly payment in whole cents that, rising by {rise}% a year, repays the debt at graduation of each length of study within the years chosen.',
   'hint.clearingBeside': 'The smallest yearly payment in whole cents that, with the extra payments, repays the debt at graduation of each length of study within the years chosen.',
@@ -168,7 +168,7 @@ export default {
   'rowVerdict.steady': 'Never repaid: the debt stays at {debt}',
   'rowVerdict.aborted': { one: 'Not repaid in {count} year: {debt} still owed', other: 'Not repaid in {count} years: {debt} still owed' },
   'clearing.none': 'No yearly payment in whole cents repays the debt at graduation in time.',
-  'clearing.extrasAlone': 'None: the extra payments alone repay it',
+  'clearing.extrasAlone': 'None needed: the extra payments alone repay it',
 
   'summary.paymentYears': 'Years of repayment',
   'summary.total': 'Total paid',
@@ -184,10 +184,10 @@ export default {
     other: 'First yearly payment, rising by {rise}% a year, that would repay the debt at graduation within {count} years',
   },
   'summary.paymentBesideWithin': {
-    one: 'Yearly payment beside the extra payments that would repay the debt at graduation within {count} year',
-    other: 'Yearly payment beside the extra payments that would repay the debt at graduation within {count} years',
+    one: 'Yearly payment that, with the extra payments, would repay the debt at graduation within {count} year',
+    other: 'Yearly payment that, with the extra payments, would repay the debt at graduation within {count} years',
   },
-  'summary.extrasAlone': 'None: the extra payments alone would repay it',
+  'summary.extrasAlone': 'None needed: the extra payments alone would repay it',
   'summary.noPayment': 'None in whole cents',
   'summary.lastPayment': 'Year of the last payment',
   // What a plan saves against the same plan without its rise, without its
@@ -205,8 +205,8 @@ export default {
   'summary.noInterestSaved': 'No interest saved',
   'summary.interestMore': '{amount} more',
   'note.notMade': {
-    one: '{count} extra payment, in year {years} of repayment, is not made, as the debt is repaid before it.',
-    other: '{count} extra payments, in years {years} of repayment, are not made, as the debt is repaid before them.',
+    one: '{count} extra payment, in year {years} of repayment, is not made, as the debt is already repaid by then.',
+    other: '{count} extra payments, in years {years} of repayment, are not made, as the debt is already repaid by then.',
   },
   'summary.repaymentEnd': { one: 'Year the {count} year of repayment ends', other: 'Year the {count} years of repayment end' },
 
@@ -272,8 +272,8 @@ export default {
     other: 'A first yearly payment of {payment}, rising by {rise}% a year, would repay the loan within {count} years.',
   },
   'line.wouldRepayBeside': {
-    one: 'A yearly payment of {payment} beside the extra payments would repay the loan within {count} year.',
-    other: 'A yearly payment of {payment} beside the extra payments would repay the loan within {count} years.',
+    one: 'A yearly payment of {payment}, with the extra payments, would repay the loan within {count} year.',
+    other: 'A yearly payment of {payment}, with the extra payments, would repay the loan within {count} years.',
   },
   'line.extrasRepay': {
     one: 'The extra payments alone would repay the loan within {count} year, with no yearly payment.',
