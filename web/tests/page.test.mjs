@@ -14,7 +14,7 @@ import {
 useBrowser();
 
 // What a refused figure's message says is accepted, in English.
-const example = ' (write it as 1,234.56 or 1234.56)';
+const example = ' (write it like 1,234.56 or 1234.56)';
 
 test('the worked example gives the console\'s seven rows, its summary, and no layout shift', onlyInFull,
   async () => {
@@ -305,7 +305,7 @@ test('each message stands in its own field\'s alert, and the status says what is
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
   assert.deepEqual(state.alerts, ['', `Not a number: “abc”${example}`, '']);
-  assert.equal(state.status, 'The table shows once all three figures are good.');
+  assert.equal(state.status, 'The table appears once all three figures are valid.');
   await page.fill('#loan', '');
   state = await pageState(page);
   assert.deepEqual(state.alerts, ['', '', '']);

@@ -122,7 +122,7 @@ test('a plan\'s messages, each from its code', () => {
   const message = (code, text, low, high, field = 'extra') => errorMessage({ field, code, text, low, high },
     { decimal: '.', group: ',' }, english);
   assert.equal(message('too_many_decimals', '2.345', '0', '20', 'rise'),
-    'The yearly rise can have at most two decimals: “2.345”');
+    'The yearly rise can have at most two decimal places: “2.345”');
   assert.equal(message('extra_year', '51', '1', '50'),
     'The year of an extra payment must be a whole number from 1 to 50: “51”');
   assert.equal(message('extra_repeated', '3', '1', '50'),
