@@ -283,11 +283,11 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
   // fiftieth payment; 62.50 after 5 years is not, 12.50 is left.
   const cases = [
     ['10', '10', '20', 4, 0, 'Debt at the end of each year over 4 years of study and 4 years of repayment: '
-      + 'the largest, 51.05, in year 4; repaid in year 8, 61.92 paid in all.'],
+      + 'at its highest, 51.05, in year 4; repaid in year 8, 61.92 paid in all.'],
     ['0', '12.5', '1', 4, 0, 'Debt at the end of each year over 4 years of study and 50 years of repayment: '
-      + 'the largest, 50.00, in year 4; repaid in year 54, 50.00 paid in all.'],
+      + 'at its highest, 50.00, in year 4; repaid in year 54, 50.00 paid in all.'],
     ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 years of study and 50 years of repayment: '
-      + 'the largest, 62.50, in year 5; not repaid, 12.50 still owed at the end.'],
+      + 'at its highest, 62.50, in year 5; not repaid, 12.50 still owed at the end.'],
   ];
   const page = await sharedPage();
   for (const [rate, loan, payment, years, limits, sentence] of cases) {

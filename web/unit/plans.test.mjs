@@ -102,8 +102,8 @@ test('what a plan saves, in sentences and in the summary, where both it and the 
     '4 years of study: repaid in 3 years, 5,004.78 paid. Repaid 2 years sooner than under the same plan without the '
     + 'rise. The plan saves 140.44 in interest.');
   assert.deepEqual(summaryEntries(saving, null, '', limits, english, rising).slice(3), [
-    ['Time to repay, against the same plan without the rise', '2 years sooner', '2'],
-    ['Interest, against the same plan without the rise', '140.44 saved', '140.44'],
+    ['Time to repay, compared with the same plan without the rise', '2 years sooner', '2'],
+    ['Interest, compared with the same plan without the rise', '140.44 saved', '140.44'],
   ]);
   assert.equal(summaryEntries(summary({}), null, '', limits, english).length, 3);
 });
