@@ -290,8 +290,8 @@ export default {
 
   'readout.studyNumbered': 'Year {nth} (study): borrowed {amount}, debt {debt}',
   'readout.studyCalendar': '{year} (study): borrowed {amount}, debt {debt}',
-  'readout.repaymentNumbered': 'Year {nth} (repayment): paid {amount}, debt {debt}',
-  'readout.repaymentCalendar': '{year} (repayment): paid {amount}, debt {debt}',
+  'readout.repaymentNumbered': 'Year {nth} (repayment): yearly payment {amount}, debt {debt}',
+  'readout.repaymentCalendar': '{year} (repayment): yearly payment {amount}, debt {debt}',
   'chart.repaidNumbered': {
     one: 'Debt at the end of each year over {study} and {count} year of repayment: at its highest, {debt}, in year {peak}; repaid in year {last}, {paid} paid in all.',
     other: 'Debt at the end of each year over {study} and {count} years of repayment: at its highest, {debt}, in year {peak}; repaid in year {last}, {paid} paid in all.',

@@ -235,8 +235,9 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   for (let year = 1; year < 6; year += 1) {
     await page.keyboard.press('ArrowRight');
   }
-  assert.equal(await page.textContent('#chart-readout'), 'Year 6 (repayment): paid 20.00, debt 53.87');
-  assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'), 'Year 6 (repayment): paid 20.00, debt 53.87');
+  assert.equal(await page.textContent('#chart-readout'), 'Year 6 (repayment): yearly payment 20.00, debt 53.87');
+  assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'),
+    'Year 6 (repayment): yearly payment 20.00, debt 53.87');
   assert.equal(await page.$$eval('#schedule tbody tr.selected td', (row) => row[0].textContent), '6');
   assert.equal(await page.$$eval('#chart .mark.selected', (marks) => marks.map((mark) => mark.dataset.index).join()), '5');
   // A tap on the chart chooses the year nearest it: the last one.
@@ -244,7 +245,7 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   // payment is what is left of 86.05 after four of 20.
   const box = await page.locator('#chart').boundingBox();
   await page.locator('#chart').click({ position: { x: box.width - 3, y: box.height / 2 } });
-  assert.equal(await page.textContent('#chart-readout'), 'Year 10 (repayment): paid 6.05, debt 0.00');
+  assert.equal(await page.textContent('#chart-readout'), 'Year 10 (repayment): yearly payment 6.05, debt 0.00');
   // Focus is visible: the focused button draws an outline.
   await page.focus('#table tbody tr:nth-child(1) button');
   await page.keyboard.press('Shift+Tab');

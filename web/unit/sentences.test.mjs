@@ -180,9 +180,9 @@ const sentences = {
       + ' at its highest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
 
     'readout, year 1 of study': 'Year 1 (study): borrowed 1,234.56, debt 1,234.56',
-    'readout, year 21 of repayment': 'Year 21 (repayment): paid 0.00, debt 1,234.56',
+    'readout, year 21 of repayment': 'Year 21 (repayment): yearly payment 0.00, debt 1,234.56',
     'readout, 2027 of study': '2027 (study): borrowed 0.00, debt 0.00',
-    'readout, 2030 of repayment': '2030 (repayment): paid 1,234.56, debt 0.00',
+    'readout, 2030 of repayment': '2030 (repayment): yearly payment 1,234.56, debt 0.00',
 
     'print, the three figures': 'Interest rate 10.5% a year; 1,234.56 borrowed each year of study; a yearly payment'
       + ' of 0 after graduation.',

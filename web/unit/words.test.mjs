@@ -96,7 +96,7 @@ test('the summary of a row repaid, of a row not repaid, and its payment that cle
 
 test('the chart read out: a year, and the whole in a sentence', () => {
   assert.equal(yearReadout({ year: 5, phase: 'repayment', paid: '20.00', debt: '1036.16' }, english),
-    'Year 5 (repayment): paid 20.00, debt 1,036.16');
+    'Year 5 (repayment): yearly payment 20.00, debt 1,036.16');
   assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, englishInGermany),
     'Year 1 (study): borrowed 10,00, debt 11,00');
   // The worked example, 4 years of study: 51.05 at graduation, repaid in
@@ -168,8 +168,9 @@ test('a row not repaid in words short enough for a phone', () => {
 
 test('with a first year of study, calendar years: the year read out, the chart\'s words, the year it ends', () => {
   const year = { year: 5, calendar: 2030, phase: 'repayment', paid: '20.00', debt: '36.16' };
-  assert.equal(yearReadout(year, english), '2030 (repayment): paid 20.00, debt 36.16');
-  assert.equal(yearReadout({ ...year, calendar: 0 }, english), 'Year 5 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout(year, english), '2030 (repayment): yearly payment 20.00, debt 36.16');
+  assert.equal(yearReadout({ ...year, calendar: 0 }, english),
+    'Year 5 (repayment): yearly payment 20.00, debt 36.16');
   // The worked example from 2026: 4 years of study, repaid in 2033.
   const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
   const schedule = {
