@@ -346,7 +346,7 @@ export const refusedFigures = [
   ['de-DE', 'loan', '2e9', 'Der Kreditbetrag je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
   ['fr-FR', 'loan', '1 0000',
     'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
-  ['en-US', 'loan', '€€5', 'Not a number: “€€5” (write it as 1,234.56 or 1234.56)'],
+  ['en-US', 'loan', '€€5', 'Not a number: “€€5” (write it like 1,234.56 or 1234.56)'],
 ];
 
 // The chart's texts that something else drawn covers: another text, a

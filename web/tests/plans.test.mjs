@@ -60,7 +60,7 @@ test('a plan\'s rows, schedule, savings and downloads are the console\'s for the
     term.textContent, term.nextElementSibling.dataset.value ?? term.nextElementSibling.textContent])));
   // The plan has a rise and extra payments: it is measured against the
   // same plan without either.
-  const base = 'against the same plan without the rise and the extra payments';
+  const base = 'compared with the same plan without the rise and the extra payments';
   assert.equal(summary[`Time to repay, ${base}`], yearsSaved);
   assert.equal(summary[`Interest, ${base}`], interestSaved);
   assert.match(await page.textContent('#result-line'),

@@ -11,7 +11,7 @@ import {
 useBrowser();
 
 // What a refused figure's message says is accepted, in English.
-const example = ' (write it as 1,234.56 or 1234.56)';
+const example = ' (write it like 1,234.56 or 1234.56)';
 
 test('figures as people write them in their language give the table of the number they mean', onlyInFull,
   async () => {

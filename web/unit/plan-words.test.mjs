@@ -73,7 +73,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
   assert.match(resultLine(summary({}), clearing, '10', limits, english, noPlan), /A yearly payment of 630\.46 would/);
   // Extra payments alone: a payment beside them; one of 0.00, none at all.
   assert.match(resultLine(summary({}), clearing, '10', limits, english, extrasOnly),
-    /A yearly payment of 630\.46 beside the extra payments would repay the loan within 10 years\.$/);
+    /A yearly payment of 630\.46, with the extra payments, would repay the loan within 10 years\.$/);
   assert.match(resultLine(summary({}), { payment: '0.00', verdict: '' }, '48', limits, english, extrasOnly),
     /The extra payments alone would repay the loan within 48 years, with no yearly payment\.$/);
   assert.match(resultLine(summary({}), { payment: '', verdict: 'x' }, '2', limits, english, rising),
@@ -100,8 +100,8 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
       '7.57']);
   // The extra payments alone repay it: said so, the figure kept.
   assert.deepEqual(summaryEntries(summary({}), { payment: '0.00', verdict: '' }, '48', limits, english, extrasOnly)
-    .at(-1), ['Yearly payment beside the extra payments that would repay the debt at graduation within 48 years',
-    'None: the extra payments alone would repay it', '0.00']);
+    .at(-1), ['Yearly payment that, with the extra payments, would repay the debt at graduation within 48 years',
+    'None needed: the extra payments alone would repay it', '0.00']);
 });
 
 test('the clearing table names the first payment in its heading, hint and column, and 0.00 as none needed', () => {
@@ -116,7 +116,7 @@ test('the clearing table names the first payment in its heading, hint and column
   const rows = clearingRows([{ years: 4, debt: '51.05', payment: '0.00', paymentYears: '48', total: '60.00',
     verdict: '' }], english, extrasOnly);
   assert.deepEqual(rows[0].slice(2, 3).map((cell) => [cell.label, cell.shown, cell.value]),
-    [['Yearly payment', 'None: the extra payments alone repay it', '0.00']]);
+    [['Yearly payment', 'None needed: the extra payments alone repay it', '0.00']]);
   const risingRows = clearingRows([{ years: 4, debt: '51.05', payment: '630.46', paymentYears: '10',
     total: '7000.00', verdict: '' }], english, rising);
   assert.deepEqual([risingRows[0][2].label, risingRows[0][2].shown], ['First yearly payment', '630.46']);
@@ -193,7 +193,7 @@ test('each language\'s plural of years sooner and later, and its interest term a
 
 test('the note of the extra payments never made is one sentence naming their years as the language lists them', () => {
   const expected = {
-    en: '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.',
+    en: '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is already repaid by then.',
     de: 'Im 9., 12. und 30. Tilgungsjahr entfallen 3 Sondertilgungen, da der Kredit dann bereits getilgt ist.',
     fr: 'En 9e, 12e et 30e années de remboursement, 3 remboursements anticipés ne sont pas effectués, le prêt'
       + ' étant déjà remboursé.',

@@ -129,8 +129,8 @@ test('what a plan saves, in sentences and in the summary, where both it and the 
     '4 years of study: repaid in 3 years, 5,004.78 paid. Repaid 2 years sooner than under the same plan without the '
     + 'rise. The plan saves 140.44 in interest.');
   assert.deepEqual(summaryEntries(saving, null, '', limits, english, rising).slice(3), [
-    ['Time to repay, against the same plan without the rise', '2 years sooner', '2'],
-    ['Interest, against the same plan without the rise', '140.44 saved', '140.44'],
+    ['Time to repay, compared with the same plan without the rise', '2 years sooner', '2'],
+    ['Interest, compared with the same plan without the rise', '140.44 saved', '140.44'],
   ]);
   assert.equal(summaryEntries(summary({}), null, '', limits, english).length, 3);
 });
@@ -157,9 +157,9 @@ test('a year\'s extra payment is read out beside its payment, in every language'
 test('the extra payments never made, named by their years in the reader\'s language', () => {
   assert.equal(notMadeNote(summary({}), english), '');
   assert.equal(notMadeNote(summary({ notMade: [9] }), english),
-    '1 extra payment, in year 9 of repayment, is not made, as the debt is repaid before it.');
+    '1 extra payment, in year 9 of repayment, is not made, as the debt is already repaid by then.');
   assert.equal(notMadeNote(summary({ notMade: [9, 12, 30] }), english),
-    '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.');
+    '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is already repaid by then.');
   assert.equal(notMadeNote(summary({ notMade: [9, 12] }), german),
     'Im 9. und 12. Tilgungsjahr entfallen 2 Sondertilgungen, da der Kredit dann bereits getilgt ist.');
 });
@@ -168,11 +168,11 @@ test('a plan\'s messages, each from its code', () => {
   const message = (code, text, low, high, field = 'extra') => errorMessage({ field, code, text, low, high },
     { decimal: '.', group: ',' }, english);
   assert.equal(message('too_many_decimals', '2.345', '0', '20', 'rise'),
-    'The yearly rise can have at most two decimals: “2.345”');
+    'The yearly rise can have at most two decimal places: “2.345”');
   assert.equal(message('extra_year', '51', '1', '50'),
     'The year of an extra payment must be a whole number from 1 to 50: “51”');
   assert.equal(message('extra_repeated', '3', '1', '50'),
-    'Two extra payments in year 3 of repayment: give one for each year of repayment');
+    'Two extra payments in year 3 of repayment: give at most one for each year of repayment');
   assert.equal(message('extra_incomplete', '3', '1', '50'), 'An extra payment needs a year of repayment and an amount');
   assert.equal(message('negative', '-5', '0', '1000000000'), 'An extra payment cannot be negative: “-5”');
   assert.equal(message('above_limit', '30', '0', '20', 'rise'), 'The yearly rise must be at most 20: “30”');

@@ -167,31 +167,31 @@ const sentences = {
     ],
 
     'chart, repaid in year 5 after 1 year': 'Debt at the end of each year over 4 years of study and 1 year of'
-      + ' repayment: the largest, 1,234.56, in year 4; repaid in year 5, 1,234.56 paid in all.',
+      + ' repayment: at its highest, 1,234.56, in year 4; repaid in year 5, 1,234.56 paid in all.',
     'chart, nothing borrowed, 0 years': 'Debt at the end of each year over 4 years of study and 0 years of'
-      + ' repayment: the largest, 0.00, in year 1; repaid in year 4, 0.00 paid in all.',
+      + ' repayment: at its highest, 0.00, in year 1; repaid in year 4, 0.00 paid in all.',
     'chart, repaid in 2031 after 2 years': 'Debt at the end of each year over 4 years of study and 2 years of'
-      + ' repayment: the largest, 1,234.56, in 2029; repaid in 2031, 1,234.56 paid in all.',
+      + ' repayment: at its highest, 1,234.56, in 2029; repaid in 2031, 1,234.56 paid in all.',
     'chart, not repaid in 21 years': 'Debt at the end of each year over 5 years of study and 21 years of'
-      + ' repayment: the largest, 1,234.56, in year 5; not repaid, 1,234.56 still owed at the end.',
+      + ' repayment: at its highest, 1,234.56, in year 5; not repaid, 1,234.56 still owed at the end.',
     'chart, growing until 2031': 'Debt at the end of each year over 4 years of study and 2 years of repayment:'
-      + ' the largest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year’s interest.',
+      + ' at its highest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year’s interest.',
     'chart, steady for 5 years': 'Debt at the end of each year over 4 years of study and 5 years of repayment:'
-      + ' the largest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
+      + ' at its highest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
 
     'readout, year 1 of study': 'Year 1 (study): borrowed 1,234.56, debt 1,234.56',
-    'readout, year 21 of repayment': 'Year 21 (repayment): paid 0.00, debt 1,234.56',
+    'readout, year 21 of repayment': 'Year 21 (repayment): yearly payment 0.00, debt 1,234.56',
     'readout, 2027 of study': '2027 (study): borrowed 0.00, debt 0.00',
-    'readout, 2030 of repayment': '2030 (repayment): paid 1,234.56, debt 0.00',
+    'readout, 2030 of repayment': '2030 (repayment): yearly payment 1,234.56, debt 0.00',
 
     'print, the three figures': 'Interest rate 10.5% a year; 1,234.56 borrowed each year of study; a yearly payment'
       + ' of 0 after graduation.',
     'print, within 1 year': 'Interest rate 0% a year; 0 borrowed each year of study; a yearly payment of'
-      + ' 1,234.56 after graduation; the debt at graduation repaid within 1 year.',
+      + ' 1,234.56 after graduation; the debt at graduation to be repaid within 1 year.',
     'print, from 2026': 'Interest rate 5% a year; 10 borrowed each year of study; a yearly payment of 20 after'
       + ' graduation; study starting in 2026.',
     'print, within 21 years from 2026': 'Interest rate 5% a year; 10,000 borrowed each year of study; a yearly payment'
-      + ' of 20 after graduation; the debt at graduation repaid within 21 years; study starting in 2026.',
+      + ' of 20 after graduation; the debt at graduation to be repaid within 21 years; study starting in 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 years of study: repaid 1 year sooner, paying 1,234.56 less'
       + ' interest.',
@@ -205,12 +205,12 @@ const sentences = {
       + ' interest.',
     'plans, 2 years later, more interest': 'Plan B, 4 years of study: repaid 2 years later, paying 1,234.56 more'
       + ' interest.',
-    'plans, as many years, less interest': 'Plan B, 4 years of study: repaid in as many years, paying 1,234.56'
-      + ' less interest.',
-    'plans, as many years, the same interest': 'Plan B, 4 years of study: repaid in as many years, paying the same'
-      + ' interest.',
-    'plans, as many years, more interest': 'Plan B, 4 years of study: repaid in as many years, paying 1,234.56'
-      + ' more interest.',
+    'plans, as many years, less interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' 1,234.56 less interest.',
+    'plans, as many years, the same interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' the same interest.',
+    'plans, as many years, more interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' 1,234.56 more interest.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 years of study: repaid in 5 years, 1,234.56 paid. Under'
       + ' plan A, the debt is not repaid in 21 years.',
     'plans, only B in 0 years, A never': 'Plan B, 4 years of study: repaid in 0 years, 0.00 paid. Under plan A,'
