@@ -314,7 +314,7 @@ function yearInSentence(year, say) {
   return year.calendar ? String(year.calendar) : say('year.number', { nth: year.year });
 }
 
-// A year of the schedule read out: "Year 5 (repayment): paid 20.00, debt
+// A year of the schedule read out: "Year 5 (repayment): yearly payment 20.00, debt
 // 36.16"; "2030 (repayment): ..." from a first year; a year's extra
 // payment named beside its payment.
 export function yearReadout(year, { locale, say }) {

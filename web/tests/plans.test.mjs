@@ -146,7 +146,7 @@ test('the worked plan: its totals are its columns\' sums, its extra payment read
   // Year 6 (the second of repayment) paid 20.50 and 10 extra.
   await page.fill('#chart-year', '6');
   await page.dispatchEvent('#chart-year', 'input');
-  const said = 'Year 6 (repayment): paid 20.50 and an extra payment of 10.00, debt 9.27';
+  const said = 'Year 6 (repayment): yearly payment 20.50 and an extra payment of 10.00, debt 9.27';
   assert.equal(await page.textContent('#chart-readout'), said);
   assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'), said);
   // The chosen year's mark is no ring like the legend's extra payment,

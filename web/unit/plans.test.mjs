@@ -139,15 +139,15 @@ test('a year\'s extra payment is read out beside its payment, in every language'
   // The worked plan's second year of repayment: 20.50 and the extra 10.
   const year = { year: 6, calendar: 0, phase: 'repayment', paid: '20.50', extra: '10.00', debt: '9.27' };
   const cases = [
-    ['en', 'en-US', year, 'Year 6 (repayment): paid 20.50 and an extra payment of 10.00, debt 9.27'],
-    ['en', 'en-US', { ...year, calendar: 2031 }, '2031 (repayment): paid 20.50 and an extra payment of 10.00, debt 9.27'],
+    ['en', 'en-US', year, 'Year 6 (repayment): yearly payment 20.50 and an extra payment of 10.00, debt 9.27'],
+    ['en', 'en-US', { ...year, calendar: 2031 }, '2031 (repayment): yearly payment 20.50 and an extra payment of 10.00, debt 9.27'],
     ['de', 'de-DE', year, '6. Jahr (Tilgung): Rate 20,50 und Sondertilgung 10,00, Schuldenstand 9,27'],
     ['fr', 'fr-FR', year,
       '6e année (remboursement)\u00a0: annuité 20,50 et remboursement anticipé 10,00, capital restant dû 9,27'],
     ['es', 'es-ES', { ...year, calendar: 2031 },
       '2031 (fase de amortización): cuota 20,50 y amortización anticipada 10,00, deuda pendiente 9,27'],
     // A year without one says nothing of it.
-    ['en', 'en-US', { ...year, extra: '' }, 'Year 6 (repayment): paid 20.50, debt 9.27'],
+    ['en', 'en-US', { ...year, extra: '' }, 'Year 6 (repayment): yearly payment 20.50, debt 9.27'],
   ];
   for (const [code, locale, given, expected] of cases) {
     assert.equal(yearReadout(given, wordsFor(code, locale)), expected, `${code} ${given.calendar}`);
