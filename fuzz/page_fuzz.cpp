@@ -1,7 +1,8 @@
-// Fuzzes the page's module: any bytes as the eleven texts and the language's
-// marks, any group sizes and address bits. Every answer line must be one
-// of the documented kinds with its documented fields, every amount in the
-// console's two-decimal text, and the answer bounded.
+// Fuzzes the page's module: any bytes as every field of the page's
+// contract, the chosen years and the language's marks, any group sizes and
+// address bits. Every answer line must be one of the documented kinds with
+// its documented fields, every amount in the console's two-decimal text,
+// and the answer bounded; plan B the same as plan A differs in nothing.
 #include "fuzz_checks.h"
 #include "page_contract.h"
 #include "web_interface.h"
@@ -79,7 +80,7 @@ bool is_problem(const std::string& code)
            code == "negative" || code == "above_limit" ||
            code == "not_whole_in_range" || code == "too_many_decimals" ||
            code == "extra_year" || code == "extra_repeated" ||
-           code == "extra_incomplete";
+           code == "extra_incomplete" || code == "extra_too_many";
 }
 
 // The extra payments' plain form: YEAR:AMOUNT,YEAR:AMOUNT with years from
@@ -157,7 +158,9 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
               "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
         check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
-                  (f[1] == "extra" ? is_extras(f[2]) : is_plain_number(f[2])),
+                  (f[1] == "extra" || f[1] == "extra_b"
+                       ? is_extras(f[2])
+                       : is_plain_number(f[2])),
               "figure FIELD PLAIN [differ]", detail);
     } else if (kind == "study_years") {
         check(n == 2 && is_whole(f[1], 4, 10), "study_years N", detail);
@@ -214,9 +217,9 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
               "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR",
               detail);
     } else if (kind == "total") {
-        check(n == 4 && is_amount(f[1]) && is_amount(f[2]) &&
-                  (f[3].empty() || is_amount(f[3])),
-              "total BORROWED PAID INTEREST", detail);
+        check((n == 4 || (n == 5 && is_amount(f[4]))) && is_amount(f[1]) &&
+                  is_amount(f[2]) && (f[3].empty() || is_amount(f[3])),
+              "total BORROWED PAID INTEREST [EXTRA]", detail);
     } else if (kind == "verdict") {
         check(n == 2 && !f[1].empty(), "verdict TEXT", detail);
     } else if (kind == "compare") {
@@ -262,59 +265,107 @@ int int_from(const std::uint8_t* bytes)
     return value;
 }
 
+// Plan B's fields, each set to plan A's field it mirrors, with its bit.
+void copy_plan_a(page_texts& texts)
+{
+    for (const page_field& field : page_field_table) {
+        if (field.role == field_role::plan_b) {
+            texts.*field_member(field.name) = texts.*field_member(field.beside);
+            texts.from_address &= ~from_address_bit(field.name);
+            if ((texts.from_address & from_address_bit(field.beside)) != 0) {
+                texts.from_address |= from_address_bit(field.name);
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size)
 {
-    // Two group sizes and the address bits, then the texts split at NUL.
-    constexpr std::size_t head = 4 + 4 + 1;
+    // Two group sizes and two bytes of address bits (the highest bit: plan
+    // B a copy of plan A), then the texts split at NUL.
+    constexpr std::size_t head = 4 + 4 + 2;
+    static_assert(page_field_count < 15, "a bit for each field, and the copy");
     if (size < head) {
         return 0;
     }
     page_texts texts;
     texts.marks.last_group = int_from(data);
     texts.marks.other_groups = int_from(data + 4);
-    texts.from_address = data[8];
+    const unsigned bits = data[8] | (static_cast<unsigned>(data[9]) << 8U);
+    texts.from_address = bits & ((1U << page_field_count) - 1U);
+    const bool same_plans = (bits & 0x8000U) != 0;
     const std::vector<std::string> parts = split(
         std::string(reinterpret_cast<const char*>(data + head), size - head),
         '\0');
-    std::string* const fields[] = {&texts.rate,        &texts.loan,
-                                   &texts.payment,     &texts.clear_in,
-                                   &texts.study_years, &texts.marks.decimal,
-                                   &texts.marks.group, &texts.start,
-                                   &texts.rise,        &texts.extra};
-    for (std::size_t i = 0; i < parts.size() && i < 10; ++i) {
+    // The texts in the seeds' order, then every other field of the
+    // contract in its order, so that none is left empty.
+    std::vector<std::string*> fields = {
+        &texts.rate,        &texts.loan,        &texts.payment,
+        &texts.clear_in,    &texts.study_years, &texts.marks.decimal,
+        &texts.marks.group, &texts.start,       &texts.rise,
+        &texts.extra};
+    for (const page_field& field : page_field_table) {
+        std::string* const member = &(texts.*field_member(field.name));
+        if (std::find(fields.begin(), fields.end(), member) == fields.end()) {
+            fields.push_back(member);
+        }
+    }
+    for (std::size_t i = 0; i < parts.size() && i < fields.size(); ++i) {
         *fields[i] = parts[i];
+    }
+    if (same_plans) {
+        copy_plan_a(texts);
     }
 
     const std::string answer = page_text(texts);
-    const std::string detail =
-        "rate [" + texts.rate + "] loan [" + texts.loan + "] payment [" +
-        texts.payment + "] clear_in [" + texts.clear_in + "] years [" +
-        texts.study_years + "] start [" + texts.start + "] rise [" +
-        texts.rise + "] extra [" + texts.extra + "] marks [" +
-        texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
+    std::string detail;
+    for (const page_field& field : page_field_table) {
+        detail += std::string(field.name) + " [" +
+                  texts.*field_member(field.name) + "] ";
+    }
+    detail += "years [" + texts.study_years + "] marks [" +
+              texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
     check(answer.empty() || answer.back() == '\n', "whole lines", detail);
-    // At most: 10 field lines (that of the extras 50 payments), study_years,
-    // 7 rows, a summary, the extras not made, its last year, 60 years,
-    // totals, a verdict, 7 clear rows, 7 compare rows; none long.
-    check(answer.size() < 28000, "a bounded answer", detail);
+    // At most: 12 field lines (those of the extras 50 payments each),
+    // study_years, 7 rows, a summary, the extras not made, its last year,
+    // 60 years, totals, a verdict, 7 clear rows, 7 compare rows; none long.
+    check(answer.size() < 32000, "a bounded answer", detail);
     std::vector<std::string> lines = split(answer, '\n');
     lines.pop_back();
     int rows = 0;
     int clears = 0;
     int compares = 0;
+    bool extras = false;
+    std::size_t total_fields = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> line_fields = split(line, '\t');
         check_line(line_fields, detail);
-        rows += line_fields[0] == "row" ? 1 : 0;
-        clears += line_fields[0] == "clear" ? 1 : 0;
-        compares += line_fields[0] == "compare" ? 1 : 0;
+        const std::string& kind = line_fields[0];
+        rows += kind == "row" ? 1 : 0;
+        clears += kind == "clear" ? 1 : 0;
+        compares += kind == "compare" ? 1 : 0;
+        extras = extras || (kind == "figure" && line_fields[1] == "extra");
+        total_fields = kind == "total" ? line_fields.size() : total_fields;
+        // The same plan twice: the same outcome, and nothing between them.
+        if (same_plans && kind == "compare") {
+            check(std::equal(line_fields.begin() + 2, line_fields.begin() + 6,
+                             line_fields.begin() + 6) &&
+                      (line_fields[10].empty()
+                           ? line_fields[2] != "repaid"
+                           : line_fields[10] == "0" &&
+                                 line_fields[11] == "0.00" &&
+                                 line_fields[12] == "0.00"),
+                  "plan B a copy of plan A differs in nothing", detail);
+        }
     }
     check(rows == 0 || rows == 7, "no rows or all seven", detail);
     check(clears == 0 || clears == 7, "no clear rows or all seven", detail);
     check(compares == 0 || (compares == 7 && rows == 7),
           "no compare rows, or all seven with the table", detail);
+    check(total_fields == 0 || (total_fields == 5) == extras,
+          "an extra payments' total where the plan has extra payments", detail);
     return 0;
 }

@@ -17,6 +17,14 @@ schedule of one row (--schedule), or comma-separated values for scripts
 the smallest yearly payment in whole cents that repays the debt within a
 chosen number of years (--clear-in).
 
+It also works out repayment plans: a rising payment, which grows each
+year by a percentage from 0 to 20 counted in whole cents (--rise), extra
+payments in chosen repayment years (--extra), or both. The table then
+shows the years and the interest that the plan saves against the same
+payment every year, the schedule shows each year's extra payment, and
+--clear-in finds the smallest first payment of the plan. Plans work with
+every form but the dialogue.
+
 Every figure comes from one fixed arithmetic rule (a 64-bit significand
 for each step, one rounding to double on store), so the same input gives
 the same table on every platform it is checked on; amounts are shown

@@ -6,7 +6,7 @@
 // every language; a text the page did not take, as it stands, so that the
 // link shows the same message.
 
-import { addressExtras, extrasFromAddress } from './extra-rows.js';
+import { addressExtras, extrasFromAddress, holdsExtras } from './extra-rows.js';
 
 // The language an address names; '' where it names none.
 export function addressLanguage(search) {
@@ -22,8 +22,9 @@ export function readAddress(search, { all }) {
   for (const name of all) {
     const value = parameters.get(name);
     if (value !== null) {
-      // The extra payments stand as YEAR:AMOUNT,YEAR:AMOUNT.
-      texts[name] = name === 'extra' ? extrasFromAddress(value) : value;
+      // The extra payments stand as YEAR:AMOUNT,YEAR:AMOUNT; a second
+      // extra= adds its payments to the first's.
+      texts[name] = holdsExtras(name) ? extrasFromAddress(parameters.getAll(name)) : value;
     }
   }
   return { texts, years: parameters.get('years') ?? '', language: addressLanguage(search) };
@@ -41,7 +42,7 @@ export function addressFor({ texts, fromAddress, figures, years, language = '' }
     const text = texts[name] ?? '';
     const figure = figures[name];
     let value = fromAddress[name] || figure === undefined ? text : figure.plain;
-    if (name === 'extra' && value === text) {
+    if (holdsExtras(name) && value === text) {
       value = addressExtras(text);
     }
     if (names.figures.includes(name) || value !== '') {

@@ -36,10 +36,12 @@ export function parseLimits(text, contract) {
 //               without a plan; notMade the years of repayment of the
 //               extra payments never made, the debt repaid before them
 //   schedule    null, or { years: [{ year, phase, borrowed, paid, debt,
-//               debtValue, calendar, extra }], borrowed, paid, interest,
-//               verdict, extras }; calendar the year's calendar year, 0
-//               without a first year; extra the year's extra payment, ''
-//               where the plan has none; extras whether it has any
+//               debtValue, calendar, extra }], borrowed, paid, extraTotal,
+//               interest, verdict, extras }; calendar the year's calendar
+//               year, 0 without a first year; extra the year's extra
+//               payment, '' where the plan has none; extras whether it has
+//               any; paid and extraTotal the sums of the Paid and Extra
+//               payment columns
 //   clearing    { years, debt, payment, paymentYears, total, verdict } a row
 //               of the payments that clear the debt
 //   comparison  { years, a, b, yearsLess, totalLess, interestLess } a length
@@ -50,7 +52,7 @@ export function parseAnswer(text, contract) {
   const answer = {
     errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [], comparison: [],
   };
-  const schedule = { years: [], borrowed: '', paid: '', interest: '', verdict: '', extras: false };
+  const schedule = { years: [], borrowed: '', paid: '', extraTotal: '', interest: '', verdict: '', extras: false };
   for (const { kind, values } of readRecords(text, contract)) {
     switch (kind) {
       case 'error': {
@@ -98,7 +100,8 @@ export function parseAnswer(text, contract) {
         break;
       }
       case 'total':
-        ({ borrowed: schedule.borrowed, paid: schedule.paid, interest: schedule.interest } = values);
+        ({ borrowed: schedule.borrowed, paid: schedule.paid, interest: schedule.interest, extra: schedule.extraTotal } =
+          values);
         break;
       case 'verdict':
         schedule.verdict = values.text;

@@ -188,6 +188,10 @@ function keepTextsInside(svg, width, height) {
   });
 }
 
+// Half the side of the square, turned to a diamond, round the chosen
+// year's mark: it reaches 6 px from the point, as far as notes keep off.
+const chosenHalf = 4.25;
+
 // The chart in the page; its `show` draws a schedule, keeping the year
 // chosen where the new schedule has it.
 export function createChart() {
@@ -207,6 +211,11 @@ export function createChart() {
     readout.textContent = text;
     svg.querySelector('.mark.selected')?.classList.remove('selected');
     svg.querySelector(`.mark[data-index="${index}"]`)?.classList.add('selected');
+    const chosen = svg.querySelector('.chosen');
+    const [cx, cy] = [scale.x(index), scale.y(schedule.years[index].debtValue)];
+    chosen.setAttribute('x', String(cx - chosenHalf));
+    chosen.setAttribute('y', String(cy - chosenHalf));
+    chosen.setAttribute('transform', `rotate(45 ${cx} ${cy})`);
     const guide = svg.querySelector('.guide');
     guide.setAttribute('x1', String(scale.x(index)));
     guide.setAttribute('x2', String(scale.x(index)));
@@ -237,6 +246,7 @@ export function createChart() {
       const notes = drawMarkers(svg, scale, schedule, summary, limits, words);
       svg.append(svgElement('line', { y1: scale.margin.top, y2: scale.height - scale.margin.bottom, class: 'guide' }));
       drawDebt(svg, scale, schedule.years);
+      svg.append(svgElement('rect', { class: 'chosen', width: 2 * chosenHalf, height: 2 * chosenHalf }));
       placeNotes(svg, scale, schedule.years, notes);
       keepTextsInside(svg, scale.width, scale.height);
       const previous = shown === null ? 0 : Number(slider.value) - 1;

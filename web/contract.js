@@ -14,10 +14,12 @@ export function splitLines(text) {
 const scriptName = (column) => column.replace(/_([a-z0-9])/g, (_, next) => next.toUpperCase());
 
 // The contract from the calculator's description:
-//   fields     [{ name, role }] in the calculator's order; role figure (one
-//              of the three a table needs), option, or plan_b (plan B's,
-//              in the order of the figures they stand beside)
-//   names      { all, figures, options, planB }: the fields' names by role
+//   fields     [{ name, role, beside }] in the calculator's order; role
+//              figure (one of the three a table needs), option, or plan_b
+//              (plan B's, each beside plan A's field of the same meaning,
+//              named by beside; '' for plan A's own)
+//   names      { all, figures, options, planB }: the fields' names by
+//              role; beside { name: plan A's } for plan B's
 //   records    { kind: [column] } with the columns named as the script
 //              names them
 //   downloads  [name] in the calculator's order
@@ -25,7 +27,7 @@ export function parseDescription(text) {
   const contract = { fields: [], records: {}, downloads: [] };
   for (const [kind, name, ...rest] of splitLines(text)) {
     if (kind === 'field') {
-      contract.fields.push({ name, role: rest[0] });
+      contract.fields.push({ name, role: rest[0], beside: rest[1] ?? '' });
     } else if (kind === 'record') {
       contract.records[name] = rest.map(scriptName);
     } else if (kind === 'download') {
@@ -36,6 +38,8 @@ export function parseDescription(text) {
   contract.names = {
     all: contract.fields.map((field) => field.name), figures: named('figure'), options: named('option'),
     planB: named('plan_b'),
+    beside: Object.fromEntries(contract.fields.filter((field) => field.role === 'plan_b')
+      .map((field) => [field.name, field.beside])),
   };
   return contract;
 }

@@ -3,6 +3,16 @@
 // separated by a tab; as rows [year, amount] for the fields that edit
 // them; and in the address as YEAR:AMOUNT,YEAR:AMOUNT.
 
+// The fields that hold extra payments: plan A's and plan B's.
+export function holdsExtras(name) {
+  return name === 'extra' || name === 'extra_b';
+}
+
+// The most rows a plan's extra payments have: one for each year of
+// repayment (the calculator's limits' maxPaymentYears), and a longer
+// list is refused.
+export const maxExtraRows = 50;
+
 // The rows of the extra payments' text: [[year, amount]], none for ''.
 export function extraRows(text) {
   return text === '' ? [] : text.split('\n').map((line) => {
@@ -11,11 +21,13 @@ export function extraRows(text) {
   });
 }
 
-// The text of rows [[year, amount]]. A field holds no line break or tab,
-// so none is kept from one.
+// The text of rows [[year, amount]]. A tab or line break inside a year or
+// an amount would split it; it stands as its visible picture (U+2409 for a
+// tab), so that the calculator refuses it as it stands, never read as
+// another number: "2\t3" is no year 23.
 export function extraText(rows) {
-  const clean = (text) => text.replace(/[\t\r\n]/g, '');
-  return rows.map(([year, amount]) => `${clean(year)}\t${clean(amount)}`).join('\n');
+  const visible = (text) => text.replace(/[\t\n\r]/g, (character) => String.fromCharCode(0x2400 + character.charCodeAt(0)));
+  return rows.map(([year, amount]) => `${visible(year)}\t${visible(amount)}`).join('\n');
 }
 
 // The address's form of the extra payments' text: YEAR:AMOUNT for each
@@ -25,8 +37,10 @@ export function addressExtras(text) {
     .map(([year, amount]) => (amount === '' ? year : `${year}:${amount}`)).join(',');
 }
 
-// The extra payments' text from the address's form.
-export function extrasFromAddress(value) {
+// The extra payments' text from the address's form: from each extra=
+// the address holds, in its order (URLSearchParams getAll), none dropped.
+export function extrasFromAddress(values) {
+  const value = [values].flat().filter((given) => given !== '').join(',');
   if (value === '') {
     return '';
   }

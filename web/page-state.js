@@ -15,7 +15,7 @@
 //   planB        whether plan B's fields are open
 //   shownOnce    whether a table has been shown
 import { addressFor } from './address.js';
-import { extraRows, extraText } from './extra-rows.js';
+import { extraRows, extraText, holdsExtras, maxExtraRows } from './extra-rows.js';
 
 // The state of a page opened at an address (address.js readAddress), with
 // the fields named ({ all, figures, planB } of the contract) and the code
@@ -45,49 +45,53 @@ export function typed(state, name, text) {
   return { ...state, texts: { ...state.texts, [name]: text }, fromAddress: without(state.fromAddress, [name]) };
 }
 
-// The extra payments' rows as the fields show them.
-export function extraFields(state) {
-  return extraRows(state.texts.extra ?? '');
+// The extra payments' rows as the fields show them, plan A's or (name
+// extra_b) plan B's: no more than a plan can have.
+export function extraFields(state, name = 'extra') {
+  return extraRows(state.texts[name] ?? '').slice(0, maxExtraRows);
 }
 
-// The extra payments' text with its rows changed by `change(rows)`. Rows
-// still the address's are first written the reader's way (`written(plain)`
-// gives a figure's plain form as the reader writes it), so that each
-// amount keeps its value once all are read the reader's way.
-function extrasChanged(state, change, written) {
-  let rows = extraRows(state.texts.extra ?? '');
-  if (state.fromAddress.extra) {
+// The extra payments' text with its rows changed by `change(rows)`: the
+// rows shown, so that an address's list too long to show goes once it is
+// edited. Rows still the address's are first written the reader's way
+// (`written(plain)` gives a figure's plain form as the reader writes it),
+// so that each amount keeps its value once all are read the reader's way.
+function extrasChanged(state, name, change, written) {
+  let rows = extraFields(state, name);
+  if (state.fromAddress[name]) {
     const plain = /^\d+(\.\d+)?$/;
     rows = rows.map(([year, amount]) => [year, plain.test(amount.trim()) ? written(amount.trim()) : amount]);
   }
-  return typed(state, 'extra', extraText(change(rows)));
+  return typed(state, name, extraText(change(rows).slice(0, maxExtraRows)));
 }
 
-// Another extra payment, empty, after the others.
-export function extraAdded(state, written) {
-  return extrasChanged(state, (rows) => [...rows, ['', '']], written);
+// Another extra payment, empty, after the others (while there is room).
+export function extraAdded(state, written, name = 'extra') {
+  return extrasChanged(state, name, (rows) => [...rows, ['', '']], written);
 }
 
 // The extra payment at `index` (from 0) removed.
-export function extraRemoved(state, index, written) {
-  return extrasChanged(state, (rows) => rows.filter((_, at) => at !== index), written);
+export function extraRemoved(state, index, written, name = 'extra') {
+  return extrasChanged(state, name, (rows) => rows.filter((_, at) => at !== index), written);
 }
 
 // An extra payment's year (part 0) or amount (part 1) typed.
-export function extraTyped(state, index, part, text, written) {
-  return extrasChanged(state, (rows) => rows.map((row, at) => (at === index
+export function extraTyped(state, index, part, text, written, name = 'extra') {
+  return extrasChanged(state, name, (rows) => rows.map((row, at) => (at === index
     ? row.map((old, which) => (which === part ? text : old)) : row)), written);
 }
 
-// "Compare" opens plan B with plan A's figures to change, each read as
-// plan A's is; "Stop comparing" closes it and drops its figures.
+// "Compare" opens plan B as a copy of plan A to change, its figures, its
+// rise and its extra payments, each read as plan A's is; "Stop comparing"
+// closes it and drops its fields.
 export function compareToggled(state, names) {
   const opening = !state.planB;
   const texts = { ...state.texts };
   const fromAddress = without(state.fromAddress, names.planB);
-  names.planB.forEach((name, index) => {
-    const own = names.figures[index];
-    texts[name] = opening ? fieldValue(state.texts[own]) : '';
+  names.planB.forEach((name) => {
+    const own = names.beside[name];
+    const shown = holdsExtras(own) ? state.texts[own] : fieldValue(state.texts[own]);
+    texts[name] = opening ? shown : '';
     if (opening && state.fromAddress[own] && texts[name] === state.texts[own]) {
       fromAddress[name] = true;
     }
@@ -121,21 +125,28 @@ export function rowChosen(state, years) {
 // What the page shows for the state and the calculator's answer to it
 // (answer.js parseAnswer):
 //   errors         { name: error } for the fields to show a message beside:
-//                  an empty field waits for its figure
-//   stale          the last tables stay up, marked out of date: a figure is
-//                  still being typed ("-", "1e") after a table was shown
+//                  an empty field waits for its figure (extra payments'
+//                  rows only when there are none)
+//   stale          the last tables stay up, marked out of date: a figure of
+//                  plan A's, its rise or an extra payment is still being
+//                  typed ("-", "1e", a year without its amount) after a
+//                  table was shown
 //   exampleOffered the example, while every field is empty
 //   status         the key of what the status says ('' for nothing)
 export function pageView(state, answer, names) {
   const errors = {};
   for (const name of names.all) {
-    if (answer.errors[name] && state.texts[name].trim() !== '') {
+    // Empty extra payments' rows are none, but too many of them is wrong.
+    const given = holdsExtras(name) ? state.texts[name] !== '' : state.texts[name].trim() !== '';
+    if (answer.errors[name] && given) {
       errors[name] = answer.errors[name];
     }
   }
   const hasRows = answer.rows.length > 0;
   const figureErrors = names.figures.map((name) => answer.errors[name]).filter(Boolean);
-  const stale = !hasRows && state.shownOnce && figureErrors.length > 0 && figureErrors.every((error) => error.unfinished);
+  // Plan A's fields, those plan B mirrors, each stop the table.
+  const planErrors = Object.values(names.beside).map((name) => answer.errors[name]).filter(Boolean);
+  const stale = !hasRows && state.shownOnce && planErrors.length > 0 && planErrors.every((error) => error.unfinished);
   const complete = names.figures.every((name) => state.texts[name].trim() !== '');
   let status = '';
   if (stale) {

@@ -10,6 +10,7 @@ import { answerText, csvText, descriptionText, limitsText, loadCalculator } from
 import { parseDescription } from './contract.js';
 import { createChart } from './chart.js';
 import { downloadName } from './downloads.js';
+import { holdsExtras, maxExtraRows } from './extra-rows.js';
 import { figureAsWritten, numberMarks } from './numbers.js';
 import {
   answerShown, compareToggled, exampleTried, extraAdded, extraFields, extraRemoved, extraTyped, fieldAnnouncement,
@@ -97,7 +98,7 @@ function createFieldMessages() {
   };
   for (const name of allNames) {
     // The extra payments are typed in their rows' fields.
-    const typedIn = name === 'extra' ? document.getElementById('extra-rows') : field(name);
+    const typedIn = holdsExtras(name) ? document.getElementById(`${name}-rows`) : field(name);
     typedIn.addEventListener('input', () => {
       clearTimeout(timers[name]);
       timers[name] = setTimeout(() => announce(name, false), pauseMilliseconds);
@@ -127,8 +128,8 @@ function createFieldMessages() {
         field(name).setAttribute('aria-invalid', invalid);
         // The extra payments are typed in their rows' fields, which a
         // screen reader reads: each is marked as their message stands.
-        if (name === 'extra') {
-          for (const input of document.querySelectorAll('#extra-rows input')) {
+        if (holdsExtras(name)) {
+          for (const input of document.querySelectorAll(`#${name}-rows input`)) {
             input.setAttribute('aria-invalid', invalid);
           }
         }
@@ -180,11 +181,14 @@ function makeCopyLink() {
   });
 }
 
-// The extra payments' fields: a row for each, its year of repayment, its
-// amount and a button that removes it, each named with the row's number,
-// and each field with its own limits over it.
-function createExtras(limits) {
-  const list = document.getElementById('extra-rows');
+// A plan's extra payments' fields (plan A's extra, plan B's extra_b): a
+// row for each, its year of repayment, its amount and a button that
+// removes it, each named with the row's number and, for plan B's, the
+// plan, and each field with its own limits over it.
+function createExtras(fieldName, limits) {
+  const list = document.getElementById(`${fieldName}-rows`);
+  const add = document.getElementById(`add-${fieldName}`);
+  const planB = fieldName !== 'extra';
   const makeRow = () => {
     const row = document.createElement('li');
     row.className = 'extra-row';
@@ -213,20 +217,21 @@ function createExtras(limits) {
     const shownLimits = extraLimitTexts(limits, words);
     row.querySelectorAll('input').forEach((input, part) => {
       const which = part === 0 ? 'year' : 'amount';
-      input.id = `extra-${which}-${n}`;
+      input.id = `${fieldName}-${which}-${n}`;
       input.dataset.index = String(index);
       // The field's limits, then the extra payments' message, read with it.
       const fieldLimits = input.previousElementSibling;
       fieldLimits.id = `${input.id}-limits`;
       fieldLimits.textContent = shownLimits[which];
-      input.setAttribute('aria-describedby', `${fieldLimits.id} extra-error`);
+      input.setAttribute('aria-describedby', `${fieldLimits.id} ${fieldName}-error`);
       const label = fieldLimits.previousElementSibling;
       label.htmlFor = input.id;
-      label.textContent = words.say(part === 0 ? 'label.extraYear' : 'label.extraAmount', { n });
+      const key = planB ? ['label.extraYear_b', 'label.extraAmount_b'] : ['label.extraYear', 'label.extraAmount'];
+      label.textContent = words.say(key[part], { n });
     });
     const remove = row.querySelector('button');
     remove.dataset.remove = String(index);
-    remove.textContent = words.say('button.removeExtra', { n });
+    remove.textContent = words.say(planB ? 'button.removeExtra_b' : 'button.removeExtra', { n });
   };
   return {
     // Shows the rows [[year, amount]]; `relabel` words them again.
@@ -248,13 +253,15 @@ function createExtras(limits) {
           }
         });
       });
+      // A plan has an extra payment a year at most.
+      add.disabled = rows.length >= maxExtraRows;
     },
     // The year of the row at `index`, or the last row's, or the button
     // that adds one when there is none.
     focus(index) {
       const rows = list.children;
       const row = rows[Math.min(index, rows.length - 1)];
-      (row?.querySelector('input') ?? document.getElementById('add-extra')).focus();
+      (row?.querySelector('input') ?? add).focus();
     },
   };
 }
@@ -275,7 +282,13 @@ function start(calculator) {
   let state = openedState(readAddress(window.location.search, names), names, words.code);
   // The fields show the state's texts (after the address, the example,
   // plan B opened or closed; what is typed is theirs already).
-  const extras = createExtras(limits);
+  const extraNames = allNames.filter(holdsExtras);
+  const extras = Object.fromEntries(extraNames.map((name) => [name, createExtras(name, limits)]));
+  const showExtras = (relabel = false) => {
+    for (const name of extraNames) {
+      extras[name].show(extraFields(state, name), relabel);
+    }
+  };
   const showFields = () => {
     for (const name of allNames) {
       const value = fieldValue(state.texts[name]);
@@ -283,7 +296,7 @@ function start(calculator) {
         field(name).value = value;
       }
     }
-    extras.show(extraFields(state));
+    showExtras();
   };
   showFields();
   const status = document.getElementById('status');
@@ -378,12 +391,23 @@ function start(calculator) {
       }, 0);
     })), Promise.resolve());
   };
+  // What each plan compared holds, its rise and extra payments too, as
+  // read.
+  const plansLine = ({ figures }) => {
+    const planA = Object.fromEntries(Object.values(names.beside).map((own) => [own, figures[own]]));
+    const planB = Object.fromEntries(Object.entries(names.beside).map(([name, own]) => [own, figures[name]]));
+    return words.say('join.sentences', {
+      sentence: words.say('compare.planA', { figures: figuresLine(planA, words) }),
+      next: words.say('compare.planB', { figures: figuresLine(planB, words) }),
+    });
+  };
   // The comparison, the payments that clear and the schedule.
   const showTablesBelow = (answer) => {
     const compared = answer.comparison.find((row) => row.years === answer.summary?.years);
     document.getElementById('compare-section').hidden = compared === undefined;
     showComparison(answer.comparison, words);
     document.getElementById('compare-summary').textContent = compared ? comparisonLine(compared, limits, words) : '';
+    document.getElementById('compare-plans').textContent = compared ? plansLine(answer) : '';
     document.getElementById('clear-in-section').hidden = answer.clearing.length === 0;
     showClearing(answer.clearing, words, planOf(answer.figures, words.locale));
     document.getElementById('schedule-section').hidden = answer.schedule === null;
@@ -412,7 +436,7 @@ function start(calculator) {
   const readFields = () => {
     for (const name of allNames) {
       // (The extra payments' own fields follow each step.)
-      if (name !== 'extra' && field(name).value !== fieldValue(state.texts[name])) {
+      if (!holdsExtras(name) && field(name).value !== fieldValue(state.texts[name])) {
         state = typed(state, name, field(name).value);
       }
     }
@@ -428,30 +452,32 @@ function start(calculator) {
   // the state's; a figure still the address's is first written the
   // reader's way.
   const written = (plain) => figureAsWritten(plain, readingLocale);
-  document.getElementById('add-extra').addEventListener('click', () => {
-    state = extraAdded(state, written);
-    extras.show(extraFields(state));
-    extras.focus(extraFields(state).length - 1);
-    update({ byUser: true });
-  });
-  const rows = document.getElementById('extra-rows');
-  rows.addEventListener('input', (event) => {
-    const { index, part } = event.target.dataset;
-    if (index !== undefined) {
-      state = extraTyped(state, Number(index), Number(part), event.target.value, written);
+  for (const name of extraNames) {
+    document.getElementById(`add-${name}`).addEventListener('click', () => {
+      state = extraAdded(state, written, name);
+      extras[name].show(extraFields(state, name));
+      extras[name].focus(extraFields(state, name).length - 1);
       update({ byUser: true });
-    }
-  });
-  rows.addEventListener('click', (event) => {
-    const button = event.target.closest('button[data-remove]');
-    if (button !== null) {
-      const index = Number(button.dataset.remove);
-      state = extraRemoved(state, index, written);
-      extras.show(extraFields(state));
-      extras.focus(index);
-      update({ byUser: true });
-    }
-  });
+    });
+    const rows = document.getElementById(`${name}-rows`);
+    rows.addEventListener('input', (event) => {
+      const { index, part } = event.target.dataset;
+      if (index !== undefined) {
+        state = extraTyped(state, Number(index), Number(part), event.target.value, written, name);
+        update({ byUser: true });
+      }
+    });
+    rows.addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-remove]');
+      if (button !== null) {
+        const index = Number(button.dataset.remove);
+        state = extraRemoved(state, index, written, name);
+        extras[name].show(extraFields(state, name));
+        extras[name].focus(index);
+        update({ byUser: true });
+      }
+    });
+  }
   document.getElementById('figures').addEventListener('submit', (event) => event.preventDefault());
   // Plan B: opened with plan A's figures to change, or closed, its
   // figures dropped.
@@ -489,7 +515,7 @@ function start(calculator) {
     state = languageChosen(state, words.code);
     showLimits();
     showPlanB();
-    extras.show(extraFields(state), true);
+    showExtras(true);
     update({ byUser: true });
   });
   let width = window.innerWidth;

@@ -76,7 +76,8 @@ export function clearingRows(clearing, words, plan = noPlan) {
 }
 
 // The chosen row's year-by-year schedule: { heading, years: [{ phase,
-// cells }], totals (the borrowed and paid cells under their columns),
+// cells }], totals (the borrowed, paid and extra payments' sums under
+// their columns),
 // closing: { interest: cell } where the row was repaid, else { verdict:
 // cell } }.
 export function scheduleRows(schedule, summary, limits, words) {
@@ -97,7 +98,7 @@ export function scheduleRows(schedule, summary, limits, words) {
     })),
     total: say('schedule.total'),
     totals: [amountCell('column.borrowed', schedule.borrowed), amountCell('column.paid', schedule.paid),
-      ...(extras ? [cell('column.extra', '', '', { class: 'empty' })] : []),
+      ...(extras ? [amountCell('column.extra', schedule.extraTotal)] : []),
       cell('column.debt', '', '', { class: 'empty' })],
     closing: schedule.verdict
       ? { verdict: cell('column.outcome', verdictWords(summary.outcome, summary.debtLeft, limits, words),

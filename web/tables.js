@@ -60,6 +60,7 @@ export function showSchedule(schedule, summary, limits, words) {
   const shown = scheduleRows(schedule, summary, limits, words);
   document.getElementById('schedule-heading').textContent = shown.heading;
   document.getElementById('schedule-extra').hidden = !shown.extras;
+  document.querySelector('.schedule-layout').classList.toggle('extras', shown.extras);
   document.querySelector('#schedule tbody').replaceChildren(
     ...shown.years.map((year) => lineOf(year.cells, { class: year.phase })));
   const totals = lineOf(shown.totals);

@@ -51,6 +51,8 @@ export function limitTexts(limits, { locale, say }) {
     // Every extra payment may be left out; each row's fields have their
     // own limits (extraLimitTexts).
     extra: say('limits.optionalOnly'),
+    rise_b: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
+    extra_b: say('limits.optionalOnly'),
   };
 }
 
@@ -75,6 +77,8 @@ const fieldNameKeys = {
   payment_b: 'name.payment_b',
   rise: 'name.rise',
   extra: 'name.extra',
+  rise_b: 'name.rise_b',
+  extra_b: 'name.extra_b',
 };
 // The catalogue's message for each code of the calculator's.
 const messageKeys = {
@@ -87,6 +91,7 @@ const messageKeys = {
   extra_year: 'error.extra_year',
   extra_repeated: 'error.extra_repeated',
   extra_incomplete: 'error.extra_incomplete',
+  extra_too_many: 'error.extra_too_many',
 };
 
 // A field's message from the calculator's code ({ field, code, text, low,
@@ -299,6 +304,7 @@ export function yearName(year) {
 const readoutKeys = {
   study: ['readout.studyNumbered', 'readout.studyCalendar'],
   repayment: ['readout.repaymentNumbered', 'readout.repaymentCalendar'],
+  extra: ['readout.repaymentExtraNumbered', 'readout.repaymentExtraCalendar'],
 };
 
 // The value a text takes for a year in a sentence: its calendar year, or
@@ -308,15 +314,18 @@ function yearInSentence(year, say) {
   return year.calendar ? String(year.calendar) : say('year.number', { nth: year.year });
 }
 
-// A year of the schedule read out: "Year 5 (repayment): paid 20.00, debt
-// 36.16"; "2030 (repayment): ..." from a first year.
+// A year of the schedule read out: "Year 5 (repayment): yearly payment 20.00, debt
+// 36.16"; "2030 (repayment): ..." from a first year; a year's extra
+// payment named beside its payment.
 export function yearReadout(year, { locale, say }) {
   const study = year.phase === 'study';
-  const [numbered, calendar] = study ? readoutKeys.study : readoutKeys.repayment;
+  const extra = !study && (year.extra ?? '') !== '';
+  const [numbered, calendar] = readoutKeys[extra ? 'extra' : year.phase] ?? readoutKeys.repayment;
   return say(year.calendar ? calendar : numbered, {
     nth: say('year.number', { nth: year.year }),
     year: year.calendar,
     amount: readable(study ? year.borrowed : year.paid, locale),
+    extra: extra ? readable(year.extra, locale) : '',
     debt: readable(year.debt, locale),
   });
 }
@@ -344,7 +353,8 @@ export function chartDescription(schedule, summary, limits, words) {
     debt: readable(highest.debt, locale),
     peak: yearInSentence(highest, say),
     last: yearInSentence(years[years.length - 1], say),
-    paid: readable(schedule.paid ?? '', locale),
+    // Paid in all: the extra payments too, not the Paid column's sum.
+    paid: readable(summary.total ?? schedule.paid ?? '', locale),
     left: readable(summary.debtLeft ?? '', locale),
   });
 }

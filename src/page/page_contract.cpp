@@ -64,7 +64,10 @@ std::string page_description()
     std::string text;
     for (const page_field& field : page_field_table) {
         text += std::string("field\t") + field.name + "\t" +
-                role_name(field.role) + "\n";
+                role_name(field.role) +
+                (*field.beside != '\0' ? std::string("\t") + field.beside
+                                       : std::string()) +
+                "\n";
     }
     for (const page_record& record : page_record_table) {
         std::string columns = record.columns;

@@ -13,21 +13,30 @@
 #include <string>
 
 // What a field is for: one of the three figures a table needs, an
-// optional field, or one of plan B's figures (to compare with the first
-// three, in their order).
+// optional field, or one of plan B's (its figures, rise and extra
+// payments, each beside plan A's field of the same meaning).
 enum class field_role { figure, option, plan_b };
 
 struct page_field {
     const char* name;
     field_role role;
+    const char* beside = ""; // plan A's field, for one of plan B's
 };
 
+// New fields go at the end: each field's bit of from_address is its place.
 constexpr page_field page_field_table[] = {
-    {"rate", field_role::figure},    {"loan", field_role::figure},
-    {"payment", field_role::figure}, {"clear_in", field_role::option},
-    {"start", field_role::option},   {"rate_b", field_role::plan_b},
-    {"loan_b", field_role::plan_b},  {"payment_b", field_role::plan_b},
-    {"rise", field_role::option},    {"extra", field_role::option},
+    {"rate", field_role::figure},
+    {"loan", field_role::figure},
+    {"payment", field_role::figure},
+    {"clear_in", field_role::option},
+    {"start", field_role::option},
+    {"rate_b", field_role::plan_b, "rate"},
+    {"loan_b", field_role::plan_b, "loan"},
+    {"payment_b", field_role::plan_b, "payment"},
+    {"rise", field_role::option},
+    {"extra", field_role::option},
+    {"rise_b", field_role::plan_b, "rise"},
+    {"extra_b", field_role::plan_b, "extra"},
 };
 constexpr std::size_t page_field_count =
     sizeof page_field_table / sizeof page_field_table[0];
@@ -72,7 +81,7 @@ constexpr page_record page_record_table[] = {
     {"not_made", "years"},
     {"last_year", "calendar_year"},
     {"year", "year phase borrowed paid debt debt_value calendar_year extra"},
-    {"total", "borrowed paid interest"},
+    {"total", "borrowed paid interest extra"},
     {"verdict", "text"},
     {"compare", "years a_outcome a_payment_years a_total a_interest "
                 "b_outcome b_payment_years b_total b_interest years_less "
@@ -105,7 +114,8 @@ std::string record_line(const char* kind,
 
 // The contract as text, one tab-separated line each:
 //
-//   field    NAME ROLE            (ROLE figure, option or plan_b)
+//   field    NAME ROLE [BESIDE]   (ROLE figure, option or plan_b; BESIDE,
+//                                 for plan B's, plan A's field it mirrors)
 //   record   KIND COLUMN...
 //   download NAME
 std::string page_description();

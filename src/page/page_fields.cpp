@@ -7,6 +7,7 @@
 #include "page_contract.h"
 #include "repayment_plan.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
@@ -193,29 +194,40 @@ constexpr field_rule rise_rule{"rise", figure_kind::rate,
                                from_address_bit("rise")};
 constexpr field_rule extra_rule{"extra", figure_kind::amount, page_max_amount,
                                 from_address_bit("extra")};
+constexpr field_rule rise_b_rule{"rise_b", figure_kind::rate,
+                                 max_rise_hundredths / 100.0,
+                                 from_address_bit("rise_b")};
+constexpr field_rule extra_b_rule{"extra_b", figure_kind::amount,
+                                  page_max_amount, from_address_bit("extra_b")};
+
+// A plan's rise and extra payments as read, and whether both are good.
+struct plan_reading {
+    repayment_plan& plan;
+    bool& good;
+    std::string& lines;
+};
 
 // The rise, as the reader writes it, in hundredths of a percent; at most
 // two decimals, so that the plan is the console's --rise.
-void read_rise(const page_texts& texts, page_figures& figures)
+void read_rise(const std::string& text, const page_texts& texts,
+               const field_rule& rule, const plan_reading& into)
 {
-    const std::string& text = texts.rise;
     if (text.empty()) {
         return;
     }
-    field_reading reading = read_field(text, texts, rise_rule);
+    field_reading reading = read_field(text, texts, rule);
     if (reading.problem.empty()) {
         const int hundredths = read_hundredths_text(plain_form(reading.value),
                                                     max_rise_hundredths);
         if (hundredths < 0) {
-            reading.problem =
-                problem_of("too_many_decimals", text, 0,
-                           static_cast<long long>(rise_rule.limit));
+            reading.problem = problem_of("too_many_decimals", text, 0,
+                                         static_cast<long long>(rule.limit));
         } else {
-            figures.plan.rise_hundredths = hundredths;
+            into.plan.rise_hundredths = hundredths;
         }
     }
-    figures.plan_good = figures.plan_good && reading.problem.empty();
-    add_reading(figures.lines, rise_rule.field, reading);
+    into.good = into.good && reading.problem.empty();
+    add_reading(into.lines, rule.field, reading);
 }
 
 std::string trimmed(const std::string& text)
@@ -228,15 +240,24 @@ std::string trimmed(const std::string& text)
 }
 
 // The extra payments: a line each, its repayment year (1 to 50, once) and
-// its amount, a tab between them; a line with neither is no payment. The
-// first problem is the field's message; the figure line holds them all in
-// the address's form.
-void read_extras(const page_texts& texts, page_figures& figures)
+// its amount, a tab between them; a line with neither is no payment. No
+// more lines than years of repayment: a longer list is refused before any
+// is read. The first problem is the field's message; the figure line
+// holds them all in the address's form.
+void read_extras(const std::string& text, const page_texts& texts,
+                 const field_rule& rule, const plan_reading& into)
 {
-    const std::string& text = texts.extra;
+    repayment_plan& plan = into.plan;
     std::string plain;
     std::string problem;
     bool unfinished = false;
+    const auto lines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+        1;
+    if (lines > static_cast<std::size_t>(max_payment_years)) {
+        problem = problem_of("extra_too_many", std::to_string(lines), 1,
+                             max_payment_years);
+    }
     std::size_t start = 0;
     while (start <= text.size() && problem.empty()) {
         std::size_t end = text.find('\n', start);
@@ -263,28 +284,27 @@ void read_extras(const page_texts& texts, page_figures& figures)
             problem = problem_of("extra_year", year_text, 1, max_payment_years);
             break;
         }
-        if (has_extra(figures.plan, year)) {
+        if (has_extra(plan, year)) {
             problem =
                 problem_of("extra_repeated", year_text, 1, max_payment_years);
             break;
         }
-        const field_reading amount = read_field(amount_text, texts, extra_rule);
+        const field_reading amount = read_field(amount_text, texts, rule);
         if (!amount.problem.empty()) {
             problem = amount.problem;
             unfinished = amount.unfinished;
             break;
         }
-        set_extra(figures.plan, year, amount.value);
+        set_extra(plan, year, amount.value);
         plain += (plain.empty() ? "" : ",") + std::to_string(year) + ":" +
                  plain_form(amount.value);
     }
     if (!problem.empty()) {
-        figures.plan_good = false;
-        figures.plan.extra_years = 0;
-        add_reading(figures.lines, extra_rule.field,
-                    {0.0, problem, unfinished, false});
+        into.good = false;
+        plan.extra_years = 0;
+        add_reading(into.lines, rule.field, {0.0, problem, unfinished, false});
     } else if (!plain.empty()) {
-        figures.lines += record_line("figure", {extra_rule.field, plain});
+        into.lines += record_line("figure", {rule.field, plain});
     }
 }
 
@@ -311,10 +331,13 @@ page_figures read_page_figures(const page_texts& given)
                          0,
                          0,
                          !(texts.rate_b.empty() && texts.loan_b.empty() &&
-                           texts.payment_b.empty()),
+                           texts.payment_b.empty() && texts.rise_b.empty() &&
+                           texts.extra_b.empty()),
                          read_field(texts.rate_b, texts, rate_b_rule),
                          read_field(texts.loan_b, texts, loan_b_rule),
                          read_field(texts.payment_b, texts, payment_b_rule),
+                         level_plan(0.0),
+                         true,
                          level_plan(0.0),
                          true,
                          {}};
@@ -326,9 +349,17 @@ page_figures read_page_figures(const page_texts& given)
         add_reading(figures.lines, loan_b_rule.field, figures.loan_b);
         add_reading(figures.lines, payment_b_rule.field, figures.payment_b);
     }
-    read_rise(texts, figures);
-    read_extras(texts, figures);
+    const plan_reading plan_a{figures.plan, figures.plan_good, figures.lines};
+    read_rise(texts.rise, texts, rise_rule, plan_a);
+    read_extras(texts.extra, texts, extra_rule, plan_a);
     figures.plan.first_payment = figures.payment.value;
+    if (figures.plan_b) {
+        const plan_reading plan_b{figures.plan_b_plan, figures.plan_b_good,
+                                  figures.lines};
+        read_rise(texts.rise_b, texts, rise_b_rule, plan_b);
+        read_extras(texts.extra_b, texts, extra_b_rule, plan_b);
+        figures.plan_b_plan.first_payment = figures.payment_b.value;
+    }
     figures.clearing_years =
         read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
     figures.first_year =
@@ -352,5 +383,6 @@ bool has_table(const page_figures& figures)
 bool has_plan_b(const page_figures& figures)
 {
     return figures.plan_b && figures.rate_b.problem.empty() &&
-           figures.loan_b.problem.empty() && figures.payment_b.problem.empty();
+           figures.loan_b.problem.empty() &&
+           figures.payment_b.problem.empty() && figures.plan_b_good;
 }

@@ -29,14 +29,17 @@ struct page_figures {
     int clearing_years; // 0 when none was asked for, or it is no good
     int first_year;     // the calendar year of the first study year, or 0
     int study_years;    // 0 when the text is none of the table's
-    bool plan_b;        // whether any of plan B's figures was given
+    bool plan_b;        // whether any of plan B's fields was given
     field_reading rate_b;
     field_reading loan_b;
     field_reading payment_b;
     // The plan's rise and extra payments (its first payment is the
-    // payment's); good when neither field has a problem.
+    // payment's); good when neither field has a problem. Plan B's the same
+    // way, from its own fields.
     repayment_plan plan;
     bool plan_good;
+    repayment_plan plan_b_plan;
+    bool plan_b_good;
     std::string lines;
 };
 
@@ -44,8 +47,8 @@ page_figures read_page_figures(const page_texts& given);
 
 // Which of the answer's parts the figures allow: the payments that clear
 // need the rate and the loan, the table all three, the comparison plan B's
-// three too. A plan's rise or extra payments that are no good stop the
-// table and the payments that clear.
+// three too, and its rise and extra payments good. Plan A's rise or extra
+// payments that are no good stop the table and the payments that clear.
 bool has_rate_and_loan(const page_figures& figures);
 bool has_table(const page_figures& figures);
 bool has_plan_b(const page_figures& figures);

@@ -165,12 +165,24 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
             lines += "\t" + two_decimals(year.extra) + "\n";
         }
     }
+    // Each total is its own column's: the regular payments under Paid,
+    // the extra payments apart, so that the two add up to what was paid.
+    double paid = 0.0;
+    double extras = 0.0;
+    for (int i = 0; i < schedule.year_count; ++i) {
+        paid += schedule.years[i].paid;
+        extras += schedule.years[i].extra;
+    }
     const repayment_result& result = schedule.result;
     const bool repaid = result.outcome == repayment_outcome::repaid;
-    lines += record_line(
-        "total", {two_decimals(schedule.total_borrowed),
-                  two_decimals(result.total_payments),
-                  repaid ? two_decimals(schedule.interest) : std::string()});
+    const std::string interest =
+        repaid ? two_decimals(schedule.interest) : std::string();
+    lines += plan.extra_years != 0
+                 ? record_line("total", {two_decimals(schedule.total_borrowed),
+                                         two_decimals(paid), interest,
+                                         two_decimals(extras)})
+                 : record_line("total", {two_decimals(schedule.total_borrowed),
+                                         two_decimals(paid), interest});
     if (!repaid) {
         lines += record_line("verdict", {verdict_text(result.outcome)});
     }
@@ -247,8 +259,8 @@ void add_comparison(std::string& lines, const page_figures& figures)
         const repayment_schedule a = compute_plan_schedule(
             figures.rate.value, figures.loan.value, figures.plan, study_years);
         const repayment_schedule b =
-            compute_schedule(figures.rate_b.value, figures.loan_b.value,
-                             figures.payment_b.value, study_years);
+            compute_plan_schedule(figures.rate_b.value, figures.loan_b.value,
+                                  figures.plan_b_plan, study_years);
         const compared_plan plan_a = plan_of(a);
         const compared_plan plan_b = plan_of(b);
         std::string years_less;
@@ -374,7 +386,9 @@ std::string page_texts::*field_member(const std::string& name)
         {"loan_b", &page_texts::loan_b},
         {"payment_b", &page_texts::payment_b},
         {"rise", &page_texts::rise},
-        {"extra", &page_texts::extra}};
+        {"extra", &page_texts::extra},
+        {"rise_b", &page_texts::rise_b},
+        {"extra_b", &page_texts::extra_b}};
     for (const auto& [field, member] : members) {
         if (name == field) {
             return member;

@@ -6,12 +6,14 @@
 //   error   FIELD CODE TEXT LOW HIGH [unfinished]
 //                                a field (rate, loan, payment, clear_in,
 //                                start, rate_b, loan_b, payment_b, rise,
-//                                extra) that is no good: CODE says why
-//                                (control_characters, not_a_number,
+//                                extra, rise_b, extra_b) that is no good: CODE
+//                                says why (control_characters, not_a_number,
 //                                negative, above_limit, not_whole_in_range;
 //                                for the rise too_many_decimals; for an
-//                                extra payment extra_year, extra_repeated
-//                                or, unfinished, extra_incomplete, or its
+//                                extra payment extra_year, extra_repeated,
+//                                extra_too_many (more lines than years of
+//                                repayment; TEXT their count) or,
+//                                unfinished, extra_incomplete, or its
 //                                amount's code), TEXT is the text as
 //                                typed (control characters as \xNN, cut
 //                                after 40 characters), LOW and HIGH the
@@ -66,15 +68,19 @@
 //                                CALENDAR_YEAR empty unless start is good;
 //                                EXTRA the extra payment made in it, where
 //                                the plan has one for it
-//   total   BORROWED PAID INTEREST
-//                                the schedule's totals; INTEREST empty
-//                                when the debt was not repaid
+//   total   BORROWED PAID INTEREST [EXTRA]
+//                                the schedule's totals, each its column's
+//                                sum (PAID the regular payments, EXTRA
+//                                the extra payments, with a plan that has
+//                                any); INTEREST empty when the debt was
+//                                not repaid
 //   verdict TEXT                 the schedule's verdict, when not repaid
 //   compare YEARS A_OUTCOME A_PAYMENT_YEARS A_TOTAL A_INTEREST B_OUTCOME
 //           B_PAYMENT_YEARS B_TOTAL B_INTEREST YEARS_LESS TOTAL_LESS
 //           INTEREST_LESS        each length of study under plan A (rate,
-//                                loan, payment) and plan B (rate_b,
-//                                loan_b, payment_b): each plan's outcome,
+//                                loan, payment, rise, extra) and plan B
+//                                (rate_b, loan_b, payment_b, rise_b,
+//                                extra_b): each plan's outcome,
 //                                and its years, total and interest when
 //                                repaid; where both repay, plan B's less
 //                                plan A's (the amounts as shown, to the
@@ -99,9 +105,9 @@
 // schedule only when the years text is one of the table's lengths of study
 // too; the clear rows when the rate, the loan and clear_in are good
 // (clear_in empty: no rows and no message). start, the calendar year of
-// the first study year, is optional as clear_in is. Plan B's figures are
-// read when any of them is given; the compare rows come when both plans'
-// figures are all good.
+// the first study year, is optional as clear_in is. Plan B's fields are
+// read when any of them is given, its rise and extra payments as plan A's;
+// the compare rows come when both plans' figures are all good.
 #ifndef STUDYLOAN_WEB_INTERFACE_H
 #define STUDYLOAN_WEB_INTERFACE_H
 
@@ -138,6 +144,8 @@ struct page_texts {
     // for each, its repayment year and amount separated by a tab.
     std::string rise{};
     std::string extra{};
+    std::string rise_b{}; // plan B's, as plan A's
+    std::string extra_b{};
     number_marks marks = plain_marks();
     unsigned from_address = 0;
 };

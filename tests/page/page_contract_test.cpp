@@ -106,8 +106,11 @@ TEST(PageContract, TheDescriptionListsTheTables)
     std::size_t at = 0;
     for (const page_field& field : page_field_table) {
         ASSERT_LT(at, read.size());
-        EXPECT_EQ(read[at],
-                  (std::vector<std::string>{"field", field.name, read[at][2]}));
+        std::vector<std::string> expected{"field", field.name, read[at][2]};
+        if (field.role == field_role::plan_b) {
+            expected.emplace_back(field.beside);
+        }
+        EXPECT_EQ(read[at], expected);
         ++at;
     }
     EXPECT_EQ(read[0][2], "figure");
@@ -126,6 +129,23 @@ TEST(PageContract, TheDescriptionListsTheTables)
         ++at;
     }
     EXPECT_EQ(at, read.size());
+}
+
+// Plan B is a plan of its own: a field beside each of plan A's figures,
+// its rise and its extra payments, once each, and no other.
+TEST(PageContract, PlanBMirrorsEachOfPlanAsFigures)
+{
+    std::set<std::string> mirrored;
+    for (const page_field& field : page_field_table) {
+        if (field.role != field_role::plan_b) {
+            EXPECT_STREQ(field.beside, "") << field.name;
+            continue;
+        }
+        EXPECT_TRUE(mirrored.insert(field.beside).second) << field.beside;
+        EXPECT_EQ(std::string(field.name), std::string(field.beside) + "_b");
+    }
+    EXPECT_EQ(mirrored, (std::set<std::string>{"rate", "loan", "payment",
+                                               "rise", "extra"}));
 }
 
 // The page's unit tests read the calculator's answers with the

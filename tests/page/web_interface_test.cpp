@@ -674,6 +674,99 @@ TEST(WebInterface, PlansSayWhatTheySave)
         console_output(with_plan({"--csv", "--clear-in", "10", "5", "1000"})));
 }
 
+// The worked plan: rate 10, loan 10, payment 20 rising 2.5 % a year,
+// extra payments of 10 in repayment year 2 and 5 in year 9, 4 study years
+// (51.05 at graduation). By hand: 20.00 in year 1 leaves 36.16; 20.50 and
+// the extra 10 in year 2 leave 9.27; 10.20 clears it in year 3, before the
+// extra of year 9. The Paid column adds up to 20.00 + 20.50 + 10.20 =
+// 50.70, the Extra column to 10.00, and the two to the 60.70 paid in all.
+page_texts worked_plan()
+{
+    page_texts texts{"10", "10", "20", "", "4"};
+    texts.rise = "2.5";
+    texts.extra = "2\t10\n9\t5";
+    return texts;
+}
+
+TEST(WebInterface, ScheduleTotalsAreTheirColumnsSums)
+{
+    const page_texts plan = worked_plan();
+    EXPECT_EQ(lines_of(page_text(plan), "total"),
+              "total\t40.00\t50.70\t20.70\t10.00\n");
+    EXPECT_NE(lines_of(page_text(plan), "summary").find("\t60.70\t20.70\t"),
+              std::string::npos);
+    // The console's schedule gives the same totals, column by column.
+    EXPECT_NE(console_output({"--schedule", "4", "--rise", "2.5", "--extra",
+                              "2=10", "--extra", "9=5", "10", "10", "20"})
+                  .find("Total borrowed 40.00, paid 50.70, extra payments "
+                        "10.00, interest 20.70\n"),
+              std::string::npos);
+    // A rise alone has no extra payments: no extra total, and the
+    // schedule's download no extra column.
+    page_texts rise_only = plan;
+    rise_only.extra = "";
+    const std::string totals = lines_of(page_text(rise_only), "total");
+    EXPECT_EQ(std::count(totals.begin(), totals.end(), '\t'), 3) << totals;
+    const std::string csv = page_csv(rise_only, page_download::schedule);
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              worked_examples::csv_schedule_header);
+    EXPECT_EQ(csv, console_output({"--csv", "--schedule", "4", "--rise", "2.5",
+                                   "10", "10", "20"}));
+}
+
+// Plan B is a plan as plan A is: its own rise and extra payments, read by
+// the same rules. The worked plan against itself differs in nothing;
+// against its three figures alone (the worked example: 4 years, 61.92,
+// 21.92 of interest), plan B repays a year later and pays 1.22 more.
+TEST(WebInterface, PlanBHasItsOwnRiseAndExtraPayments)
+{
+    page_texts texts = worked_plan();
+    texts.rate_b = "10";
+    texts.loan_b = "10";
+    texts.payment_b = "20";
+    const std::string plan_a = "compare\t4\trepaid\t3\t60.70\t20.70\t";
+    const auto first_compare = [](const page_texts& given) {
+        const std::string compared = lines_of(page_text(given), "compare");
+        return compared.substr(0, compared.find('\n') + 1);
+    };
+    EXPECT_EQ(first_compare(texts),
+              plan_a + "repaid\t4\t61.92\t21.92\t1\t1.22\t1.22\n");
+    texts.rise_b = texts.rise;
+    texts.extra_b = texts.extra;
+    EXPECT_EQ(first_compare(texts),
+              plan_a + "repaid\t3\t60.70\t20.70\t0\t0.00\t0.00\n");
+    const std::string answer = page_text(texts);
+    EXPECT_NE(answer.find("figure\trise_b\t2.5\n"), std::string::npos);
+    EXPECT_NE(answer.find("figure\textra_b\t2:10,9:5\n"), std::string::npos);
+
+    // Plan B's plan that is no good has its message, and no comparison;
+    // plan A's table stands.
+    const struct {
+        const char* rise_b;
+        const char* extra_b;
+        const char* error;
+    } refused[] = {
+        {"2.345", "", "error\trise_b\ttoo_many_decimals\t2.345\t0\t20\n"},
+        {"-", "", "error\trise_b\tnot_a_number\t-\t0\t20\tunfinished\n"},
+        {"", "3\t", "error\textra_b\textra_incomplete\t3\t1\t50\tunfinished\n"},
+        {"", "3\t5\n3\t6", "error\textra_b\textra_repeated\t3\t1\t50\n"},
+    };
+    for (const auto& c : refused) {
+        texts.rise_b = c.rise_b;
+        texts.extra_b = c.extra_b;
+        const std::string bad = page_text(texts);
+        SCOPED_TRACE(std::string(c.rise_b) + "|" + c.extra_b);
+        EXPECT_EQ(lines_of(bad, "error"), c.error);
+        EXPECT_EQ(lines_of(bad, "compare"), "");
+        EXPECT_NE(lines_of(bad, "row"), "");
+    }
+    // Plan B's plan alone opens plan B: its three figures are missing.
+    page_texts only_extras = worked_plan();
+    only_extras.extra_b = "1\t5";
+    EXPECT_NE(page_text(only_extras).find("error\tpayment_b\tnot_a_number"),
+              std::string::npos);
+}
+
 // What is wrong with a plan's fields, each with its message's code and
 // the text it quotes; a plan that is no good gives no table.
 TEST(WebInterface, EveryBadPlanHasItsMessage)
@@ -708,6 +801,15 @@ TEST(WebInterface, EveryBadPlanHasItsMessage)
         EXPECT_EQ(lines_of(answer, "clear"), "");
         EXPECT_EQ(page_csv(texts, page_download::table), "");
     }
+    // A line for each year of repayment at most, however empty: a longer
+    // list is refused at once, its lines counted.
+    page_texts texts{"5", "1000", "1200", "10", "4"};
+    texts.extra = std::string(49, '\n');
+    EXPECT_EQ(lines_of(page_text(texts), "error"), "");
+    texts.extra += "\n";
+    EXPECT_EQ(lines_of(page_text(texts), "error"),
+              "error\textra\textra_too_many\t51\t1\t50\n");
+    EXPECT_EQ(lines_of(page_text(texts), "row"), "");
 }
 
 // The plan read from its fields the reader's way: a rise of 2,5 % in

@@ -395,4 +395,19 @@ export default {
     one: 'Plan B, {study}: in {count} Jahr nicht getilgt; auch mit Plan A wird der Kredit nicht getilgt.',
     other: 'Plan B, {study}: in {count} Jahren nicht getilgt; auch mit Plan A wird der Kredit nicht getilgt.',
   },
+  // Plan B's own rise and extra payments, a list too long, a year's extra
+  // payment read out, and what each plan compared holds.
+  'label.rise_b': 'Plan B: jährliche Steigerung der Rate (%)',
+  'legend.extras_b': 'Plan B: Sondertilgungen',
+  'label.extraYear_b': 'Plan B, Sondertilgung {n}: Tilgungsjahr',
+  'label.extraAmount_b': 'Plan B, Sondertilgung {n}: Betrag',
+  'button.addExtra_b': 'Sondertilgung zu Plan B hinzufügen',
+  'button.removeExtra_b': 'Sondertilgung {n} von Plan B entfernen',
+  'name.rise_b': 'Die jährliche Steigerung von Plan B',
+  'name.extra_b': 'Eine Sondertilgung von Plan B',
+  'error.extra_too_many': 'Höchstens {high} Sondertilgungen, eine je Tilgungsjahr: Diese Liste hat {text}',
+  'readout.repaymentExtraNumbered': '{nth} Jahr (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
+  'readout.repaymentExtraCalendar': '{year} (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
+  'compare.planA': 'Plan A: {figures}',
+  'compare.planB': 'Plan B: {figures}',
 };

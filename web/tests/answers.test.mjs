@@ -191,7 +191,7 @@ test('printing the worked example with its schedule takes at most two A4 pages, 
   });
   assert.equal(await page.textContent('#print-figures'),
     'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
-    + ' the debt at graduation repaid within 10 years.');
+    + ' the debt at graduation to be repaid within 10 years.');
   const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
   const pages = pdf.match(/\/Type\s*\/Page\b/g).length;
   assert.ok(pages <= 2, `${pages} pages`);

@@ -14,8 +14,9 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import {
-  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, meantFigures, overlappedTexts, program,
-  rowOf, serveSite, showFigures, textsOutsideChart, typeWritten, withinLimits, writtenFigures,
+  axeSource, chosenSets, consoleSchedule, consoleTables, fullMatrix, generator, languages, meantFigures, overlappedTexts,
+  planScheduleProblems, planStates, program, rowOf, serveSite, showFigures, textsOutsideChart, typeWritten, withinLimits,
+  writtenFigures,
 } from './page-helpers.mjs';
 
 const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
@@ -237,5 +238,22 @@ test('Firefox: once loaded, the page opens and computes with the server stopped'
     } finally {
       await browser.close();
       own.close();
+    }
+  });
+
+test('Firefox: a plan\'s schedule fits its box from 1024 to 1920 pixels, its totals under their columns, in each language',
+  { skip: missing || full }, async () => {
+    for (const [code, locale] of languages) {
+      const browser = await launch(locale);
+      try {
+        for (const address of planStates) {
+          const page = await openIn(browser, `${address}&lang=${code}`, 1024);
+          assert.deepEqual(await planScheduleProblems(page, (width) => page.setViewport({ width, height: 900 }),
+            `${address} in ${code}`), []);
+          await page.close();
+        }
+      } finally {
+        await browser.close();
+      }
     }
   });

@@ -7,7 +7,8 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
 import {
-  axeSource, browser, openPage, overlappedTexts, problems, screenshots, serveSite, showFigures, site,
+  axeSource, browser, languages, openPage, overlappedTexts, planLayout, planScheduleProblems, planStates, problems,
+  screenshots, serveSite, showFigures, site,
   textsOutsideChart, types,
   useBrowser, visit,
   onlyInFull,
@@ -76,6 +77,37 @@ test('no cell is cut at 320 and 375 pixels wide, and nothing scrolls sideways', 
     }
   }
   await page.close();
+});
+
+test('a plan\'s schedule fits its box from 1024 to 1920 pixels and its totals stand under their columns, printed too',
+  onlyInFull, async () => {
+  for (const [code, locale] of languages) {
+    const page = await openPage('', 1024, { locale });
+    for (const address of planStates) {
+      await visit(page, `${address}&lang=${code}`);
+      assert.deepEqual(await planScheduleProblems(page, (width) => page.setViewportSize({ width, height: 900 }),
+        `${address} in ${code}`), []);
+      // On paper: an A4 page's width within its margins.
+      await page.setViewportSize({ width: 718, height: 900 });
+      await page.emulateMedia({ media: 'print' });
+      assert.equal((await planLayout(page)).misaligned, 0, `printed totals out of line: ${address} in ${code}`);
+      await page.emulateMedia({ media: 'screen' });
+    }
+    await page.close();
+  }
+});
+
+test('with a plan, the answer is in the first screen of a 375 by 667 phone in every language', onlyInFull,
+  async () => {
+  for (const [code, locale] of languages) {
+    const page = await openPage('', 375, { locale, height: 667 });
+    for (const address of [...planStates, `${planStates[0]}&clear_in=10`, `${planStates[1]}&clear_in=10`]) {
+      await visit(page, `${address}&lang=${code}`);
+      const [top, bottom] = (await planLayout(page)).answer;
+      assert.ok(top >= 0 && bottom <= 667, `${address} in ${code}: the answer at ${top} to ${bottom}`);
+    }
+    await page.close();
+  }
 });
 
 test('every text of the chart stays inside it and clear of the line, its marks and the other texts', onlyInFull, async () => {

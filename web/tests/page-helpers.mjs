@@ -346,7 +346,7 @@ export const refusedFigures = [
   ['de-DE', 'loan', '2e9', 'Der Kreditbetrag je Studienjahr darf höchstens 1.000.000.000 betragen: „2e9“'],
   ['fr-FR', 'loan', '1 0000',
     'Ce n’est pas un nombre\u00a0: «\u00a01 0000\u00a0» (écrivez-le sous la forme 1\u202f234,56 ou 1234.56)'],
-  ['en-US', 'loan', '€€5', 'Not a number: “€€5” (write it as 1,234.56 or 1234.56)'],
+  ['en-US', 'loan', '€€5', 'Not a number: “€€5” (write it like 1,234.56 or 1234.56)'],
 ];
 
 // The chart's texts that something else drawn covers: another text, a
@@ -395,4 +395,51 @@ export async function textsOutsideChart(page) {
         || box.top < chart.top - 0.5 || box.bottom > chart.bottom + 0.5;
     }).map((text) => text.textContent);
   });
+}
+
+// The worked plan, and one of the largest figures the page takes with
+// extra payments (17-digit debts aside, which scroll in their box): each
+// schedule with its extra payments' column.
+export const planStates = [
+  '?rate=10&loan=10&payment=20&years=4&rise=2.5&extra=2:10,9:5',
+  '?rate=5&loan=1000&payment=1200&years=10&start=2026&rise=2&extra=2:1000,9:50',
+  '?rate=5&loan=100000&payment=150000&years=10&start=2026&rise=2.5&extra=1:100000,3:250000.5',
+];
+export const languages = [['en', 'en-US'], ['de', 'de-DE'], ['fr', 'fr-FR'], ['es', 'es-ES']];
+
+// The part of each box of the schedule's that it cuts, the schedule's
+// total cells out of line with their columns, and the answer line's place.
+export async function planLayout(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('#schedule').closest('.scroll');
+    // Each cell's box and the side its figure keeps to.
+    const placed = (cell) => ({ box: cell.getBoundingClientRect(), side: getComputedStyle(cell).textAlign });
+    const columns = [...document.querySelectorAll('#schedule tbody tr:last-child td')].map(placed);
+    // The totals' cells, after the heading that spans the first two
+    // columns, under the columns they sum, their figures to the same
+    // side; the interest paid at the right, under the debt.
+    const totals = [...document.querySelectorAll('#schedule tfoot tr:first-child td')].map(placed);
+    const interest = [...document.querySelectorAll('#schedule tfoot tr:last-child td')].map(placed);
+    const misaligned = totals.filter(({ box, side }, index) => Math.abs(box.left - columns[index + 2].box.left) > 1
+      || Math.abs(box.right - columns[index + 2].box.right) > 1 || side !== columns[index + 2].side).length
+      + interest.filter(({ side }) => side !== 'right').length;
+    const line = document.getElementById('result-line').getBoundingClientRect();
+    return { cut: box.scrollWidth - box.clientWidth, misaligned, answer: [line.top, line.bottom] };
+  });
+}
+
+// What is wrong with a plan's schedule from 1024 to 1920 pixels wide: the
+// widths where its box cuts it or its totals stand out of line, as texts.
+// `resize(width)` sets the page's width in its engine's way.
+export async function planScheduleProblems(page, resize, context) {
+  const found = [];
+  for (const width of [1024, 1280, 1600, 1920]) {
+    await resize(width);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const { cut, misaligned } = await planLayout(page);
+    if (cut !== 0 || misaligned !== 0) {
+      found.push(`${context} at ${width} px: cut by ${cut} px, ${misaligned} totals out of line`);
+    }
+  }
+  return found;
 }

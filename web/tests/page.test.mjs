@@ -14,7 +14,7 @@ import {
 useBrowser();
 
 // What a refused figure's message says is accepted, in English.
-const example = ' (write it as 1,234.56 or 1234.56)';
+const example = ' (write it like 1,234.56 or 1234.56)';
 
 test('the worked example gives the console\'s seven rows, its summary, and no layout shift', onlyInFull,
   async () => {
@@ -235,8 +235,9 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   for (let year = 1; year < 6; year += 1) {
     await page.keyboard.press('ArrowRight');
   }
-  assert.equal(await page.textContent('#chart-readout'), 'Year 6 (repayment): paid 20.00, debt 53.87');
-  assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'), 'Year 6 (repayment): paid 20.00, debt 53.87');
+  assert.equal(await page.textContent('#chart-readout'), 'Year 6 (repayment): yearly payment 20.00, debt 53.87');
+  assert.equal(await page.getAttribute('#chart-year', 'aria-valuetext'),
+    'Year 6 (repayment): yearly payment 20.00, debt 53.87');
   assert.equal(await page.$$eval('#schedule tbody tr.selected td', (row) => row[0].textContent), '6');
   assert.equal(await page.$$eval('#chart .mark.selected', (marks) => marks.map((mark) => mark.dataset.index).join()), '5');
   // A tap on the chart chooses the year nearest it: the last one.
@@ -244,7 +245,7 @@ test('keyboard alone reaches a row\'s summary and schedule, and each year of the
   // payment is what is left of 86.05 after four of 20.
   const box = await page.locator('#chart').boundingBox();
   await page.locator('#chart').click({ position: { x: box.width - 3, y: box.height / 2 } });
-  assert.equal(await page.textContent('#chart-readout'), 'Year 10 (repayment): paid 6.05, debt 0.00');
+  assert.equal(await page.textContent('#chart-readout'), 'Year 10 (repayment): yearly payment 6.05, debt 0.00');
   // Focus is visible: the focused button draws an outline.
   await page.focus('#table tbody tr:nth-child(1) button');
   await page.keyboard.press('Shift+Tab');
@@ -283,11 +284,11 @@ test('the chart marks the limit only for a row not repaid, and says the outcome'
   // fiftieth payment; 62.50 after 5 years is not, 12.50 is left.
   const cases = [
     ['10', '10', '20', 4, 0, 'Debt at the end of each year over 4 years of study and 4 years of repayment: '
-      + 'the largest, 51.05, in year 4; repaid in year 8, 61.92 paid in all.'],
+      + 'at its highest, 51.05, in year 4; repaid in year 8, 61.92 paid in all.'],
     ['0', '12.5', '1', 4, 0, 'Debt at the end of each year over 4 years of study and 50 years of repayment: '
-      + 'the largest, 50.00, in year 4; repaid in year 54, 50.00 paid in all.'],
+      + 'at its highest, 50.00, in year 4; repaid in year 54, 50.00 paid in all.'],
     ['0', '12.5', '1', 5, 1, 'Debt at the end of each year over 5 years of study and 50 years of repayment: '
-      + 'the largest, 62.50, in year 5; not repaid, 12.50 still owed at the end.'],
+      + 'at its highest, 62.50, in year 5; not repaid, 12.50 still owed at the end.'],
   ];
   const page = await sharedPage();
   for (const [rate, loan, payment, years, limits, sentence] of cases) {
@@ -305,7 +306,7 @@ test('each message stands in its own field\'s alert, and the status says what is
   const page = await sharedPage(query('10', 'abc', '20'));
   let state = await pageState(page);
   assert.deepEqual(state.alerts, ['', `Not a number: “abc”${example}`, '']);
-  assert.equal(state.status, 'The table shows once all three figures are good.');
+  assert.equal(state.status, 'The table appears once all three figures are valid.');
   await page.fill('#loan', '');
   state = await pageState(page);
   assert.deepEqual(state.alerts, ['', '', '']);

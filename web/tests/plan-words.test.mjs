@@ -54,6 +54,6 @@ test('an extra payment\'s message describes its fields, marks them and is announ
       assert.deepEqual([shown.described[1], shown.invalid], [message, 'true']);
     }
     assert.equal(await page.textContent('#status'),
-      'The table shows once every extra payment has a good year and amount.');
+      'The table appears once every extra payment has a valid year and amount.');
     await page.close();
   });

@@ -11,7 +11,7 @@ import {
 useBrowser();
 
 // What a refused figure's message says is accepted, in English.
-const example = ' (write it as 1,234.56 or 1234.56)';
+const example = ' (write it like 1,234.56 or 1234.56)';
 
 test('figures as people write them in their language give the table of the number they mean', onlyInFull,
   async () => {
@@ -59,10 +59,10 @@ test('figures as people write them in their language give the table of the numbe
 const readersFigures = [
   ['de-AT', '', 'loan', '1.000', '1000', 'gelesen als 1\u00a0000,00'],
   ['de-AT', '', 'loan', '1.500', '1500', 'gelesen als 1\u00a0500,00'],
-  ['fr-FR', '', 'loan', '1.000', '1000', 'lu comme 1\u202f000,00'],
-  ['fr-FR', '', 'rate', '3.125', '3.125', 'lu comme 3,125'],
-  ['fr-FR', '', 'loan', '1.5', '1.5', 'lu comme 1,50'],
-  ['es-ES', '', 'loan', '1 000', '1000', 'leído como 1.000,00'],
+  ['fr-FR', '', 'loan', '1.000', '1000', 'interprété comme 1\u202f000,00'],
+  ['fr-FR', '', 'rate', '3.125', '3.125', 'interprété comme 3,125'],
+  ['fr-FR', '', 'loan', '1.5', '1.5', 'interprété comme 1,50'],
+  ['es-ES', '', 'loan', '1 000', '1000', 'se interpreta como 1.000,00'],
   // A German reader of an English link types German figures.
   ['de-DE', '?lang=en', 'loan', '2.500', '2500', 'read as 2.500,00'],
   ['ar-EG', '', 'loan', '\u0661\u0660\u0660\u0660', '1000', ''],

@@ -67,7 +67,8 @@ test('each line becomes its record', () => {
       { year: 5, phase: 'repayment', borrowed: '', paid: '20.00', debt: '36.16', debtValue: 36.1561, calendar: 2030,
         extra: '' },
     ],
-    borrowed: '40.00', paid: '61.92', interest: '21.92', verdict: 'The debt keeps on growing.', extras: false,
+    borrowed: '40.00', paid: '61.92', extraTotal: '', interest: '21.92', verdict: 'The debt keeps on growing.',
+    extras: false,
   });
   assert.deepEqual(answer.clearing, [
     { years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07', verdict: '' },
@@ -91,7 +92,7 @@ test('a schedule without its totals has them empty; without a first year, no cal
   assert.deepEqual(parseAnswer('year\t1\tstudy\t10.00\t\t11.00\t11\t\n', contract).schedule, {
     years: [{ year: 1, phase: 'study', borrowed: '10.00', paid: '', debt: '11.00', debtValue: 11, calendar: 0,
       extra: '' }],
-    borrowed: '', paid: '', interest: '', verdict: '', extras: false,
+    borrowed: '', paid: '', extraTotal: '', interest: '', verdict: '', extras: false,
   });
 });
 
@@ -105,6 +106,7 @@ test('a plan: what it saves, each year\'s extra payment and those never made', (
     'not_made\t9 12',
     'year\t5\trepayment\t\t300.00\t500.00\t500\t\t200.00',
     'year\t6\trepayment\t\t300.00\t200.00\t200\t',
+    'total\t1000.00\t800.00\t0.00\t200.00',
   ].join('\n'), contract);
   assert.deepEqual(answer.figures.extra, { plain: '1:200,9:50', differ: false });
   assert.equal(answer.rows[0].yearsSaved, '1');
@@ -113,6 +115,9 @@ test('a plan: what it saves, each year\'s extra payment and those never made', (
   assert.deepEqual(answer.summary.notMade, [9, 12]);
   assert.deepEqual(answer.schedule.years.map((year) => year.extra), ['200.00', '']);
   assert.equal(answer.schedule.extras, true);
+  // The regular payments' sum and the extra payments' apart.
+  assert.equal(answer.schedule.paid, '800.00');
+  assert.equal(answer.schedule.extraTotal, '200.00');
 });
 
 test('an answer without figures has no rows, summary or schedule', () => {

@@ -57,13 +57,14 @@ const notCounting = {
   peak: 'the year of the largest debt, a calendar year or as year.number writes it',
   last: 'the last year of a schedule, likewise',
   debt: 'an amount', left: 'an amount', paid: 'an amount', total: 'an amount', payment: 'an amount',
-  amount: 'an amount',
+  amount: 'an amount', extra: 'an amount',
   rate: 'a figure as typed', loan: 'a figure as typed',
   text: 'a text as typed', name: 'a field\'s name', low: 'a limit', high: 'a limit', example: 'a figure written',
   written: 'a figure written', plain: 'a figure written', figure: 'a figure written', error: 'why the page failed',
   sentence: 'a whole sentence', next: 'a whole sentence',
   n: 'an extra payment\'s number in the list', years: 'a list of years of repayment, as the language lists them',
   rise: 'a figure as typed', list: 'a list of extra payments, as the language lists them',
+  figures: 'a plan\'s figures, as print.figures and the sentences after it say them',
 };
 
 test('a count of years or payments stands only in a text with forms, chosen by the language\'s own rules', () => {
@@ -262,15 +263,15 @@ test('every message of the calculator in every language: its figure\'s name, the
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '.' },
     wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: '.', group: '' },
-    wordsFor('en', 'en-US')), 'Not a number: “x” (write it as 1234.56)');
+    wordsFor('en', 'en-US')), 'Not a number: “x” (write it like 1234.56)');
   // The plain form alone only where the reader's marks are the plain form's.
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
-    'Not a number: “x” (write it as 1,234.56 or 1234.56)');
+    'Not a number: “x” (write it like 1,234.56 or 1234.56)');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '' },
     wordsFor('de', 'de-DE')), 'Keine Zahl: „x“ (schreiben Sie sie als 1.234,56 oder 1234.56)');
   // A code the page does not know is still worded, never shown as it is.
   assert.equal(errorMessage(error('loan', 'no_such_code', 'x', '0', '30'), englishMarks, wordsFor('en', 'en-US')),
-    'Not a number: “x” (write it as 1,234.56 or 1234.56)');
+    'Not a number: “x” (write it like 1,234.56 or 1234.56)');
   // Calendar years as they are written, not grouped.
   assert.equal(errorMessage(error('start', 'not_whole_in_range', '1899', '1900', '2200'), englishMarks,
     wordsFor('fr', 'fr-FR')),

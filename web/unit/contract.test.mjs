@@ -9,9 +9,11 @@ const contract = parseDescription(readFileSync(new URL('./description.txt', impo
 
 test('the fields by what they are for, and the downloads, in the calculator\'s order', () => {
   assert.deepEqual(contract.names, {
-    all: ['rate', 'loan', 'payment', 'clear_in', 'start', 'rate_b', 'loan_b', 'payment_b', 'rise', 'extra'],
+    all: ['rate', 'loan', 'payment', 'clear_in', 'start', 'rate_b', 'loan_b', 'payment_b', 'rise', 'extra', 'rise_b',
+      'extra_b'],
     figures: ['rate', 'loan', 'payment'], options: ['clear_in', 'start', 'rise', 'extra'],
-    planB: ['rate_b', 'loan_b', 'payment_b'],
+    planB: ['rate_b', 'loan_b', 'payment_b', 'rise_b', 'extra_b'],
+    beside: { rate_b: 'rate', loan_b: 'loan', payment_b: 'payment', rise_b: 'rise', extra_b: 'extra' },
   });
   assert.deepEqual(contract.downloads, ['table', 'schedule', 'clearing']);
   assert.deepEqual(contract.records.summary,

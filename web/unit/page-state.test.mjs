@@ -57,7 +57,7 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   state = compareToggled(state, names);
   assert.equal(state.planB, true);
   assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
-    rate_b: '6,5', loan_b: '1.000', payment_b: '20', rise: '', extra: '' });
+    rate_b: '6,5', loan_b: '1.000', payment_b: '20', rise: '', extra: '', rise_b: '', extra_b: '' });
   // The loan is still the address's one; the payment's field could not
   // hold the address's text, so plan B has what the field shows.
   assert.deepEqual(state.fromAddress, { loan: true, payment: true, loan_b: true });
@@ -66,11 +66,28 @@ test('plan B opens with plan A\'s figures, each read as plan A\'s is, and closes
   state = compareToggled(state, names);
   assert.equal(state.planB, false);
   assert.deepEqual(state.texts, { rate: '6,5', loan: '1.000', payment: '2\n0', clear_in: '', start: '',
-    rate_b: '', loan_b: '', payment_b: '', rise: '', extra: '' });
+    rate_b: '', loan_b: '', payment_b: '', rise: '', extra: '', rise_b: '', extra_b: '' });
   assert.deepEqual(state.fromAddress, { loan: true, payment: true });
   // Opened at an address with plan B's figures, plan B is open.
   assert.equal(opened('?payment_b=5').planB, true);
+  assert.equal(opened('?rise_b=1').planB, true);
   assert.equal(fieldValue('2\r\n0'), '20');
+});
+
+test('plan B opens as a copy of plan A, its rise and extra payments too, each then its own', () => {
+  let state = opened('?rate=10&loan=10&payment=20&rise=2.5&extra=2:10,9:5');
+  state = compareToggled(state, names);
+  assert.equal(state.texts.rise_b, '2.5');
+  assert.equal(state.texts.extra_b, '2\t10\n9\t5');
+  assert.equal(state.fromAddress.rise_b, true);
+  assert.equal(state.fromAddress.extra_b, true);
+  // Plan B's own fields change plan B alone, and stand in the address.
+  state = typed(state, 'rise_b', '3');
+  assert.equal(state.texts.rise, '2.5');
+  assert.match(stateAddress(state, answer(), names), /&rise_b=3&extra_b=2:10,9:5$/);
+  state = compareToggled(state, names);
+  assert.equal(state.texts.rise_b, '');
+  assert.equal(state.texts.extra_b, '');
 });
 
 test('the example fills every field, chooses its row and closes plan B', () => {
@@ -79,7 +96,7 @@ test('the example fills every field, chooses its row and closes plan B', () => {
   state = exampleTried(state, example, names);
   assert.deepEqual(state.texts, {
     rate: '10', loan: '10', payment: '20', clear_in: '', start: '', rate_b: '', loan_b: '', payment_b: '', rise: '',
-    extra: '',
+    extra: '', rise_b: '', extra_b: '',
   });
   assert.deepEqual(state.fromAddress, {});
   assert.equal(state.years, '4');
@@ -115,6 +132,14 @@ test('out of date only where a table was shown and a figure is still being typed
   }
   // An option being typed does not keep the tables.
   assert.equal(pageView(state, answer({ errors: { clear_in: unfinished } }), names).stale, false);
+  // Plan A's rise or an extra payment being typed ("-", a year without
+  // its amount) keeps them, as a figure does; plan B's does not hold up
+  // plan A's table.
+  for (const errors of [{ rise: unfinished }, { extra: unfinished }, { rise: unfinished, payment: unfinished }]) {
+    assert.equal(pageView(state, answer({ errors }), names).stale, true, Object.keys(errors).join());
+  }
+  assert.equal(pageView(state, answer({ errors: { rise: unfinished, extra: refused } }), names).stale, false);
+  assert.equal(pageView(state, answer({ errors: { rise_b: unfinished } }), names).stale, false);
 });
 
 test('the status, and a message only beside a field that holds a text', () => {
@@ -133,6 +158,9 @@ test('the status, and a message only beside a field that holds a text', () => {
   const state = typed(typed(typed(opened(''), 'rate', 'x'), 'loan', ''), 'payment', ' ');
   assert.deepEqual(pageView(state, answer({ errors: { rate: refused, loan: refused, payment: refused } }), names)
     .errors, { rate: refused });
+  // Empty extra payments' rows are still rows: too many of them is said.
+  const rows = typed(full, 'extra', '\t\n'.repeat(50));
+  assert.deepEqual(pageView(rows, answer({ errors: { extra: refused } }), names).errors, { extra: refused });
 });
 
 test('a field\'s message is announced once, the start of a number only on leaving, and again once it went', () => {

@@ -13,7 +13,7 @@ import { readable } from '../numbers.js';
 import { openedState, pageView } from '../page-state.js';
 import { clearingRows } from '../table-rows.js';
 import {
-  clearingWords, differenceText, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
+  chartDescription, clearingWords, differenceText, errorMessage, figuresLine, noPlan, notMadeNote, planOf, readingNote, resultLine, summaryEntries,
 } from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -62,7 +62,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
     en: 'A first yearly payment of 630.46, rising by 2.5% a year, would repay the loan within 10 years.',
     de: 'Eine erste jährliche Rate von 630,46 würde bei einer Steigerung um 2,5\u00a0% pro Jahr den Kredit innerhalb von 10 Jahren tilgen.',
     fr: 'Une première annuité de 630,46, en progression de 2,5\u202f% par an, rembourserait le prêt en 10 ans.',
-    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5 % anual, amortizaría el préstamo en 10 años.',
+    es: 'Una primera cuota anual de 630,46, con un incremento del 2,5\u00a0% anual, amortizaría el préstamo en 10 años.',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' }, extra: { plain: '' } }, words.locale);
@@ -73,7 +73,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
   assert.match(resultLine(summary({}), clearing, '10', limits, english, noPlan), /A yearly payment of 630\.46 would/);
   // Extra payments alone: a payment beside them; one of 0.00, none at all.
   assert.match(resultLine(summary({}), clearing, '10', limits, english, extrasOnly),
-    /A yearly payment of 630\.46 beside the extra payments would repay the loan within 10 years\.$/);
+    /A yearly payment of 630\.46, with the extra payments, would repay the loan within 10 years\.$/);
   assert.match(resultLine(summary({}), { payment: '0.00', verdict: '' }, '48', limits, english, extrasOnly),
     /The extra payments alone would repay the loan within 48 years, with no yearly payment\.$/);
   assert.match(resultLine(summary({}), { payment: '', verdict: 'x' }, '2', limits, english, rising),
@@ -86,7 +86,7 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
     en: 'First yearly payment, rising by 2.5% a year, that would repay the debt at graduation within 50 years',
     de: 'Erste jährliche Rate, die bei einer Steigerung um 2,5\u00a0% pro Jahr den Kredit innerhalb von 50 Jahren tilgen würde',
     fr: 'Première annuité, en progression de 2,5\u202f% par an, qui rembourserait le prêt en 50 ans',
-    es: 'Primera cuota anual, con un incremento del 2,5 % anual, que amortizaría el préstamo en 50 años',
+    es: 'Primera cuota anual, con un incremento del 2,5\u00a0% anual, que amortizaría el préstamo en 50 años',
   };
   for (const [code, words] of Object.entries(languages)) {
     const plan = planOf({ rise: { plain: '2.5' } }, words.locale);
@@ -100,8 +100,8 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
       '7.57']);
   // The extra payments alone repay it: said so, the figure kept.
   assert.deepEqual(summaryEntries(summary({}), { payment: '0.00', verdict: '' }, '48', limits, english, extrasOnly)
-    .at(-1), ['Yearly payment beside the extra payments that would repay the debt at graduation within 48 years',
-    'None: the extra payments alone would repay it', '0.00']);
+    .at(-1), ['Yearly payment that, with the extra payments, would repay the debt at graduation within 48 years',
+    'None needed: the extra payments alone would repay it', '0.00']);
 });
 
 test('the clearing table names the first payment in its heading, hint and column, and 0.00 as none needed', () => {
@@ -116,7 +116,7 @@ test('the clearing table names the first payment in its heading, hint and column
   const rows = clearingRows([{ years: 4, debt: '51.05', payment: '0.00', paymentYears: '48', total: '60.00',
     verdict: '' }], english, extrasOnly);
   assert.deepEqual(rows[0].slice(2, 3).map((cell) => [cell.label, cell.shown, cell.value]),
-    [['Yearly payment', 'None: the extra payments alone repay it', '0.00']]);
+    [['Yearly payment', 'None needed: the extra payments alone repay it', '0.00']]);
   const risingRows = clearingRows([{ years: 4, debt: '51.05', payment: '630.46', paymentYears: '10',
     total: '7000.00', verdict: '' }], english, rising);
   assert.deepEqual([risingRows[0][2].label, risingRows[0][2].shown], ['First yearly payment', '630.46']);
@@ -193,11 +193,11 @@ test('each language\'s plural of years sooner and later, and its interest term a
 
 test('the note of the extra payments never made is one sentence naming their years as the language lists them', () => {
   const expected = {
-    en: '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.',
+    en: '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is already repaid by then.',
     de: 'Im 9., 12. und 30. Tilgungsjahr entfallen 3 Sondertilgungen, da der Kredit dann bereits getilgt ist.',
-    fr: '3 remboursements anticipés, ceux des 9e, 12e et 30e années de remboursement, ne sont pas effectués, le prêt'
+    fr: 'En 9e, 12e et 30e années de remboursement, 3 remboursements anticipés ne sont pas effectués, le prêt'
       + ' étant déjà remboursé.',
-    es: '3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, no se realizan, porque para'
+    es: 'No se realizan 3 amortizaciones anticipadas, las de los años 9, 12 y 30 de amortización, porque para'
       + ' entonces el préstamo ya está amortizado.',
   };
   for (const [code, words] of Object.entries(languages)) {
@@ -267,9 +267,23 @@ test('Spanish groups four digits one way in the table, the chart, the notes and 
   const spanish = languages.es;
   assert.equal(readable('1000.00', spanish.locale), '1.000,00');
   assert.equal(tickLabel(1000, spanish.locale), '1.000');
-  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'leído como 1.000,00');
+  assert.equal(readingNote({ plain: '1000', differ: true }, spanish), 'se interpreta como 1.000,00');
   assert.match(errorMessage({ field: 'rate', code: 'not_a_number', text: 'x', low: '0', high: '30' },
     { decimal: ',', group: '.' }, spanish), /escríbalo como 1\.234,56 o 1234\.56/);
   assert.match(figuresLine({ rate: { plain: '5' }, loan: { plain: '1000' }, payment: { plain: '2000' } }, spanish),
     /importe prestado por año de estudio: 1\.000; cuota anual tras terminar los estudios: 2\.000\./);
+});
+
+// The worked plan (rate 10, loan 10, 20 rising 2.5 %, 10 extra in year 2
+// of repayment): 50.70 in the Paid column and 10.00 extra, 60.70 paid in
+// all, which is what the chart's description says in every language.
+test('the chart says what was paid in all, the extra payments too', () => {
+  const years = [11, 23.1, 36.41, 51.05, 36.16, 9.27, 0].map((debt, index) => ({
+    year: index + 1, calendar: 0, debt: debt.toFixed(2), debtValue: debt,
+  }));
+  for (const [code, words] of Object.entries(languages)) {
+    const said = chartDescription({ years, paid: '50.70', extra: '10.00' }, summary({ total: '60.70' }), limits, words);
+    assert.ok(said.includes(readable('60.70', words.locale)), `${code}: ${said}`);
+    assert.ok(!said.includes(readable('50.70', words.locale)), `${code}: ${said}`);
+  }
 });

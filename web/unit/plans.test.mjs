@@ -13,6 +13,7 @@ import { extraAdded, extraFields, extraRemoved, extraTyped, openedState, typed }
 import { scheduleRows } from '../table-rows.js';
 import {
   errorMessage, extraLimitTexts, figuresLine, limitTexts, notMadeNote, resultLine, savingsSentences, summaryEntries,
+  yearReadout,
 } from '../words.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -25,14 +26,40 @@ const limits = { maxPaymentYears: 50, maxRate: 30, maxAmount: 1e9, firstCalendar
 test('the extra payments\' text, its rows and the address\'s form, each from the other', () => {
   assert.deepEqual(extraRows(''), []);
   assert.deepEqual(extraRows('2\t1.000,5\n\t\n9'), [['2', '1.000,5'], ['', ''], ['9', '']]);
-  // A field holds no tab or line break, so none stands in the text.
-  assert.equal(extraText([['2', '1.000,5'], ['', ''], ['9\t', '5\n0']]), '2\t1.000,5\n\t\n9\t50');
+  // A tab or line break inside a year or an amount stands as its picture,
+  // for the calculator to refuse: it never splits a row, and is never
+  // dropped.
+  assert.equal(extraText([['2', '1.000,5'], ['', ''], ['9\t', '5\n0\r']]), '2\t1.000,5\n\t\n9\u2409\t5\u240a0\u240d');
   assert.equal(addressExtras('2\t1000.5\n\t \n9\t'), '2:1000.5,9');
   assert.equal(extrasFromAddress('2:1000.5,9'), '2\t1000.5\n9\t');
   assert.equal(extrasFromAddress(''), '');
   for (const text of ['2\t1000.5\n9\t50', '1\t0.125', '50\t7']) {
     assert.equal(extrasFromAddress(addressExtras(text)), text);
   }
+});
+
+test('the address\'s extra payments: every extra= read, a control character kept, a long list cut when edited', () => {
+  // A tab inside a payment (2<TAB>3:6) is no year 23: it stays, pictured,
+  // for the calculator to refuse.
+  assert.equal(readAddress('?extra=2%093:6', names).texts.extra, '2\u24093\t6');
+  assert.equal(readAddress('?extra=2%0A3:6', names).texts.extra, '2\u240a3\t6');
+  // A second extra= adds its payments; none is dropped.
+  assert.equal(readAddress('?extra=2:10&extra=9:5', names).texts.extra, '2\t10\n9\t5');
+  assert.equal(readAddress('?extra=2:10&extra=&extra=9:5', names).texts.extra, '2\t10\n9\t5');
+  // 100,000 commas: the text stands whole, for the calculator's message,
+  // but at most a plan's 50 rows are shown, and once one is edited only
+  // those stay.
+  const long = opened(`?rate=1&extra=${','.repeat(100000)}`);
+  assert.equal(long.texts.extra.split('\n').length, 100001);
+  assert.equal(extraFields(long).length, 50);
+  const edited = extraTyped(long, 0, 0, '3', (plain) => plain);
+  assert.equal(edited.texts.extra.split('\n').length, 50);
+  assert.equal(extraFields(extraAdded(edited, (plain) => plain)).length, 50);
+  // Plan B's rows the same way, by their field's name.
+  const planB = opened('?extra_b=2:10,9:5');
+  assert.deepEqual(extraFields(planB, 'extra_b'), [['2', '10'], ['9', '5']]);
+  assert.deepEqual(extraFields(extraRemoved(planB, 0, (plain) => plain, 'extra_b'), 'extra_b'), [['9', '5']]);
+  assert.deepEqual(extraFields(planB), []);
 });
 
 test('the address keeps the plan: the calculator\'s plain forms once read, the address\'s own text until then', () => {
@@ -102,18 +129,37 @@ test('what a plan saves, in sentences and in the summary, where both it and the 
     '4 years of study: repaid in 3 years, 5,004.78 paid. Repaid 2 years sooner than under the same plan without the '
     + 'rise. The plan saves 140.44 in interest.');
   assert.deepEqual(summaryEntries(saving, null, '', limits, english, rising).slice(3), [
-    ['Time to repay, against the same plan without the rise', '2 years sooner', '2'],
-    ['Interest, against the same plan without the rise', '140.44 saved', '140.44'],
+    ['Time to repay, compared with the same plan without the rise', '2 years sooner', '2'],
+    ['Interest, compared with the same plan without the rise', '140.44 saved', '140.44'],
   ]);
   assert.equal(summaryEntries(summary({}), null, '', limits, english).length, 3);
+});
+
+test('a year\'s extra payment is read out beside its payment, in every language', () => {
+  // The worked plan's second year of repayment: 20.50 and the extra 10.
+  const year = { year: 6, calendar: 0, phase: 'repayment', paid: '20.50', extra: '10.00', debt: '9.27' };
+  const cases = [
+    ['en', 'en-US', year, 'Year 6 (repayment): yearly payment 20.50 and an extra payment of 10.00, debt 9.27'],
+    ['en', 'en-US', { ...year, calendar: 2031 }, '2031 (repayment): yearly payment 20.50 and an extra payment of 10.00, debt 9.27'],
+    ['de', 'de-DE', year, '6. Jahr (Tilgung): Rate 20,50 und Sondertilgung 10,00, Schuldenstand 9,27'],
+    ['fr', 'fr-FR', year,
+      '6e année (remboursement)\u00a0: annuité 20,50 et remboursement anticipé 10,00, capital restant dû 9,27'],
+    ['es', 'es-ES', { ...year, calendar: 2031 },
+      '2031 (fase de amortización): cuota 20,50 y amortización anticipada 10,00, deuda pendiente 9,27'],
+    // A year without one says nothing of it.
+    ['en', 'en-US', { ...year, extra: '' }, 'Year 6 (repayment): yearly payment 20.50, debt 9.27'],
+  ];
+  for (const [code, locale, given, expected] of cases) {
+    assert.equal(yearReadout(given, wordsFor(code, locale)), expected, `${code} ${given.calendar}`);
+  }
 });
 
 test('the extra payments never made, named by their years in the reader\'s language', () => {
   assert.equal(notMadeNote(summary({}), english), '');
   assert.equal(notMadeNote(summary({ notMade: [9] }), english),
-    '1 extra payment, in year 9 of repayment, is not made, as the debt is repaid before it.');
+    '1 extra payment, in year 9 of repayment, is not made, as the debt is already repaid by then.');
   assert.equal(notMadeNote(summary({ notMade: [9, 12, 30] }), english),
-    '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is repaid before them.');
+    '3 extra payments, in years 9, 12, and 30 of repayment, are not made, as the debt is already repaid by then.');
   assert.equal(notMadeNote(summary({ notMade: [9, 12] }), german),
     'Im 9. und 12. Tilgungsjahr entfallen 2 Sondertilgungen, da der Kredit dann bereits getilgt ist.');
 });
@@ -122,11 +168,11 @@ test('a plan\'s messages, each from its code', () => {
   const message = (code, text, low, high, field = 'extra') => errorMessage({ field, code, text, low, high },
     { decimal: '.', group: ',' }, english);
   assert.equal(message('too_many_decimals', '2.345', '0', '20', 'rise'),
-    'The yearly rise can have at most two decimals: “2.345”');
+    'The yearly rise can have at most two decimal places: “2.345”');
   assert.equal(message('extra_year', '51', '1', '50'),
     'The year of an extra payment must be a whole number from 1 to 50: “51”');
   assert.equal(message('extra_repeated', '3', '1', '50'),
-    'Two extra payments in year 3 of repayment: give one for each year of repayment');
+    'Two extra payments in year 3 of repayment: give at most one for each year of repayment');
   assert.equal(message('extra_incomplete', '3', '1', '50'), 'An extra payment needs a year of repayment and an amount');
   assert.equal(message('negative', '-5', '0', '1000000000'), 'An extra payment cannot be negative: “-5”');
   assert.equal(message('above_limit', '30', '0', '20', 'rise'), 'The yearly rise must be at most 20: “30”');
@@ -156,14 +202,14 @@ test('the printed page names the plan, and the limits over its fields', () => {
 test('a schedule with extra payments has their column, and its closing rows span it', () => {
   const year = (values) => ({ year: 5, phase: 'repayment', borrowed: '', paid: '300.00', debt: '500.00', debtValue: 500,
     calendar: 0, extra: '', ...values });
-  const schedule = { years: [year({ extra: '200.00' }), year({ year: 6 })], borrowed: '1000.00', paid: '1000.00',
-    interest: '0.00', verdict: '', extras: true };
+  const schedule = { years: [year({ extra: '200.00' }), year({ year: 6 })], borrowed: '1000.00', paid: '800.00',
+    extraTotal: '200.00', interest: '0.00', verdict: '', extras: true };
   const shown = scheduleRows(schedule, summary({}), limits, english);
   assert.deepEqual(shown.years[0].cells.map((cell) => cell.shown), ['5', 'repayment', '', '300.00', '200.00', '500.00']);
   assert.equal(shown.years[0].cells[4].label, 'Extra payment');
   assert.equal(shown.years[0].cells[4].short, 'Extra');
   assert.deepEqual(shown.totals.map((cell) => [cell.label, cell.shown, cell.attributes.class]), [
-    ['Borrowed', '1,000.00', undefined], ['Paid', '1,000.00', undefined], ['Extra payment', '', 'empty'],
+    ['Borrowed', '1,000.00', undefined], ['Paid', '800.00', undefined], ['Extra payment', '200.00', undefined],
     ['Debt', '', 'empty']]);
   assert.equal(shown.closing.interest.attributes.colspan, '3');
   const level = scheduleRows({ ...schedule, extras: false }, summary({}), limits, english);

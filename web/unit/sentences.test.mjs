@@ -167,31 +167,31 @@ const sentences = {
     ],
 
     'chart, repaid in year 5 after 1 year': 'Debt at the end of each year over 4 years of study and 1 year of'
-      + ' repayment: the largest, 1,234.56, in year 4; repaid in year 5, 1,234.56 paid in all.',
+      + ' repayment: at its highest, 1,234.56, in year 4; repaid in year 5, 1,234.56 paid in all.',
     'chart, nothing borrowed, 0 years': 'Debt at the end of each year over 4 years of study and 0 years of'
-      + ' repayment: the largest, 0.00, in year 1; repaid in year 4, 0.00 paid in all.',
+      + ' repayment: at its highest, 0.00, in year 1; repaid in year 4, 0.00 paid in all.',
     'chart, repaid in 2031 after 2 years': 'Debt at the end of each year over 4 years of study and 2 years of'
-      + ' repayment: the largest, 1,234.56, in 2029; repaid in 2031, 1,234.56 paid in all.',
+      + ' repayment: at its highest, 1,234.56, in 2029; repaid in 2031, 1,234.56 paid in all.',
     'chart, not repaid in 21 years': 'Debt at the end of each year over 5 years of study and 21 years of'
-      + ' repayment: the largest, 1,234.56, in year 5; not repaid, 1,234.56 still owed at the end.',
+      + ' repayment: at its highest, 1,234.56, in year 5; not repaid, 1,234.56 still owed at the end.',
     'chart, growing until 2031': 'Debt at the end of each year over 4 years of study and 2 years of repayment:'
-      + ' the largest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year’s interest.',
+      + ' at its highest, 1,234.56, in 2031; never repaid, as the yearly payment does not cover a year’s interest.',
     'chart, steady for 5 years': 'Debt at the end of each year over 4 years of study and 5 years of repayment:'
-      + ' the largest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
+      + ' at its highest, 1,234.56, in year 4; never repaid, as the yearly payment does not reduce the debt.',
 
     'readout, year 1 of study': 'Year 1 (study): borrowed 1,234.56, debt 1,234.56',
-    'readout, year 21 of repayment': 'Year 21 (repayment): paid 0.00, debt 1,234.56',
+    'readout, year 21 of repayment': 'Year 21 (repayment): yearly payment 0.00, debt 1,234.56',
     'readout, 2027 of study': '2027 (study): borrowed 0.00, debt 0.00',
-    'readout, 2030 of repayment': '2030 (repayment): paid 1,234.56, debt 0.00',
+    'readout, 2030 of repayment': '2030 (repayment): yearly payment 1,234.56, debt 0.00',
 
     'print, the three figures': 'Interest rate 10.5% a year; 1,234.56 borrowed each year of study; a yearly payment'
       + ' of 0 after graduation.',
     'print, within 1 year': 'Interest rate 0% a year; 0 borrowed each year of study; a yearly payment of'
-      + ' 1,234.56 after graduation; the debt at graduation repaid within 1 year.',
+      + ' 1,234.56 after graduation; the debt at graduation to be repaid within 1 year.',
     'print, from 2026': 'Interest rate 5% a year; 10 borrowed each year of study; a yearly payment of 20 after'
       + ' graduation; study starting in 2026.',
     'print, within 21 years from 2026': 'Interest rate 5% a year; 10,000 borrowed each year of study; a yearly payment'
-      + ' of 20 after graduation; the debt at graduation repaid within 21 years; study starting in 2026.',
+      + ' of 20 after graduation; the debt at graduation to be repaid within 21 years; study starting in 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 years of study: repaid 1 year sooner, paying 1,234.56 less'
       + ' interest.',
@@ -205,12 +205,12 @@ const sentences = {
       + ' interest.',
     'plans, 2 years later, more interest': 'Plan B, 4 years of study: repaid 2 years later, paying 1,234.56 more'
       + ' interest.',
-    'plans, as many years, less interest': 'Plan B, 4 years of study: repaid in as many years, paying 1,234.56'
-      + ' less interest.',
-    'plans, as many years, the same interest': 'Plan B, 4 years of study: repaid in as many years, paying the same'
-      + ' interest.',
-    'plans, as many years, more interest': 'Plan B, 4 years of study: repaid in as many years, paying 1,234.56'
-      + ' more interest.',
+    'plans, as many years, less interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' 1,234.56 less interest.',
+    'plans, as many years, the same interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' the same interest.',
+    'plans, as many years, more interest': 'Plan B, 4 years of study: repaid in the same number of years, paying'
+      + ' 1,234.56 more interest.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 years of study: repaid in 5 years, 1,234.56 paid. Under'
       + ' plan A, the debt is not repaid in 21 years.',
     'plans, only B in 0 years, A never': 'Plan B, 4 years of study: repaid in 0 years, 0.00 paid. Under plan A,'
@@ -353,7 +353,7 @@ const sentences = {
       ['Annuité qui rembourserait le prêt en 1 an', '1\u202f234,56'],
     ],
     'summary, not repaid in 21 years by 2050, no payment within 21 nor 5': [
-      ['Résultat', 'Prêt non remboursé après 21 ans, capital restant dû\u00a0: 1\u202f234,56'],
+      ['Résultat', 'Prêt non remboursé après 21 ans\u00a0: capital restant dû de 1\u202f234,56'],
       ['Capital restant dû après 21 ans de remboursement', '1\u202f234,56'],
       ['Annuité qui rembourserait le prêt en 21 ans', 'Aucune en centimes entiers'],
       ['Année où s’achève la période de remboursement de 21 ans', '2050'],
@@ -420,12 +420,12 @@ const sentences = {
       + ' les mêmes intérêts.',
     'plans, 2 years later, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé 2 ans plus tard, avec'
       + ' 1\u202f234,56 d’intérêts en plus.',
-    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en moins.',
-    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec les mêmes intérêts.',
-    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé dans le même nombre'
-      + ' d’années, avec 1\u202f234,56 d’intérêts en plus.',
+    'plans, as many years, less interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en moins.',
+    'plans, as many years, the same interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec les mêmes intérêts.',
+    'plans, as many years, more interest': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en autant d’années,'
+      + ' avec 1\u202f234,56 d’intérêts en plus.',
     'plans, only B in 5 years, A not in 21': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 5 ans, pour un total'
       + ' payé de 1\u202f234,56. Avec le plan A, le prêt n’est pas remboursé en 21 ans.',
     'plans, only B in 0 years, A never': 'Plan B, 4 ans d’études\u00a0: prêt remboursé en 0 an, pour un total payé'
@@ -433,9 +433,9 @@ const sentences = {
     'plans, B not in 1 year': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 1 an.',
     'plans, B never': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé.',
     'plans, B not in 2 years, nor A': 'Plan B, 4 ans d’études\u00a0: prêt non remboursé en 2 ans\u202f; avec le'
-      + ' plan A non plus.',
-    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A non'
-      + ' plus.',
+      + ' plan A, le prêt n’est pas remboursé non plus.',
+    'plans, B never, nor A': 'Plan B, 4 ans d’études\u00a0: prêt jamais remboursé\u202f; avec le plan A, le'
+      + ' prêt n’est pas remboursé non plus.',
   },
 
   // Four-digit amounts grouped, as the larger ones are.
@@ -502,18 +502,18 @@ const sentences = {
       + ' amortización: la más alta, 1.234,56, en el año 4; el préstamo nunca se amortiza, porque la cuota'
       + ' anual no reduce la deuda pendiente.',
 
-    'readout, year 1 of study': 'Año 1 (estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
-    'readout, year 21 of repayment': 'Año 21 (amortización): cuota 0,00, deuda pendiente 1.234,56',
-    'readout, 2027 of study': '2027 (estudio): importe prestado 0,00, deuda pendiente 0,00',
-    'readout, 2030 of repayment': '2030 (amortización): cuota 1.234,56, deuda pendiente 0,00',
+    'readout, year 1 of study': 'Año 1 (fase de estudio): importe prestado 1.234,56, deuda pendiente 1.234,56',
+    'readout, year 21 of repayment': 'Año 21 (fase de amortización): cuota 0,00, deuda pendiente 1.234,56',
+    'readout, 2027 of study': '2027 (fase de estudio): importe prestado 0,00, deuda pendiente 0,00',
+    'readout, 2030 of repayment': '2030 (fase de amortización): cuota 1.234,56, deuda pendiente 0,00',
 
-    'print, the three figures': 'Tipo de interés: 10,5 % anual; importe prestado por año de estudio: 1.234,56; cuota'
+    'print, the three figures': 'Tipo de interés: 10,5\u00a0% anual; importe prestado por año de estudio: 1.234,56; cuota'
       + ' anual tras terminar los estudios: 0.',
-    'print, within 1 year': 'Tipo de interés: 0 % anual; importe prestado por año de estudio: 0; cuota anual'
+    'print, within 1 year': 'Tipo de interés: 0\u00a0% anual; importe prestado por año de estudio: 0; cuota anual'
       + ' tras terminar los estudios: 1.234,56; plazo de amortización: 1 año.',
-    'print, from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10; cuota anual tras'
+    'print, from 2026': 'Tipo de interés: 5\u00a0% anual; importe prestado por año de estudio: 10; cuota anual tras'
       + ' terminar los estudios: 20; inicio de los estudios: 2026.',
-    'print, within 21 years from 2026': 'Tipo de interés: 5 % anual; importe prestado por año de estudio: 10.000;'
+    'print, within 21 years from 2026': 'Tipo de interés: 5\u00a0% anual; importe prestado por año de estudio: 10.000;'
       + ' cuota anual tras terminar los estudios: 20; plazo de amortización: 21 años; inicio de los estudios:'
       + ' 2026.',
 

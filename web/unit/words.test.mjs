@@ -42,6 +42,8 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
     payment_b: '0 to 1,000,000,000',
     rise: 'optional, 0 to 20',
     extra: 'optional',
+    rise_b: 'optional, 0 to 20',
+    extra_b: 'optional',
   });
   assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
 });
@@ -96,7 +98,7 @@ test('the summary of a row repaid, of a row not repaid, and its payment that cle
 
 test('the chart read out: a year, and the whole in a sentence', () => {
   assert.equal(yearReadout({ year: 5, phase: 'repayment', paid: '20.00', debt: '1036.16' }, english),
-    'Year 5 (repayment): paid 20.00, debt 1,036.16');
+    'Year 5 (repayment): yearly payment 20.00, debt 1,036.16');
   assert.equal(yearReadout({ year: 1, phase: 'study', borrowed: '10.00', debt: '11.00' }, englishInGermany),
     'Year 1 (study): borrowed 10,00, debt 11,00');
   // The worked example, 4 years of study: 51.05 at graduation, repaid in
@@ -106,20 +108,20 @@ test('the chart read out: a year, and the whole in a sentence', () => {
     years: debts.map((debt, index) => ({ year: index + 1, debt, debtValue: Number(debt) })), paid: '61.92',
   };
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in year 4;'
     + ' repaid in year 8, 61.92 paid in all.');
   // A debt that stays: its largest is where it is first reached.
   const steady = {
     years: [10, 20, 30, 40, 40, 40].map((debt, index) => ({ year: index + 1, debt: `${debt}.00`, debtValue: debt })),
   };
   assert.equal(chartDescription(steady, { years: 4, outcome: 'steady', debtLeft: '40.00' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 2 years of repayment: the largest, 40.00, in year 4;'
+    'Debt at the end of each year over 4 years of study and 2 years of repayment: at its highest, 40.00, in year 4;'
     + ' never repaid, as the yearly payment does not reduce the debt.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in year 4;'
     + ' not repaid, 1.75 still owed at the end.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'growing', debtLeft: '1.75' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in year 4;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in year 4;'
     + ' never repaid, as the yearly payment does not cover a year’s interest.');
 });
 
@@ -152,7 +154,7 @@ test('the figures the calculator took, for print, as the reader writes numbers',
     'Zinssatz: 10\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 1.000,5; jährliche Rate nach dem Studienabschluss: 20.');
   assert.equal(figuresLine(taken({ rate: '10', loan: '10', payment: '20', clear_in: '7', start: '2026' }), english),
     'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
-    + ' the debt at graduation repaid within 7 years; study starting in 2026.');
+    + ' the debt at graduation to be repaid within 7 years; study starting in 2026.');
   // A field refused has no figure: it is not named, and without the three
   // figures there is nothing to print.
   assert.equal(figuresLine(taken({ rate: '10', loan: '10', payment: '20' }), english),
@@ -168,8 +170,9 @@ test('a row not repaid in words short enough for a phone', () => {
 
 test('with a first year of study, calendar years: the year read out, the chart\'s words, the year it ends', () => {
   const year = { year: 5, calendar: 2030, phase: 'repayment', paid: '20.00', debt: '36.16' };
-  assert.equal(yearReadout(year, english), '2030 (repayment): paid 20.00, debt 36.16');
-  assert.equal(yearReadout({ ...year, calendar: 0 }, english), 'Year 5 (repayment): paid 20.00, debt 36.16');
+  assert.equal(yearReadout(year, english), '2030 (repayment): yearly payment 20.00, debt 36.16');
+  assert.equal(yearReadout({ ...year, calendar: 0 }, english),
+    'Year 5 (repayment): yearly payment 20.00, debt 36.16');
   // The worked example from 2026: 4 years of study, repaid in 2033.
   const debts = ['11.00', '23.10', '36.41', '51.05', '36.16', '19.77', '1.75', '0.00'];
   const schedule = {
@@ -177,14 +180,14 @@ test('with a first year of study, calendar years: the year read out, the chart\'
     paid: '61.92',
   };
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'repaid' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in 2029;'
     + ' repaid in 2033, 61.92 paid in all.');
   // Each outcome has its own sentence with calendar years.
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'steady', debtLeft: '1.75' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in 2029;'
     + ' never repaid, as the yearly payment does not reduce the debt.');
   assert.equal(chartDescription(schedule, { years: 4, outcome: 'aborted', debtLeft: '1.75' }, limits, english),
-    'Debt at the end of each year over 4 years of study and 4 years of repayment: the largest, 51.05, in 2029;'
+    'Debt at the end of each year over 4 years of study and 4 years of repayment: at its highest, 51.05, in 2029;'
     + ' not repaid, 1.75 still owed at the end.');
   // The table and the chart's scale name a year by its calendar year, or
   // by its number where no first year was given.
@@ -220,9 +223,9 @@ test('plan B against plan A in one line, and its differences signed', () => {
   assert.equal(comparisonLine({ ...compared, yearsLess: '3', interestLess: '1234.50' }, limits, englishInGermany),
     'Plan B, 4 years of study: repaid 3 years later, paying 1.234,50 more interest.');
   assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '0.00' }, limits, english),
-    'Plan B, 4 years of study: repaid in as many years, paying the same interest.');
+    'Plan B, 4 years of study: repaid in the same number of years, paying the same interest.');
   assert.equal(comparisonLine({ ...compared, yearsLess: '0', interestLess: '10.00' }, limits, english),
-    'Plan B, 4 years of study: repaid in as many years, paying 10.00 more interest.');
+    'Plan B, 4 years of study: repaid in the same number of years, paying 10.00 more interest.');
   const never = { outcome: 'growing', paymentYears: '', total: '', interest: '' };
   const aborted = { ...never, outcome: 'aborted' };
   assert.equal(comparisonLine({ ...compared, a: aborted, yearsLess: '' }, limits, english),
