@@ -171,7 +171,7 @@ export default {
   'rowVerdict.steady': 'Nie getilgt: Der Schuldenstand bleibt bei {debt}',
   'rowVerdict.aborted': { one: 'In {count} Jahr nicht getilgt: Restschuld {debt}', other: 'In {count} Jahren nicht getilgt: Restschuld {debt}' },
   'clearing.none': 'Keine jährliche Rate in ganzen Cent tilgt den Kredit in der gewählten Zeit.',
-  'clearing.extrasAlone': 'Keine: Die Sondertilgungen allein tilgen den Kredit',
+  'clearing.extrasAlone': 'Nicht nötig: Die Sondertilgungen allein tilgen den Kredit',
 
   'summary.paymentYears': 'Tilgungsjahre',
   'summary.total': 'Insgesamt gezahlt',
@@ -190,7 +190,7 @@ export default {
     one: 'Jährliche Rate, die den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahr tilgen würde',
     other: 'Jährliche Rate, die den Kredit zusammen mit den Sondertilgungen innerhalb von {count} Jahren tilgen würde',
   },
-  'summary.extrasAlone': 'Keine: Die Sondertilgungen allein würden den Kredit tilgen',
+  'summary.extrasAlone': 'Nicht nötig: Die Sondertilgungen allein würden den Kredit tilgen',
   'summary.noPayment': 'Keine in ganzen Cent',
   'summary.lastPayment': 'Jahr der letzten Rate',
   'summary.timeWithoutRise': 'Tilgungsdauer gegenüber demselben Plan ohne Steigerung',
