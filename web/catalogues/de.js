@@ -408,6 +408,6 @@ export default {
   'error.extra_too_many': 'Höchstens {high} Sondertilgungen, eine je Tilgungsjahr: Diese Liste hat {text}',
   'readout.repaymentExtraNumbered': '{nth} Jahr (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
   'readout.repaymentExtraCalendar': '{year} (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
-  'compare.planA': 'Plan A: {figures}',
-  'compare.planB': 'Plan B: {figures}',
+  'compare.planA': 'Plan A\u00a0– {figures}',
+  'compare.planB': 'Plan B\u00a0– {figures}',
 };
