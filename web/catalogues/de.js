@@ -405,7 +405,7 @@ export default {
   'button.removeExtra_b': 'Sondertilgung {n} von Plan B entfernen',
   'name.rise_b': 'Die jährliche Steigerung von Plan B',
   'name.extra_b': 'Eine Sondertilgung von Plan B',
-  'error.extra_too_many': 'Höchstens {high} Sondertilgungen, eine je Tilgungsjahr: Diese Liste hat {text}',
+  'error.extra_too_many': 'Höchstens {high} Sondertilgungen, eine je Tilgungsjahr: Angegeben sind {text}',
   'readout.repaymentExtraNumbered': '{nth} Jahr (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
   'readout.repaymentExtraCalendar': '{year} (Tilgung): Rate {amount} und Sondertilgung {extra}, Schuldenstand {debt}',
   'compare.planA': 'Plan A\u00a0– {figures}',
