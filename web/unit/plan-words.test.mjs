@@ -60,7 +60,7 @@ test('with a rise, the payment that would repay is the first one, rising by the 
   const clearing = { payment: '630.46', verdict: '' };
   const expected = {
     en: 'A first yearly payment of 630.46, rising by 2.5% a year, would repay the loan within 10 years.',
-    de: 'Eine erste jährliche Rate von 630,46, die um 2,5 % pro Jahr steigt, würde den Kredit innerhalb von 10 Jahren tilgen.',
+    de: 'Eine erste jährliche Rate von 630,46 würde bei einer Steigerung um 2,5\u00a0% pro Jahr den Kredit innerhalb von 10 Jahren tilgen.',
     fr: 'Une première annuité de 630,46, en progression de 2,5\u202f% par an, rembourserait le prêt en 10 ans.',
     es: 'Una primera cuota anual de 630,46, con un incremento del 2,5\u00a0% anual, amortizaría el préstamo en 10 años.',
   };
@@ -84,7 +84,7 @@ test('a rising plan\'s row not repaid: the summary\'s payment within 50 years is
   const notRepaid = summary({ outcome: 'aborted', paymentYears: '', total: '', debtLeft: '12.50', payment50: '630.46' });
   const terms = {
     en: 'First yearly payment, rising by 2.5% a year, that would repay the debt at graduation within 50 years',
-    de: 'Erste jährliche Rate, um 2,5 % pro Jahr steigend, die den Kredit innerhalb von 50 Jahren tilgen würde',
+    de: 'Erste jährliche Rate, die bei einer Steigerung um 2,5\u00a0% pro Jahr den Kredit innerhalb von 50 Jahren tilgen würde',
     fr: 'Première annuité, en progression de 2,5\u202f% par an, qui rembourserait le prêt en 50 ans',
     es: 'Primera cuota anual, con un incremento del 2,5\u00a0% anual, que amortizaría el préstamo en 50 años',
   };

@@ -184,8 +184,8 @@ test('the printed page names the plan, and the limits over its fields', () => {
   assert.equal(figuresLine(taken, english), 'Interest rate 5% a year; 1,000 borrowed each year of study; a yearly '
     + 'payment of 1,200 after graduation. The yearly payment rises by 2.5% a year. Extra payments: 1,000 in year 2 of '
     + 'repayment and 50.5 in year 9 of repayment.');
-  assert.equal(figuresLine(taken, german), 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 1.000; jährliche '
-    + 'Rate nach dem Studienabschluss: 1.200. Die jährliche Rate steigt um 2,5 % pro Jahr. Sondertilgungen: 1.000 im '
+  assert.equal(figuresLine(taken, german), 'Zinssatz: 5\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 1.000; jährliche '
+    + 'Rate nach dem Studienabschluss: 1.200. Die jährliche Rate steigt um 2,5\u00a0% pro Jahr. Sondertilgungen: 1.000 im '
     + '2. Tilgungsjahr und 50,5 im 9. Tilgungsjahr.');
   // No rise (or one of 0), no extra payments: nothing said of a plan.
   for (const none of [{}, { rise: { plain: '0' }, extra: { plain: '' } }]) {

@@ -287,13 +287,13 @@ const sentences = {
     'readout, 2027 of study': '2027 (Studium): geliehen 0,00, Schuldenstand 0,00',
     'readout, 2030 of repayment': '2030 (Tilgung): Rate 1.234,56, Schuldenstand 0,00',
 
-    'print, the three figures': 'Zinssatz: 10,5 % pro Jahr; Kreditbetrag je Studienjahr: 1.234,56; jährliche Rate'
+    'print, the three figures': 'Zinssatz: 10,5\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 1.234,56; jährliche Rate'
       + ' nach dem Studienabschluss: 0.',
-    'print, within 1 year': 'Zinssatz: 0 % pro Jahr; Kreditbetrag je Studienjahr: 0; jährliche Rate nach dem'
+    'print, within 1 year': 'Zinssatz: 0\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 0; jährliche Rate nach dem'
       + ' Studienabschluss: 1.234,56; Tilgung innerhalb von 1 Jahr.',
-    'print, from 2026': 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 10; jährliche Rate nach dem'
+    'print, from 2026': 'Zinssatz: 5\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 10; jährliche Rate nach dem'
       + ' Studienabschluss: 20; Studienbeginn: 2026.',
-    'print, within 21 years from 2026': 'Zinssatz: 5 % pro Jahr; Kreditbetrag je Studienjahr: 10.000; jährliche Rate'
+    'print, within 21 years from 2026': 'Zinssatz: 5\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 10.000; jährliche Rate'
       + ' nach dem Studienabschluss: 20; Tilgung innerhalb von 21 Jahren; Studienbeginn: 2026.',
 
     'plans, 1 year sooner, less interest': 'Plan B, 4 Studienjahre: 1 Jahr früher getilgt, mit 1.234,56 weniger'

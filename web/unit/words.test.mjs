@@ -151,7 +151,7 @@ test('the figures the calculator took, for print, as the reader writes numbers',
   assert.equal(figuresLine(taken({ rate: '10', loan: '1000.5', payment: '20' }), english),
     'Interest rate 10% a year; 1,000.5 borrowed each year of study; a yearly payment of 20 after graduation.');
   assert.equal(figuresLine(taken({ rate: '10', loan: '1000.5', payment: '20' }), wordsFor('de', 'de-DE')),
-    'Zinssatz: 10 % pro Jahr; Kreditbetrag je Studienjahr: 1.000,5; jährliche Rate nach dem Studienabschluss: 20.');
+    'Zinssatz: 10\u00a0% pro Jahr; Kreditbetrag je Studienjahr: 1.000,5; jährliche Rate nach dem Studienabschluss: 20.');
   assert.equal(figuresLine(taken({ rate: '10', loan: '10', payment: '20', clear_in: '7', start: '2026' }), english),
     'Interest rate 10% a year; 10 borrowed each year of study; a yearly payment of 20 after graduation;'
     + ' the debt at graduation to be repaid within 7 years; study starting in 2026.');
