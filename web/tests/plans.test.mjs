@@ -181,7 +181,7 @@ test('plan B starts as a copy of plan A, its rise and extra payments too, and th
   assert.equal(await page.inputValue('#extra_b-amount-1'), '10');
   await page.waitForFunction(() => window.location.search.includes('rise_b=2.5&extra_b=2:10,9:5'));
   assert.equal(await page.textContent('#compare-summary'),
-    'Plan B, 4 years of study: repaid in as many years, paying the same interest.');
+    'Plan B, 4 years of study: repaid in the same number of years, paying the same interest.');
   assert.match(await page.textContent('#compare-plans'), /Plan B: .*rises by 2\.5% a year\. Extra payments: 10 in year 2 of repayment and 5 in year 9 of repayment\./);
   // Plan B without its extra payments: a year later, 10 less paid in
   // extras but 1.22 more interest (the worked example's 21.92 against
