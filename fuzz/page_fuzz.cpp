@@ -1,6 +1,7 @@
 // Fuzzes the page's module: any bytes as every field of the page's
-// contract, the chosen years and the language's marks, any group sizes and
-// address bits. Every answer line must be one of the documented kinds with
+// contract and the texts after them (the chosen years and the language's
+// marks), in the entry points' order, any group sizes and address bits of
+// every field. Every answer line must be one of the documented kinds with
 // its documented fields, every amount in the console's two-decimal text,
 // and the answer bounded; plan B the same as plan A differs in nothing.
 #include "fuzz_checks.h"
@@ -67,20 +68,37 @@ bool is_whole(const std::string& text, int first, int last)
 
 bool is_plain_number(const std::string& text);
 
-bool is_field(const std::string& name)
+// The contract's field of this name; null for none.
+const page_field* field_named(const std::string& name)
 {
-    return std::any_of(
-        std::begin(page_field_table), std::end(page_field_table),
-        [&name](const page_field& field) { return name == field.name; });
+    const std::size_t index = field_index(name.c_str());
+    return index < page_field_count ? &page_field_table[index] : nullptr;
 }
 
-bool is_problem(const std::string& code)
+bool is_field(const std::string& name)
 {
-    return code == "control_characters" || code == "not_a_number" ||
-           code == "negative" || code == "above_limit" ||
-           code == "not_whole_in_range" || code == "too_many_decimals" ||
-           code == "extra_year" || code == "extra_repeated" ||
-           code == "extra_incomplete" || code == "extra_too_many";
+    return field_named(name) != nullptr;
+}
+
+bool is_extras_field(const std::string& name)
+{
+    const page_field* const field = field_named(name);
+    return field != nullptr && field->kind == field_kind::extras;
+}
+
+// A code the field gives, with its range: the field's own, or the years of
+// repayment for the extra payments' own codes.
+bool is_problem(const std::string& name, const std::string& code,
+                const std::string& low, const std::string& high)
+{
+    const page_field* const field = field_named(name);
+    if (field == nullptr || !gives_code(*field, code)) {
+        return false;
+    }
+    const bool extras_own = code.compare(0, 6, "extra_") == 0;
+    return extras_own ? low == "1" && high == std::to_string(max_payment_years)
+                      : low == std::to_string(field->low) &&
+                            high == std::to_string(field->high);
 }
 
 // The extra payments' plain form: YEAR:AMOUNT,YEAR:AMOUNT with years from
@@ -110,15 +128,6 @@ bool is_years_saved(const std::string& text)
     return is_whole(text.substr(sign), 0, 50);
 }
 
-// A field's range: 0 to a rate's or an amount's limit, or the whole
-// numbers a years field takes.
-bool is_range(const std::string& low, const std::string& high)
-{
-    return (low == "0" &&
-            (high == "30" || high == "20" || high == "1000000000")) ||
-           (low == "1" && high == "50") || (low == "1900" && high == "2200");
-}
-
 bool is_outcome(const std::string& word)
 {
     return word == "repaid" || word == "growing" || word == "steady" ||
@@ -146,21 +155,20 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
         // The text as typed is shown safely: no control character, at
         // most 40 characters and "...", a character of at most 4 bytes
         // each shown as \xHH where it is a control or no UTF-8.
-        check((n == 6 || (n == 7 && f[6] == "unfinished")) && is_field(f[1]) &&
-                  is_problem(f[2]) &&
+        check((n == 6 || (n == 7 && f[6] == "unfinished")) &&
+                  is_problem(f[1], f[2], f[4], f[5]) &&
                   std::none_of(f[3].begin(), f[3].end(),
                                [](char c) {
                                    return static_cast<unsigned char>(c) <
                                               0x20 ||
                                           c == 0x7f;
                                }) &&
-                  f[3].size() <= 40 * 4 * 4 + 3 && is_range(f[4], f[5]),
+                  f[3].size() <= 40 * 4 * 4 + 3,
               "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
         check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
-                  (f[1] == "extra" || f[1] == "extra_b"
-                       ? is_extras(f[2])
-                       : is_plain_number(f[2])),
+                  (is_extras_field(f[1]) ? is_extras(f[2])
+                                         : is_plain_number(f[2])),
               "figure FIELD PLAIN [differ]", detail);
     } else if (kind == "study_years") {
         check(n == 2 && is_whole(f[1], 4, 10), "study_years N", detail);
@@ -270,7 +278,8 @@ void copy_plan_a(page_texts& texts)
 {
     for (const page_field& field : page_field_table) {
         if (field.role == field_role::plan_b) {
-            texts.*field_member(field.name) = texts.*field_member(field.beside);
+            texts.fields[field_index(field.name)] =
+                texts.fields[field_index(field.beside)];
             texts.from_address &= ~from_address_bit(field.name);
             if ((texts.from_address & from_address_bit(field.beside)) != 0) {
                 texts.from_address |= from_address_bit(field.name);
@@ -300,21 +309,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     const std::vector<std::string> parts = split(
         std::string(reinterpret_cast<const char*>(data + head), size - head),
         '\0');
-    // The texts in the seeds' order, then every other field of the
-    // contract in its order, so that none is left empty.
-    std::vector<std::string*> fields = {
-        &texts.rate,        &texts.loan,        &texts.payment,
-        &texts.clear_in,    &texts.study_years, &texts.marks.decimal,
-        &texts.marks.group, &texts.start,       &texts.rise,
-        &texts.extra};
-    for (const page_field& field : page_field_table) {
-        std::string* const member = &(texts.*field_member(field.name));
-        if (std::find(fields.begin(), fields.end(), member) == fields.end()) {
-            fields.push_back(member);
-        }
-    }
-    for (std::size_t i = 0; i < parts.size() && i < fields.size(); ++i) {
-        *fields[i] = parts[i];
+    // The texts in the entry points' order: every field's, then the
+    // chosen years and the marks.
+    std::string* const after[] = {&texts.study_years, &texts.marks.decimal,
+                                  &texts.marks.group};
+    static_assert(page_field_count + std::size(after) == page_text_count,
+                  "a text for each of page_text_names");
+    for (std::size_t i = 0; i < parts.size() && i < page_text_count; ++i) {
+        std::string* const text = i < page_field_count
+                                      ? &texts.fields[i]
+                                      : after[i - page_field_count];
+        *text = parts[i];
     }
     if (same_plans) {
         copy_plan_a(texts);
@@ -324,7 +329,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::string detail;
     for (const page_field& field : page_field_table) {
         detail += std::string(field.name) + " [" +
-                  texts.*field_member(field.name) + "] ";
+                  texts.fields[field_index(field.name)] + "] ";
     }
     detail += "years [" + texts.study_years + "] marks [" +
               texts.marks.decimal + "][" + texts.marks.group + "]\n" + answer;
@@ -347,7 +352,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         rows += kind == "row" ? 1 : 0;
         clears += kind == "clear" ? 1 : 0;
         compares += kind == "compare" ? 1 : 0;
-        extras = extras || (kind == "figure" && line_fields[1] == "extra");
+        // Plan A's extra payments, which the schedule is of.
+        extras =
+            extras || (kind == "figure" && is_extras_field(line_fields[1]) &&
+                       field_named(line_fields[1])->role != field_role::plan_b);
         total_fields = kind == "total" ? line_fields.size() : total_fields;
         // The same plan twice: the same outcome, and nothing between them.
         if (same_plans && kind == "compare") {

@@ -19,7 +19,41 @@ const char* role_name(field_role role)
     return "";
 }
 
+const char* kind_name(field_kind kind)
+{
+    switch (kind) {
+    case field_kind::rate:
+        return "rate";
+    case field_kind::amount:
+        return "amount";
+    case field_kind::years:
+        return "years";
+    case field_kind::calendar_year:
+        return "calendar_year";
+    case field_kind::rise:
+        return "rise";
+    case field_kind::extras:
+        return "extras";
+    }
+    return "";
+}
+
 } // namespace
+
+std::size_t no_such_field()
+{
+    return page_field_count;
+}
+
+bool gives_code(const page_field& field, const std::string& code)
+{
+    return std::any_of(std::begin(page_message_table),
+                       std::end(page_message_table),
+                       [&](const page_message& message) {
+                           return code == message.name &&
+                                  (message.kinds & kinds_bit(field.kind)) != 0;
+                       });
+}
 
 const page_record* record_of(const std::string& kind)
 {
@@ -50,11 +84,30 @@ std::size_t column_index(const page_record& record, const std::string& name)
 }
 
 std::string record_line(const char* kind,
-                        std::initializer_list<std::string> values)
+                        std::initializer_list<column_value> values)
 {
+    const page_record* const record = record_of(kind);
+    if (record == nullptr) {
+        return std::string("no_such_column\t") + kind + "\n";
+    }
+    const std::size_t count = column_count(*record);
+    const std::string* placed[32] = {};
+    std::size_t used = 0;
+    for (const column_value& given : values) {
+        const std::size_t index = column_index(*record, given.column);
+        if (index >= count || index >= std::size(placed)) {
+            return std::string("no_such_column\t") + kind + "\t" +
+                   given.column + "\n";
+        }
+        placed[index] = &given.value;
+        used = std::max(used, index + 1);
+    }
     std::string line = kind;
-    for (const std::string& value : values) {
-        line += "\t" + value;
+    for (std::size_t i = 0; i < used; ++i) {
+        line += '\t';
+        if (placed[i] != nullptr) {
+            line += *placed[i];
+        }
     }
     return line + "\n";
 }
@@ -64,15 +117,30 @@ std::string page_description()
     std::string text;
     for (const page_field& field : page_field_table) {
         text += std::string("field\t") + field.name + "\t" +
-                role_name(field.role) +
-                (*field.beside != '\0' ? std::string("\t") + field.beside
-                                       : std::string()) +
-                "\n";
+                role_name(field.role) + "\t" + field.beside + "\t" +
+                kind_name(field.kind) + "\t" + std::to_string(field.low) +
+                "\t" + std::to_string(field.high) + "\t" +
+                (field.optional ? "optional" : "required") + "\n";
+    }
+    for (const page_message& message : page_message_table) {
+        text += std::string("code\t") + message.name;
+        for (const page_field& field : page_field_table) {
+            if ((message.kinds & kinds_bit(field.kind)) != 0) {
+                text += std::string("\t") + field.name;
+            }
+        }
+        text += "\n";
     }
     for (const page_record& record : page_record_table) {
         std::string columns = record.columns;
         std::replace(columns.begin(), columns.end(), ' ', '\t');
         text += std::string("record\t") + record.kind + "\t" + columns + "\n";
+    }
+    for (const char* name : page_text_names) {
+        text += std::string("text\t") + name + "\n";
+    }
+    for (const char* name : page_argument_names) {
+        text += std::string("argument\t") + name + "\n";
     }
     for (const char* download : page_download_names) {
         text += std::string("download\t") + download + "\n";

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -57,148 +58,170 @@ std::string plain_form(double value)
     return plain;
 }
 
-// A figure's field: its name, what it may carry, its limit, and the bit
-// that says its text is the address's.
-struct field_rule {
-    const char* field;
-    figure_kind kind;
-    double limit;
-    unsigned from_address;
-};
+// The fields' places in the contract, for the texts and the bits of
+// from_address.
+constexpr std::size_t rate_field = field_index("rate");
+constexpr std::size_t loan_field = field_index("loan");
+constexpr std::size_t payment_field = field_index("payment");
+constexpr std::size_t clear_in_field = field_index("clear_in");
+constexpr std::size_t start_field = field_index("start");
+constexpr std::size_t rate_b_field = field_index("rate_b");
+constexpr std::size_t loan_b_field = field_index("loan_b");
+constexpr std::size_t payment_b_field = field_index("payment_b");
+constexpr std::size_t rise_field = field_index("rise");
+constexpr std::size_t extra_field = field_index("extra");
+constexpr std::size_t rise_b_field = field_index("rise_b");
+constexpr std::size_t extra_b_field = field_index("extra_b");
 
-constexpr field_rule rate_rule{"rate", figure_kind::rate, page_max_rate,
-                               from_address_bit("rate")};
-constexpr field_rule loan_rule{"loan", figure_kind::amount, page_max_amount,
-                               from_address_bit("loan")};
-constexpr field_rule payment_rule{"payment", figure_kind::amount,
-                                  page_max_amount, from_address_bit("payment")};
-constexpr field_rule rate_b_rule{"rate_b", figure_kind::rate, page_max_rate,
-                                 from_address_bit("rate_b")};
-constexpr field_rule loan_b_rule{"loan_b", figure_kind::amount, page_max_amount,
-                                 from_address_bit("loan_b")};
-constexpr field_rule payment_b_rule{"payment_b", figure_kind::amount,
-                                    page_max_amount,
-                                    from_address_bit("payment_b")};
+static_assert(
+    is_clearing_years(static_cast<int>(page_field_table[clear_in_field].low)) &&
+        is_clearing_years(
+            static_cast<int>(page_field_table[clear_in_field].high)) &&
+        page_field_table[clear_in_field].low == 1 &&
+        page_field_table[clear_in_field].high == max_payment_years,
+    "the page asks for the years the model searches");
 
-// A message's columns (code, text, low, high): its code, the text as
-// typed, the field's range.
-std::string problem_of(const char* code, const std::string& text, long long low,
-                       long long high)
+// A message's columns: its code, the text as typed (shown safely), the
+// field's range.
+field_problem problem_of(page_code code, const std::string& text, long long low,
+                         long long high)
 {
-    return std::string(code) + "\t" + shown_characters(text) + "\t" +
-           std::to_string(low) + "\t" + std::to_string(high);
+    return {code_name(code), shown_characters(text), low, high};
 }
 
-figure_source source_of(const page_texts& texts, unsigned bit)
+figure_source source_of(const page_texts& texts, std::size_t field)
 {
-    return (texts.from_address & bit) != 0 ? figure_source::address
-                                           : figure_source::typed;
+    return (texts.from_address & (1U << field)) != 0 ? figure_source::address
+                                                     : figure_source::typed;
 }
 
-// The page's rules for a figure: a number as the reader writes it or in
-// the plain form, without control characters, from 0 to its limit.
-field_reading read_field(const std::string& text, const page_texts& texts,
-                         const field_rule& rule)
+// How the figures of a field of this kind are read: a rise as a rate is,
+// the extra payments' amounts as amounts.
+figure_kind figure_kind_of(field_kind kind)
 {
-    const auto limit = static_cast<long long>(rule.limit);
-    if (has_control_character(text)) {
-        return {0.0, problem_of("control_characters", text, 0, limit), false,
-                false};
+    switch (kind) {
+    case field_kind::rate:
+    case field_kind::rise:
+        return figure_kind::rate;
+    case field_kind::amount:
+    case field_kind::extras:
+        return figure_kind::amount;
+    case field_kind::years:
+    case field_kind::calendar_year:
+        break;
     }
-    figure_reading read = read_figure(text, texts.marks, rule.kind,
-                                      source_of(texts, rule.from_address));
+    return figure_kind::whole;
+}
+
+// The page's rules for a figure of the field: a number as the reader
+// writes it or in the plain form, without control characters, in the
+// field's range.
+field_reading read_field(const std::string& text, const page_texts& texts,
+                         std::size_t field)
+{
+    const page_field& rule = page_field_table[field];
+    const long long low = rule.low;
+    const long long high = rule.high;
+    const auto limit = static_cast<double>(high);
+    if (has_control_character(text)) {
+        return {0.0, problem_of(page_code::control_characters, text, low, high),
+                false, false};
+    }
+    figure_reading read = read_figure(
+        text, texts.marks, figure_kind_of(rule.kind), source_of(texts, field));
     // A mark that could group digits or be a decimal mark is read as the
     // one the field can take: a rate of 3.125 in French is no 3125.
-    if (read.status == read_status::number && read.value > rule.limit &&
-        read.has_other && read.other >= 0.0 && read.other <= rule.limit) {
+    if (read.status == read_status::number && read.value > limit &&
+        read.has_other && read.other >= 0.0 && read.other <= limit) {
         read.value = read.other;
     }
     if (read.status == read_status::not_a_number) {
-        return {0.0, problem_of("not_a_number", text, 0, limit),
+        return {0.0, problem_of(page_code::not_a_number, text, low, high),
                 read.unfinished, false};
     }
     if (read.value < 0.0) {
-        return {0.0, problem_of("negative", text, 0, limit), false, false};
+        return {0.0, problem_of(page_code::negative, text, low, high), false,
+                false};
     }
-    if (read.status == read_status::out_of_range || read.value > rule.limit) {
-        return {0.0, problem_of("above_limit", text, 0, limit), false, false};
+    if (read.status == read_status::out_of_range || read.value > limit) {
+        return {0.0, problem_of(page_code::above_limit, text, low, high), false,
+                false};
     }
-    return {read.value, "", false, read.noted};
+    return {read.value, {}, false, read.noted};
 }
 
-// An optional whole-number field: its name, its range, and the bit that
-// says its text is the address's.
-struct whole_field_rule {
-    const char* field;
-    int first;
-    int last;
-    unsigned from_address;
-};
-
-constexpr whole_field_rule clear_in_rule{"clear_in", 1, max_payment_years,
-                                         from_address_bit("clear_in")};
-static_assert(is_clearing_years(1) && is_clearing_years(max_payment_years) &&
-                  !is_clearing_years(0) &&
-                  !is_clearing_years(max_payment_years + 1),
-              "the page asks for the years the model searches");
-constexpr whole_field_rule start_rule{"start", page_first_calendar_year,
-                                      page_last_calendar_year,
-                                      from_address_bit("start")};
-
-// An optional whole number in its range, in any form the figures take
-// (" 10", "+10", "1e1"), with its line; 0 for an empty text or one that is
-// no good.
-int read_whole_field(const std::string& text, const page_texts& texts,
-                     const whole_field_rule& rule, std::string& lines)
+std::string figure_line(std::size_t field, const std::string& plain)
 {
+    return record_line(
+        "figure", {{"field", page_field_table[field].name}, {"plain", plain}});
+}
+
+// The field's message: its line runs to its state only for a text that
+// is unfinished.
+std::string error_line(std::size_t field, const field_problem& problem,
+                       bool unfinished)
+{
+    const char* const name = page_field_table[field].name;
+    const std::string low = std::to_string(problem.low);
+    const std::string high = std::to_string(problem.high);
+    return unfinished ? record_line("error", {{"field", name},
+                                              {"code", problem.code},
+                                              {"text", problem.text},
+                                              {"low", low},
+                                              {"high", high},
+                                              {"state", "unfinished"}})
+                      : record_line("error", {{"field", name},
+                                              {"code", problem.code},
+                                              {"text", problem.text},
+                                              {"low", low},
+                                              {"high", high}});
+}
+
+// An optional whole number in the field's range, in any form the figures
+// take (" 10", "+10", "1e1"), with its line; 0 for an empty text or one
+// that is no good.
+int read_whole_field(const page_texts& texts, std::size_t field,
+                     std::string& lines)
+{
+    const std::string& text = texts.fields[field];
     if (text.empty()) {
         return 0;
     }
+    const page_field& rule = page_field_table[field];
     if (!has_control_character(text)) {
-        const figure_reading read =
-            read_figure(text, texts.marks, figure_kind::whole,
-                        source_of(texts, rule.from_address));
+        const figure_reading read = read_figure(
+            text, texts.marks, figure_kind::whole, source_of(texts, field));
         // Whole, and small enough to be an int, before it is made one.
-        if (read.status == read_status::number && read.value >= rule.first &&
-            read.value <= rule.last &&
+        if (read.status == read_status::number &&
+            read.value >= static_cast<double>(rule.low) &&
+            read.value <= static_cast<double>(rule.high) &&
             read.value == static_cast<double>(static_cast<int>(read.value))) {
             const int value = static_cast<int>(read.value);
-            lines += record_line("figure", {rule.field, std::to_string(value)});
+            lines += figure_line(field, std::to_string(value));
             return value;
         }
     }
-    lines +=
-        record_line("error", {rule.field, problem_of("not_whole_in_range", text,
-                                                     rule.first, rule.last)});
+    lines += error_line(
+        field,
+        problem_of(page_code::not_whole_in_range, text, rule.low, rule.high),
+        false);
     return 0;
 }
 
-void add_reading(std::string& lines, const char* field,
+void add_reading(std::string& lines, std::size_t field,
                  const field_reading& reading)
 {
-    if (!reading.problem.empty()) {
-        lines +=
-            reading.unfinished
-                ? record_line("error", {field, reading.problem, "unfinished"})
-                : record_line("error", {field, reading.problem});
+    if (!reading.problem.code.empty()) {
+        lines += error_line(field, reading.problem, reading.unfinished);
         return;
     }
-    lines += reading.noted
-                 ? record_line("figure",
-                               {field, plain_form(reading.value), "differ"})
-                 : record_line("figure", {field, plain_form(reading.value)});
+    lines +=
+        reading.noted
+            ? record_line("figure", {{"field", page_field_table[field].name},
+                                     {"plain", plain_form(reading.value)},
+                                     {"differ", "differ"}})
+            : figure_line(field, plain_form(reading.value));
 }
-
-constexpr field_rule rise_rule{"rise", figure_kind::rate,
-                               max_rise_hundredths / 100.0,
-                               from_address_bit("rise")};
-constexpr field_rule extra_rule{"extra", figure_kind::amount, page_max_amount,
-                                from_address_bit("extra")};
-constexpr field_rule rise_b_rule{"rise_b", figure_kind::rate,
-                                 max_rise_hundredths / 100.0,
-                                 from_address_bit("rise_b")};
-constexpr field_rule extra_b_rule{"extra_b", figure_kind::amount,
-                                  page_max_amount, from_address_bit("extra_b")};
 
 // A plan's rise and extra payments as read, and whether both are good.
 struct plan_reading {
@@ -209,25 +232,27 @@ struct plan_reading {
 
 // The rise, as the reader writes it, in hundredths of a percent; at most
 // two decimals, so that the plan is the console's --rise.
-void read_rise(const std::string& text, const page_texts& texts,
-               const field_rule& rule, const plan_reading& into)
+void read_rise(const page_texts& texts, std::size_t field,
+               const plan_reading& into)
 {
+    const std::string& text = texts.fields[field];
     if (text.empty()) {
         return;
     }
-    field_reading reading = read_field(text, texts, rule);
-    if (reading.problem.empty()) {
+    field_reading reading = read_field(text, texts, field);
+    if (reading.problem.code.empty()) {
         const int hundredths = read_hundredths_text(plain_form(reading.value),
                                                     max_rise_hundredths);
         if (hundredths < 0) {
-            reading.problem = problem_of("too_many_decimals", text, 0,
-                                         static_cast<long long>(rule.limit));
+            reading.problem = problem_of(page_code::too_many_decimals, text,
+                                         page_field_table[field].low,
+                                         page_field_table[field].high);
         } else {
             into.plan.rise_hundredths = hundredths;
         }
     }
-    into.good = into.good && reading.problem.empty();
-    add_reading(into.lines, rule.field, reading);
+    into.good = into.good && reading.problem.code.empty();
+    add_reading(into.lines, field, reading);
 }
 
 std::string trimmed(const std::string& text)
@@ -244,22 +269,23 @@ std::string trimmed(const std::string& text)
 // more lines than years of repayment: a longer list is refused before any
 // is read. The first problem is the field's message; the figure line
 // holds them all in the address's form.
-void read_extras(const std::string& text, const page_texts& texts,
-                 const field_rule& rule, const plan_reading& into)
+void read_extras(const page_texts& texts, std::size_t field,
+                 const plan_reading& into)
 {
+    const std::string& text = texts.fields[field];
     repayment_plan& plan = into.plan;
     std::string plain;
-    std::string problem;
+    field_problem problem{};
     bool unfinished = false;
     const auto lines =
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
         1;
     if (lines > static_cast<std::size_t>(max_payment_years)) {
-        problem = problem_of("extra_too_many", std::to_string(lines), 1,
-                             max_payment_years);
+        problem = problem_of(page_code::extra_too_many, std::to_string(lines),
+                             1, max_payment_years);
     }
     std::size_t start = 0;
-    while (start <= text.size() && problem.empty()) {
+    while (start <= text.size() && problem.code.empty()) {
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end;
         const std::string line = text.substr(start, end - start);
@@ -272,7 +298,7 @@ void read_extras(const std::string& text, const page_texts& texts,
             continue;
         }
         if (year_text.empty() || trimmed(amount_text).empty()) {
-            problem = problem_of("extra_incomplete",
+            problem = problem_of(page_code::extra_incomplete,
                                  year_text.empty() ? amount_text : year_text, 1,
                                  max_payment_years);
             unfinished = true;
@@ -281,16 +307,17 @@ void read_extras(const std::string& text, const page_texts& texts,
         const int year =
             read_whole_number_text(year_text, 1, max_payment_years);
         if (year == 0 || has_control_character(year_text)) {
-            problem = problem_of("extra_year", year_text, 1, max_payment_years);
+            problem = problem_of(page_code::extra_year, year_text, 1,
+                                 max_payment_years);
             break;
         }
         if (has_extra(plan, year)) {
-            problem =
-                problem_of("extra_repeated", year_text, 1, max_payment_years);
+            problem = problem_of(page_code::extra_repeated, year_text, 1,
+                                 max_payment_years);
             break;
         }
-        const field_reading amount = read_field(amount_text, texts, rule);
-        if (!amount.problem.empty()) {
+        const field_reading amount = read_field(amount_text, texts, field);
+        if (!amount.problem.code.empty()) {
             problem = amount.problem;
             unfinished = amount.unfinished;
             break;
@@ -299,13 +326,26 @@ void read_extras(const std::string& text, const page_texts& texts,
         plain += (plain.empty() ? "" : ",") + std::to_string(year) + ":" +
                  plain_form(amount.value);
     }
-    if (!problem.empty()) {
+    if (!problem.code.empty()) {
         into.good = false;
         plan.extra_years = 0;
-        add_reading(into.lines, rule.field, {0.0, problem, unfinished, false});
+        add_reading(into.lines, field, {0.0, problem, unfinished, false});
     } else if (!plain.empty()) {
-        into.lines += record_line("figure", {rule.field, plain});
+        into.lines += figure_line(field, plain);
     }
+}
+
+// Whether any of plan B's fields was given.
+bool has_plan_b_text(const page_texts& texts)
+{
+    const page_field* const first = std::begin(page_field_table);
+    return std::any_of(
+        first, std::end(page_field_table),
+        [&texts, first](const page_field& field) {
+            return field.role == field_role::plan_b &&
+                   !texts.fields[static_cast<std::size_t>(&field - first)]
+                        .empty();
+        });
 }
 
 } // namespace
@@ -324,46 +364,45 @@ page_figures read_page_figures(const page_texts& given)
     for (int* size : {&marks.last_group, &marks.other_groups}) {
         *size = *size >= 1 && *size <= 9 ? *size : 3;
     }
-    page_figures figures{read_field(texts.rate, texts, rate_rule),
-                         read_field(texts.loan, texts, loan_rule),
-                         read_field(texts.payment, texts, payment_rule),
-                         0,
-                         0,
-                         0,
-                         !(texts.rate_b.empty() && texts.loan_b.empty() &&
-                           texts.payment_b.empty() && texts.rise_b.empty() &&
-                           texts.extra_b.empty()),
-                         read_field(texts.rate_b, texts, rate_b_rule),
-                         read_field(texts.loan_b, texts, loan_b_rule),
-                         read_field(texts.payment_b, texts, payment_b_rule),
-                         level_plan(0.0),
-                         true,
-                         level_plan(0.0),
-                         true,
-                         {}};
-    add_reading(figures.lines, rate_rule.field, figures.rate);
-    add_reading(figures.lines, loan_rule.field, figures.loan);
-    add_reading(figures.lines, payment_rule.field, figures.payment);
+    const auto& text = texts.fields;
+    page_figures figures{
+        read_field(text[rate_field], texts, rate_field),
+        read_field(text[loan_field], texts, loan_field),
+        read_field(text[payment_field], texts, payment_field),
+        0,
+        0,
+        0,
+        has_plan_b_text(texts),
+        read_field(text[rate_b_field], texts, rate_b_field),
+        read_field(text[loan_b_field], texts, loan_b_field),
+        read_field(text[payment_b_field], texts, payment_b_field),
+        level_plan(0.0),
+        true,
+        level_plan(0.0),
+        true,
+        {}};
+    add_reading(figures.lines, rate_field, figures.rate);
+    add_reading(figures.lines, loan_field, figures.loan);
+    add_reading(figures.lines, payment_field, figures.payment);
     if (figures.plan_b) {
-        add_reading(figures.lines, rate_b_rule.field, figures.rate_b);
-        add_reading(figures.lines, loan_b_rule.field, figures.loan_b);
-        add_reading(figures.lines, payment_b_rule.field, figures.payment_b);
+        add_reading(figures.lines, rate_b_field, figures.rate_b);
+        add_reading(figures.lines, loan_b_field, figures.loan_b);
+        add_reading(figures.lines, payment_b_field, figures.payment_b);
     }
     const plan_reading plan_a{figures.plan, figures.plan_good, figures.lines};
-    read_rise(texts.rise, texts, rise_rule, plan_a);
-    read_extras(texts.extra, texts, extra_rule, plan_a);
+    read_rise(texts, rise_field, plan_a);
+    read_extras(texts, extra_field, plan_a);
     figures.plan.first_payment = figures.payment.value;
     if (figures.plan_b) {
         const plan_reading plan_b{figures.plan_b_plan, figures.plan_b_good,
                                   figures.lines};
-        read_rise(texts.rise_b, texts, rise_b_rule, plan_b);
-        read_extras(texts.extra_b, texts, extra_b_rule, plan_b);
+        read_rise(texts, rise_b_field, plan_b);
+        read_extras(texts, extra_b_field, plan_b);
         figures.plan_b_plan.first_payment = figures.payment_b.value;
     }
     figures.clearing_years =
-        read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
-    figures.first_year =
-        read_whole_field(texts.start, texts, start_rule, figures.lines);
+        read_whole_field(texts, clear_in_field, figures.lines);
+    figures.first_year = read_whole_field(texts, start_field, figures.lines);
     figures.study_years = read_whole_number_text(
         texts.study_years, first_study_years, last_study_years);
     return figures;
@@ -371,18 +410,18 @@ page_figures read_page_figures(const page_texts& given)
 
 bool has_rate_and_loan(const page_figures& figures)
 {
-    return figures.rate.problem.empty() && figures.loan.problem.empty() &&
-           figures.plan_good;
+    return figures.rate.problem.code.empty() &&
+           figures.loan.problem.code.empty() && figures.plan_good;
 }
 
 bool has_table(const page_figures& figures)
 {
-    return has_rate_and_loan(figures) && figures.payment.problem.empty();
+    return has_rate_and_loan(figures) && figures.payment.problem.code.empty();
 }
 
 bool has_plan_b(const page_figures& figures)
 {
-    return figures.plan_b && figures.rate_b.problem.empty() &&
-           figures.loan_b.problem.empty() &&
-           figures.payment_b.problem.empty() && figures.plan_b_good;
+    return figures.plan_b && figures.rate_b.problem.code.empty() &&
+           figures.loan_b.problem.code.empty() &&
+           figures.payment_b.problem.code.empty() && figures.plan_b_good;
 }

@@ -13,9 +13,16 @@
 // How one figure's field reads on the page: its number, or the message
 // that says what is wrong with it, as the page words it: its code, the
 // text as typed (shown safely) and the range the field takes.
+struct field_problem {
+    std::string code; // page_message_table's; empty when the figure is good
+    std::string text; // as typed, shown safely
+    long long low;
+    long long high;
+};
+
 struct field_reading {
     double value;
-    std::string problem; // empty when the figure is good
+    field_problem problem;
     bool unfinished;
     bool noted; // the page says how it read the text
 };

@@ -56,22 +56,34 @@ void add_rows(std::string& lines, const plan_table& table, bool level)
         const char* const outcome =
             page_outcome_name(result, row.graduation_debt);
         if (!repaid) {
-            lines += record_line("row", {years, debt, outcome, "", "",
-                                         two_decimals(result.debt),
-                                         verdict_text(result.outcome)});
+            lines +=
+                record_line("row", {{"years", years},
+                                    {"debt", debt},
+                                    {"outcome", outcome},
+                                    {"debt_left", two_decimals(result.debt)},
+                                    {"verdict", verdict_text(result.outcome)}});
             continue;
         }
         const std::string payment_years = std::to_string(result.payment_years);
         const std::string total = two_decimals(result.total_payments);
         if (level) {
-            lines += record_line(
-                "row", {years, debt, outcome, payment_years, total, "", ""});
+            lines += record_line("row", {{"years", years},
+                                         {"debt", debt},
+                                         {"outcome", outcome},
+                                         {"payment_years", payment_years},
+                                         {"total", total},
+                                         {"verdict", ""}});
             continue;
         }
         const auto [years_saved, interest_saved] =
             saved_texts(result, row.level);
-        lines += record_line("row", {years, debt, outcome, payment_years, total,
-                                     "", "", years_saved, interest_saved});
+        lines += record_line("row", {{"years", years},
+                                     {"debt", debt},
+                                     {"outcome", outcome},
+                                     {"payment_years", payment_years},
+                                     {"total", total},
+                                     {"years_saved", years_saved},
+                                     {"interest_saved", interest_saved}});
     }
 }
 
@@ -86,30 +98,48 @@ void add_summary(std::string& lines, double interest_rate,
     const char* const outcome =
         page_outcome_name(result, schedule.graduation_debt);
     const bool repaid = result.outcome == repayment_outcome::repaid;
-    std::string line =
-        repaid
-            ? record_line("summary",
-                          {years, outcome, std::to_string(result.payment_years),
-                           two_decimals(result.total_payments),
-                           two_decimals(schedule.interest), "", ""})
-            : std::string();
-    if (!repaid) {
+    // A level plan's line ends at payment_50; a plan's carries what it saves.
+    std::string payment_years;
+    std::string total;
+    std::string interest;
+    std::string debt_left;
+    std::string payment_50;
+    if (repaid) {
+        payment_years = std::to_string(result.payment_years);
+        total = two_decimals(result.total_payments);
+        interest = two_decimals(schedule.interest);
+    } else {
         const clearing_payment clearing = plan_payment_to_clear(
             interest_rate, schedule.graduation_debt, plan, max_payment_years);
-        line = record_line(
-            "summary",
-            {years, outcome, "", "", "", two_decimals(result.debt),
-             clearing.found ? two_decimals(clearing.payment) : std::string()});
+        debt_left = two_decimals(result.debt);
+        payment_50 =
+            clearing.found ? two_decimals(clearing.payment) : std::string();
     }
-    if (!is_level(plan)) {
-        const repayment_result level = simulate_repayment(
-            interest_rate, schedule.graduation_debt, plan.first_payment);
-        const auto [years_saved, interest_saved] = saved_texts(result, level);
-        line.pop_back(); // the line end, for the plan's columns
-        line += "\t" + years_saved + "\t" + interest_saved + "\t" +
-                page_outcome_name(level, schedule.graduation_debt) + "\n";
+    if (is_level(plan)) {
+        lines += record_line("summary", {{"years", years},
+                                         {"outcome", outcome},
+                                         {"payment_years", payment_years},
+                                         {"total", total},
+                                         {"interest", interest},
+                                         {"debt_left", debt_left},
+                                         {"payment_50", payment_50}});
+        return;
     }
-    lines += line;
+    const repayment_result level = simulate_repayment(
+        interest_rate, schedule.graduation_debt, plan.first_payment);
+    const auto [years_saved, interest_saved] = saved_texts(result, level);
+    lines += record_line(
+        "summary", {{"years", years},
+                    {"outcome", outcome},
+                    {"payment_years", payment_years},
+                    {"total", total},
+                    {"interest", interest},
+                    {"debt_left", debt_left},
+                    {"payment_50", payment_50},
+                    {"years_saved", years_saved},
+                    {"interest_saved", interest_saved},
+                    {"level_outcome",
+                     page_outcome_name(level, schedule.graduation_debt)}});
 }
 
 // The repayment years of the extra payments the chosen row never makes.
@@ -124,7 +154,7 @@ void add_not_made(std::string& lines, const repayment_plan& plan,
         }
     }
     if (!years.empty()) {
-        lines += record_line("not_made", {years});
+        lines += record_line("not_made", {{"years", years}});
     }
 }
 
@@ -137,9 +167,10 @@ void add_last_year(std::string& lines, const repayment_schedule& schedule,
     const int payment_years = result.outcome == repayment_outcome::repaid
                                   ? result.payment_years
                                   : max_payment_years;
-    lines += record_line("last_year",
-                         {std::to_string(first_year + schedule.study_years +
-                                         payment_years - 1)});
+    lines += record_line(
+        "last_year",
+        {{"calendar_year", std::to_string(first_year + schedule.study_years +
+                                          payment_years - 1)}});
 }
 
 // The schedule's years, each with its calendar year when the first is
@@ -152,18 +183,22 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
         const bool study = year.phase == schedule_phase::study;
         const int repayment_year = year.year - schedule.study_years;
         const bool extra = !study && has_extra(plan, repayment_year);
+        const std::string calendar_year =
+            first_year != 0 ? std::to_string(first_year + year.year - 1)
+                            : std::string();
+        // The line runs to calendar_year, or to extra in a year with an
+        // extra payment.
         lines += record_line(
             "year",
-            {std::to_string(year.year), phase_name(year.phase),
-             study ? two_decimals(year.borrowed) : std::string(),
-             study ? std::string() : two_decimals(year.paid),
-             two_decimals(year.debt), shortest_text(year.debt),
-             first_year != 0 ? std::to_string(first_year + year.year - 1)
-                             : std::string()});
-        if (extra) {
-            lines.pop_back(); // the line end, for the extra's column
-            lines += "\t" + two_decimals(year.extra) + "\n";
-        }
+            {{"year", std::to_string(year.year)},
+             {"phase", phase_name(year.phase)},
+             {"borrowed", study ? two_decimals(year.borrowed) : std::string()},
+             {"paid", study ? std::string() : two_decimals(year.paid)},
+             {"debt", two_decimals(year.debt)},
+             {"debt_value", shortest_text(year.debt)},
+             {"calendar_year", calendar_year},
+             {extra ? "extra" : "calendar_year",
+              extra ? two_decimals(year.extra) : calendar_year}});
     }
     // Each total is its own column's: the regular payments under Paid,
     // the extra payments apart, so that the two add up to what was paid.
@@ -177,14 +212,18 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
     const bool repaid = result.outcome == repayment_outcome::repaid;
     const std::string interest =
         repaid ? two_decimals(schedule.interest) : std::string();
+    const std::string borrowed = two_decimals(schedule.total_borrowed);
     lines += plan.extra_years != 0
-                 ? record_line("total", {two_decimals(schedule.total_borrowed),
-                                         two_decimals(paid), interest,
-                                         two_decimals(extras)})
-                 : record_line("total", {two_decimals(schedule.total_borrowed),
-                                         two_decimals(paid), interest});
+                 ? record_line("total", {{"borrowed", borrowed},
+                                         {"paid", two_decimals(paid)},
+                                         {"interest", interest},
+                                         {"extra", two_decimals(extras)}})
+                 : record_line("total", {{"borrowed", borrowed},
+                                         {"paid", two_decimals(paid)},
+                                         {"interest", interest}});
     if (!repaid) {
-        lines += record_line("verdict", {verdict_text(result.outcome)});
+        lines +=
+            record_line("verdict", {{"text", verdict_text(result.outcome)}});
     }
 }
 
@@ -198,14 +237,20 @@ void add_clearing_rows(std::string& lines, double interest_rate,
         const clearing_payment& clearing = row.clearing;
         const std::string study_years = std::to_string(row.study_years);
         const std::string debt = two_decimals(row.graduation_debt);
-        lines += clearing.found
-                     ? record_line(
-                           "clear",
-                           {study_years, debt, two_decimals(clearing.payment),
-                            std::to_string(clearing.result.payment_years),
-                            two_decimals(clearing.result.total_payments)})
-                     : record_line("clear", {study_years, debt, "", "", "",
-                                             no_clearing_payment_text()});
+        lines +=
+            clearing.found
+                ? record_line(
+                      "clear",
+                      {{"years", study_years},
+                       {"debt", debt},
+                       {"payment", two_decimals(clearing.payment)},
+                       {"payment_years",
+                        std::to_string(clearing.result.payment_years)},
+                       {"total", two_decimals(clearing.result.total_payments)}})
+                : record_line("clear",
+                              {{"years", study_years},
+                               {"debt", debt},
+                               {"verdict", no_clearing_payment_text()}});
     }
 }
 
@@ -277,12 +322,19 @@ void add_comparison(std::string& lines, const page_figures& figures)
             total_less = less(b.result.total_payments, a.result.total_payments);
             interest_less = less(b.interest, a.interest);
         }
-        lines += record_line(
-            "compare",
-            {std::to_string(study_years), plan_a.outcome, plan_a.payment_years,
-             plan_a.total, plan_a.interest, plan_b.outcome,
-             plan_b.payment_years, plan_b.total, plan_b.interest, years_less,
-             total_less, interest_less});
+        lines +=
+            record_line("compare", {{"years", std::to_string(study_years)},
+                                    {"a_outcome", plan_a.outcome},
+                                    {"a_payment_years", plan_a.payment_years},
+                                    {"a_total", plan_a.total},
+                                    {"a_interest", plan_a.interest},
+                                    {"b_outcome", plan_b.outcome},
+                                    {"b_payment_years", plan_b.payment_years},
+                                    {"b_total", plan_b.total},
+                                    {"b_interest", plan_b.interest},
+                                    {"years_less", years_less},
+                                    {"total_less", total_less},
+                                    {"interest_less", interest_less}});
     }
 }
 
@@ -294,7 +346,8 @@ std::string page_text(const page_texts& given)
     std::string& lines = figures.lines;
     const int study_years = figures.study_years;
     if (study_years != 0) {
-        lines += record_line("study_years", {std::to_string(study_years)});
+        lines += record_line("study_years",
+                             {{"years", std::to_string(study_years)}});
     }
     const double rate = figures.rate.value;
     const double loan = figures.loan.value;
@@ -362,37 +415,14 @@ std::string page_csv(const page_texts& given, page_download download)
 
 std::string page_limits()
 {
-    return record_line("limits",
-                       {std::to_string(first_study_years),
-                        std::to_string(last_study_years),
-                        std::to_string(max_payment_years),
-                        std::to_string(static_cast<long long>(page_max_rate)),
-                        std::to_string(static_cast<long long>(page_max_amount)),
-                        std::to_string(page_first_calendar_year),
-                        std::to_string(page_last_calendar_year),
-                        std::to_string(max_rise_hundredths / 100)});
-}
-
-std::string page_texts::*field_member(const std::string& name)
-{
-    // Every field of the contract has one (tested).
-    const std::pair<const char*, std::string page_texts::*> members[] = {
-        {"rate", &page_texts::rate},
-        {"loan", &page_texts::loan},
-        {"payment", &page_texts::payment},
-        {"clear_in", &page_texts::clear_in},
-        {"start", &page_texts::start},
-        {"rate_b", &page_texts::rate_b},
-        {"loan_b", &page_texts::loan_b},
-        {"payment_b", &page_texts::payment_b},
-        {"rise", &page_texts::rise},
-        {"extra", &page_texts::extra},
-        {"rise_b", &page_texts::rise_b},
-        {"extra_b", &page_texts::extra_b}};
-    for (const auto& [field, member] : members) {
-        if (name == field) {
-            return member;
-        }
-    }
-    return nullptr;
+    return record_line(
+        "limits",
+        {{"first_study_years", std::to_string(first_study_years)},
+         {"last_study_years", std::to_string(last_study_years)},
+         {"max_payment_years", std::to_string(max_payment_years)},
+         {"max_rate", std::to_string(page_max_rate_whole)},
+         {"max_amount", std::to_string(page_max_amount_whole)},
+         {"first_calendar_year", std::to_string(page_first_calendar_year)},
+         {"last_calendar_year", std::to_string(page_last_calendar_year)},
+         {"max_rise", std::to_string(page_max_rise)}});
 }

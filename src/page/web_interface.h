@@ -4,24 +4,19 @@
 // number itself.
 //
 //   error   FIELD CODE TEXT LOW HIGH [unfinished]
-//                                a field (rate, loan, payment, clear_in,
-//                                start, rate_b, loan_b, payment_b, rise,
-//                                extra, rise_b, extra_b) that is no good: CODE
-//                                says why (control_characters, not_a_number,
-//                                negative, above_limit, not_whole_in_range;
-//                                for the rise too_many_decimals; for an
-//                                extra payment extra_year, extra_repeated,
-//                                extra_too_many (more lines than years of
-//                                repayment; TEXT their count) or,
-//                                unfinished, extra_incomplete, or its
-//                                amount's code), TEXT is the text as
+//                                a field (page_field_table) that is no
+//                                good: CODE says why (page_message_table
+//                                names each code and the fields that give
+//                                it; for the extra payments' extra_too_many
+//                                TEXT is their count), TEXT is the text as
 //                                typed (control characters as \xNN, cut
 //                                after 40 characters), LOW and HIGH the
 //                                field's range as whole numbers; the page
 //                                words the message in its reader's
 //                                language. "unfinished" when the text is
 //                                the start of a number ("-", ".", "1e",
-//                                "1 00")
+//                                "1 00"), or an extra payment has a year
+//                                and no amount or the other way round
 //   figure  FIELD PLAIN [differ] a field that is good, with its number in
 //                                the plain form the address holds (its
 //                                shortest: 1000, 10.5); "differ" when the
@@ -77,10 +72,10 @@
 //   verdict TEXT                 the schedule's verdict, when not repaid
 //   compare YEARS A_OUTCOME A_PAYMENT_YEARS A_TOTAL A_INTEREST B_OUTCOME
 //           B_PAYMENT_YEARS B_TOTAL B_INTEREST YEARS_LESS TOTAL_LESS
-//           INTEREST_LESS        each length of study under plan A (rate,
-//                                loan, payment, rise, extra) and plan B
-//                                (rate_b, loan_b, payment_b, rise_b,
-//                                extra_b): each plan's outcome,
+//           INTEREST_LESS        each length of study under plan A (the
+//                                figures, rise and extra payments) and
+//                                plan B (its fields beside each of those,
+//                                page_contract.h): each plan's outcome,
 //                                and its years, total and interest when
 //                                repaid; where both repay, plan B's less
 //                                plan A's (the amounts as shown, to the
@@ -112,47 +107,24 @@
 #define STUDYLOAN_WEB_INTERFACE_H
 
 #include "figure_reading.h"
+#include "page_contract.h"
+
+#include <array>
 
 #include <string>
 
-// The page's limits on its figures: a rate from 0 to 30 percent a year,
-// amounts from 0 to a billion. The largest amount they give anywhere is a
-// debt left growing for 50 years after 10 years of study, about 2.8e16
-// (1e9 x 55.4 x 1.3^50): 17 digits.
-constexpr double page_max_rate = 30.0;
-constexpr double page_max_amount = 1e9;
-// The calendar years the first year of study may be: the schedule's last,
-// up to 59 years later, keeps four digits.
-constexpr int page_first_calendar_year = 1900;
-constexpr int page_last_calendar_year = 2200;
-
-// The texts of the page's fields, and of the chosen length of study; how
-// the reader's language writes numbers; which fields hold the address's
-// text rather than one typed (a sum of from_address_bit of each,
-// page_contract.h).
+// The texts of the page's fields, each at its field's place in
+// page_field_table (fields[field_index("rise")]: a plan's yearly rise in
+// percent; the extra payments a line each, its repayment year and amount
+// separated by a tab), and of the chosen length of study; how the
+// reader's language writes numbers; which fields hold the address's text
+// rather than one typed (a sum of from_address_bit of each).
 struct page_texts {
-    std::string rate;
-    std::string loan;
-    std::string payment;
-    std::string clear_in;
+    std::array<std::string, page_field_count> fields;
     std::string study_years;
-    std::string start{};  // the calendar year of the first study year
-    std::string rate_b{}; // plan B, to compare with
-    std::string loan_b{};
-    std::string payment_b{};
-    // The plan's yearly rise in percent, and its extra payments: a line
-    // for each, its repayment year and amount separated by a tab.
-    std::string rise{};
-    std::string extra{};
-    std::string rise_b{}; // plan B's, as plan A's
-    std::string extra_b{};
     number_marks marks = plain_marks();
     unsigned from_address = 0;
 };
-
-// The member of page_texts that holds the text of the field of this name
-// (page_contract.h lists them); null for no field of the page's.
-std::string page_texts::*field_member(const std::string& name);
 
 // The page's lines for its texts: any bytes, any marks and group sizes
 // (marks that are empty or hold a control character count as the plain

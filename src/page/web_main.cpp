@@ -6,34 +6,34 @@
 //   studyloan_compute(texts, sizes, last_group, other_groups, from_address)
 //                                 the page's lines (see web_interface.h),
 //                                 NUL-terminated, valid until the next
-//                                 call, for eleven texts one after the
-//                                 other at `texts` (any bytes, NUL too),
-//                                 their sizes at `sizes`: the page's
-//                                 fields in the contract's order
-//                                 (studyloan_description), the chosen length
-//                                 of study, the language's decimal and
-//                                 group marks; the sizes of its groups of
-//                                 digits, and the fields whose text is the
-//                                 address's (page_texts)
+//                                 call, for the texts one after the other
+//                                 at `texts` (any bytes, NUL too), their
+//                                 sizes at `sizes`: the page's fields in
+//                                 the contract's order, then its `text`s
+//                                 (the chosen length of study, the
+//                                 language's decimal and group marks); the
+//                                 sizes of its groups of digits, and the
+//                                 fields whose text is the address's
+//                                 (page_texts); the description's
+//                                 `argument`s name them in this order
 //   studyloan_csv(download, texts, ...)
 //                                 the same texts' download (page_csv): 0
 //                                 the table, 1 the schedule, 2 the
 //                                 payments that clear; valid until the
 //                                 next call of either
 //   studyloan_description()       the contract (page_description): the
-//                                 fields, the answer's records and their
-//                                 columns, the downloads
+//                                 fields, the messages' codes, the
+//                                 answer's records and their columns, the
+//                                 texts and arguments above, the downloads
 //   studyloan_limits()            the model's limits (page_limits), the same
 #include "page_contract.h"
 #include "web_interface.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 #define STUDYLOAN_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -50,28 +50,28 @@ STUDYLOAN_EXPORT("studyloan_release") void studyloan_release(char* pointer)
 
 namespace {
 
-// The texts, in this order, one after the other at `texts`, with their
-// sizes at `sizes`.
+// The texts one after the other at `texts`, with their sizes at `sizes`:
+// the fields' in the contract's order, then page_text_names'.
 page_texts texts_at(const char* texts, const int* sizes, int last_group,
                     int other_groups, unsigned from_address)
 {
-    page_texts fields;
-    std::vector<std::string*> order;
-    std::transform(std::begin(page_field_table), std::end(page_field_table),
-                   std::back_inserter(order), [&fields](const page_field& f) {
-                       return &(fields.*field_member(f.name));
-                   });
-    order.insert(order.end(), {&fields.study_years, &fields.marks.decimal,
-                               &fields.marks.group});
+    page_texts given;
+    std::string* const after[] = {&given.study_years, &given.marks.decimal,
+                                  &given.marks.group};
+    static_assert(page_field_count + std::size(after) == page_text_count,
+                  "a text for each of page_text_names");
     const char* next = texts;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i]->assign(next, static_cast<std::size_t>(sizes[i]));
+    for (std::size_t i = 0; i < page_text_count; ++i) {
+        std::string* const text = i < page_field_count
+                                      ? &given.fields[i]
+                                      : after[i - page_field_count];
+        text->assign(next, static_cast<std::size_t>(sizes[i]));
         next += sizes[i];
     }
-    fields.marks.last_group = last_group;
-    fields.marks.other_groups = other_groups;
-    fields.from_address = from_address;
-    return fields;
+    given.marks.last_group = last_group;
+    given.marks.other_groups = other_groups;
+    given.from_address = from_address;
+    return given;
 }
 
 // The last answer, kept until the next call.

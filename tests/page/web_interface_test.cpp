@@ -21,7 +21,7 @@ namespace {
 std::string page(const char* rate, const char* loan, const char* payment,
                  const char* study_years = "", const char* clear_in = "")
 {
-    return page_text({rate, loan, payment, clear_in, study_years});
+    return page_text({{rate, loan, payment, clear_in}, study_years});
 }
 
 // The lines of a page's answer that start with `kind`.
@@ -147,7 +147,7 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
              amount("loan", "not_a_number", "10%") + "figure\tpayment\t20\n"},
     };
     for (const field_case& c : cases) {
-        page_texts texts{c.rate, c.loan, c.payment, "", "4"};
+        page_texts texts{{c.rate, c.loan, c.payment, ""}, "4"};
         texts.marks.group = ""; // the plain form alone: 1000000000
         EXPECT_EQ(page_text(texts).substr(0, c.lines.size() + 14),
                   c.lines + "study_years\t4\n")
@@ -162,10 +162,10 @@ TEST(WebInterface, EveryBadFieldHasItsMessage)
 // too many decimals.
 TEST(WebInterface, MinusZeroIsZero)
 {
-    page_texts texts{"5", "-0", "-0,00", "10", "4"};
+    page_texts texts{{"5", "-0", "-0,00", "10"}, "4"};
     texts.marks = {",", ".", 3, 3};
-    texts.rise = "-0";
-    texts.extra = "3\t-0";
+    texts.fields[field_index("rise")] = "-0";
+    texts.fields[field_index("extra")] = "3\t-0";
     const std::string answer = page_text(texts);
     EXPECT_EQ(lines_of(answer, "figure"), "figure\trate\t5\n"
                                           "figure\tloan\t0\n"
@@ -188,7 +188,7 @@ TEST(WebInterface, MinusZeroIsZero)
 // its example; where the two readings differ, the figure says so.
 TEST(WebInterface, FiguresInTheReadersLanguage)
 {
-    page_texts texts{"10,5", "1.000", "2.000,50", "", ""};
+    page_texts texts{{"10,5", "1.000", "2.000,50", ""}, ""};
     texts.marks = {",", ".", 3, 3};
     const std::string german = page_text(texts);
     // Small figures in the plain form too, without an exponent.
@@ -205,17 +205,17 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
     texts.from_address = from_address_bit("loan");
     EXPECT_NE(page_text(texts).find("figure\tloan\t1\tdiffer\n"),
               std::string::npos);
-    texts.loan = "2e9";
+    texts.fields[field_index("loan")] = "2e9";
     EXPECT_NE(
         page_text(texts).find("error\tloan\tabove_limit\t2e9\t0\t1000000000\n"),
         std::string::npos);
     // Grouped with a space, as in Spain, not in the reader's way: read,
     // and noted; a text no reading takes is refused.
     texts.from_address = 0;
-    texts.loan = "1\u202f000";
+    texts.fields[field_index("loan")] = "1\u202f000";
     EXPECT_NE(page_text(texts).find("figure\tloan\t1000\tdiffer\n"),
               std::string::npos);
-    texts.loan = "1\u202f00";
+    texts.fields[field_index("loan")] = "1\u202f00";
     EXPECT_NE(page_text(texts).find(
                   "error\tloan\tnot_a_number\t1\u202f00\t0\t1000000000\n"),
               std::string::npos);
@@ -226,14 +226,14 @@ TEST(WebInterface, FiguresInTheReadersLanguage)
 // and can take the decimal one: a rate of 3.125 is no 3125.
 TEST(WebInterface, AnAmbiguousMarkIsReadAsTheFieldCanTakeIt)
 {
-    page_texts texts{"3.125", "3.125", "1.000", "", ""};
+    page_texts texts{{"3.125", "3.125", "1.000", ""}, ""};
     texts.marks = {",", "\u202f", 3, 3}; // French
     EXPECT_EQ(lines_of(page_text(texts), "figure"),
               "figure\trate\t3.125\tdiffer\n"
               "figure\tloan\t3125\tdiffer\n"
               "figure\tpayment\t1000\tdiffer\n");
     // Above the limit either way: refused as typed.
-    texts.rate = "31.000";
+    texts.fields[field_index("rate")] = "31.000";
     EXPECT_NE(
         page_text(texts).find("error\trate\tabove_limit\t31.000\t0\t30\n"),
         std::string::npos);
@@ -258,7 +258,7 @@ TEST(WebInterface, MarksNoLanguageHasAreThePlainForms)
         {{",", ".", 10, 3}, "figure\tloan\t1234567"},
     };
     for (const auto& c : cases) {
-        page_texts texts{"x", "1.234.567", "1", "", ""};
+        page_texts texts{{"x", "1.234.567", "1", ""}, ""};
         texts.marks = c.marks;
         const std::string answer = page_text(texts);
         EXPECT_EQ(answer.substr(0, answer.find('\n') + 1),
@@ -390,8 +390,8 @@ TEST(WebInterface, ClearingRowsAreTheConsolesPayments)
 // the payments reach their limit, 50 years after 4 study years from 2026.
 TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
 {
-    page_texts texts{"10", "10", "20", "", "4"};
-    texts.start = "2026";
+    page_texts texts{{"10", "10", "20", ""}, "4"};
+    texts.fields[field_index("start")] = "2026";
     const std::string text = page_text(texts);
     EXPECT_NE(text.find("figure\tstart\t2026\n"), std::string::npos);
     EXPECT_NE(text.find("last_year\t2033\n"), std::string::npos);
@@ -400,18 +400,18 @@ TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
     EXPECT_NE(text.find("year\t8\trepayment\t\t1.92\t0.00\t0\t2033\n"),
               std::string::npos);
     // Rate 0, loan 100, payment 1: not repaid in 50 years.
-    page_texts aborted{"0", "100", "1", "", ""};
-    aborted.start = " 1900";
+    page_texts aborted{{"0", "100", "1", ""}, ""};
+    aborted.fields[field_index("start")] = " 1900";
     EXPECT_EQ(lines_of(page_text(aborted), "last_year"), "last_year\t1953\n");
     // A whole number of 1900 to 2200 in any form; else a message, and no
     // calendar year anywhere.
     for (const char* good : {"2200", "+2026", "2.026e3"}) {
-        texts.start = good;
+        texts.fields[field_index("start")] = good;
         EXPECT_NE(page_text(texts).find("last_year\t"), std::string::npos)
             << good;
     }
     for (const char* bad : {"1899", "2201", "2026.5", "x", "-2026"}) {
-        texts.start = bad;
+        texts.fields[field_index("start")] = bad;
         const std::string refused = page_text(texts);
         EXPECT_NE(refused.find("error\tstart\tnot_whole_in_range\t" +
                                std::string(bad) + "\t1900\t2200\n"),
@@ -429,33 +429,33 @@ TEST(WebInterface, CalendarYearsFollowTheFirstYearOfStudy)
 // less in all and in interest (the amounts as shown).
 TEST(WebInterface, PlansCompared)
 {
-    page_texts texts{"10", "10", "20", "", ""};
-    texts.rate_b = "10";
-    texts.loan_b = "10";
-    texts.payment_b = "25";
+    page_texts texts{{"10", "10", "20", ""}, ""};
+    texts.fields[field_index("rate_b")] = "10";
+    texts.fields[field_index("loan_b")] = "10";
+    texts.fields[field_index("payment_b")] = "25";
     const std::string compared = lines_of(page_text(texts), "compare");
     EXPECT_EQ(compared.substr(0, compared.find('\n') + 1),
               "compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t3\t60.20\t20."
               "20\t-1\t-1.72\t-1.72\n");
     EXPECT_EQ(std::count(compared.begin(), compared.end(), '\n'), 7);
     // The same plan twice: nothing between them.
-    texts.payment_b = "20";
+    texts.fields[field_index("payment_b")] = "20";
     const std::string same = lines_of(page_text(texts), "compare");
     EXPECT_EQ(same.substr(0, same.find('\n') + 1),
               "compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t4\t61.92\t21."
               "92\t0\t0.00\t0.00\n");
     // Plan A pays less: the differences are B's more. Plan B that never
     // repays (1 a year against 5.11 of interest): no differences.
-    texts.payment = "25";
+    texts.fields[field_index("payment")] = "25";
     EXPECT_NE(page_text(texts).find("\t1\t1.72\t1.72\n"), std::string::npos);
-    texts.payment_b = "1";
+    texts.fields[field_index("payment_b")] = "1";
     const std::string growing = lines_of(page_text(texts), "compare");
     EXPECT_EQ(growing.substr(0, growing.find('\n') + 1),
               "compare\t4\trepaid\t3\t60.20\t20.20\tgrowing\t\t\t\t\t\t\n");
     // A plan B figure that is no good has its message, and no comparison;
     // without plan B's figures, nothing is said of them.
-    texts.rate_b = "x";
-    texts.loan_b = "";
+    texts.fields[field_index("rate_b")] = "x";
+    texts.fields[field_index("loan_b")] = "";
     const std::string refused = page_text(texts);
     EXPECT_EQ(lines_of(refused, "compare"), "");
     EXPECT_NE(refused.find("error\trate_b\tnot_a_number\tx\t0\t30\n"),
@@ -463,16 +463,18 @@ TEST(WebInterface, PlansCompared)
     EXPECT_NE(refused.find("error\tloan_b\tnot_a_number\t\t0\t1000000000\n"),
               std::string::npos);
     EXPECT_NE(refused.find("figure\tpayment_b\t1\n"), std::string::npos);
-    texts.rate_b = "31";
+    texts.fields[field_index("rate_b")] = "31";
     EXPECT_NE(page_text(texts).find("error\trate_b\tabove_limit\t31\t0\t30\n"),
               std::string::npos);
-    texts.rate_b = texts.loan_b = texts.payment_b = "";
+    texts.fields[field_index("rate_b")] = texts.fields[field_index("loan_b")] =
+        texts.fields[field_index("payment_b")] = "";
     EXPECT_EQ(page_text(texts).find("_b\t"), std::string::npos);
 
     // The difference is that of the amounts shown: 4 x 0.0013 = 0.0052
     // shows as 0.01, 4 x 0.0012 = 0.0048 as 0.00, so B pays 0.01 less
     // (the exact difference, 0.0004, would show as -0.00).
-    const page_texts small{"0", "0.0013", "1", "", "", "", "0", "0.0012", "1"};
+    const page_texts small{{"0", "0.0013", "1", "", "", "0", "0.0012", "1"},
+                           ""};
     const std::string tiny = lines_of(page_text(small), "compare");
     EXPECT_EQ(tiny.substr(0, tiny.find('\n') + 1),
               "compare\t4\trepaid\t1\t0.01\t0.00\trepaid\t1\t0.00\t0.00\t0\t-"
@@ -540,11 +542,11 @@ TEST(WebInterface, PlanBIsReadAsPlanAIs)
          ""},
     };
     for (const auto& c : cases) {
-        page_texts texts{"10", "10", "20", "", ""};
+        page_texts texts{{"10", "10", "20", ""}, ""};
         texts.marks = {",", ".", 3, 3};
-        texts.rate_b = c.rate_b;
-        texts.loan_b = c.loan_b;
-        texts.payment_b = c.payment_b;
+        texts.fields[field_index("rate_b")] = c.rate_b;
+        texts.fields[field_index("loan_b")] = c.loan_b;
+        texts.fields[field_index("payment_b")] = c.payment_b;
         texts.from_address = c.from_address;
         const std::string answer = page_text(texts);
         SCOPED_TRACE(std::string(c.rate_b) + " | " + c.loan_b + " | " +
@@ -575,7 +577,7 @@ std::string console_output(const std::vector<const char*>& arguments)
 TEST(WebInterface, DownloadsAreTheConsolesCsv)
 {
     using namespace worked_examples;
-    page_texts texts{"10", "10", "20", "10", "4"};
+    page_texts texts{{"10", "10", "20", "10"}, "4"};
     EXPECT_EQ(page_csv(texts, page_download::table),
               console_output({"--csv", "10", "10", "20"}));
     // By hand: 10 borrowed at the start of each study year, a year's 10 %
@@ -594,7 +596,7 @@ TEST(WebInterface, DownloadsAreTheConsolesCsv)
               csv_clearing_header + "10,10,10,4,51.05,8.31,10,83.07\n");
 
     // Read the reader's way: 1.000,5 in German is 1000.5.
-    page_texts german{"2,5", "1.000,5", "1.234", "", "7"};
+    page_texts german{{"2,5", "1.000,5", "1.234", ""}, "7"};
     german.marks = {",", ".", 3, 3};
     EXPECT_EQ(page_csv(german, page_download::table),
               console_output({"--csv", "2.5", "1000.5", "1234"}));
@@ -606,21 +608,22 @@ TEST(WebInterface, DownloadsAreTheConsolesCsv)
         page_texts texts;
         page_download download;
     } nothing[] = {
-        {{"10", "10", "x", "10", "4"}, page_download::table},
-        {{"10", "10", "x", "10", "4"}, page_download::schedule},
-        {{"10", "10", "20", "10", "11"}, page_download::schedule},
-        {{"10", "10", "20", "", ""}, page_download::schedule},
-        {{"10", "10", "20", "", "4"}, page_download::clearing},
-        {{"10", "10", "20", "51", "4"}, page_download::clearing},
-        {{"31", "10", "20", "10", "4"}, page_download::clearing},
+        {{{"10", "10", "x", "10"}, "4"}, page_download::table},
+        {{{"10", "10", "x", "10"}, "4"}, page_download::schedule},
+        {{{"10", "10", "20", "10"}, "11"}, page_download::schedule},
+        {{{"10", "10", "20", ""}, ""}, page_download::schedule},
+        {{{"10", "10", "20", ""}, "4"}, page_download::clearing},
+        {{{"10", "10", "20", "51"}, "4"}, page_download::clearing},
+        {{{"31", "10", "20", "10"}, "4"}, page_download::clearing},
     };
     for (const auto& c : nothing) {
         EXPECT_EQ(page_csv(c.texts, c.download), "")
-            << c.texts.payment << " " << c.texts.clear_in << " "
+            << c.texts.fields[field_index("payment")] << " "
+            << c.texts.fields[field_index("clear_in")] << " "
             << c.texts.study_years;
     }
     // The payment is not needed for the payments that clear.
-    EXPECT_EQ(page_csv({"10", "10", "x", "10", ""}, page_download::clearing),
+    EXPECT_EQ(page_csv({{"10", "10", "x", "10"}, ""}, page_download::clearing),
               console_output({"--csv", "--clear-in", "10", "10", "10"}));
 }
 
@@ -631,8 +634,8 @@ TEST(WebInterface, DownloadsAreTheConsolesCsv)
 // the same plan, the figures read the reader's way.
 TEST(WebInterface, PlansSayWhatTheySave)
 {
-    page_texts texts{"0", "250", "300", "", "4"};
-    texts.extra = "1\t200\n9\t 50 ";
+    page_texts texts{{"0", "250", "300", ""}, "4"};
+    texts.fields[field_index("extra")] = "1\t200\n9\t 50 ";
     const std::string answer = page_text(texts);
     EXPECT_EQ(lines_of(answer, "figure"),
               "figure\trate\t0\nfigure\tloan\t250\nfigure\tpayment\t300\n"
@@ -651,10 +654,10 @@ TEST(WebInterface, PlansSayWhatTheySave)
               std::string::npos);
 
     // Plans the reader's way: a rise of 2,5 % and 1.000,5 extra in German.
-    page_texts german{"5", "1.000", "1.200", "10", "6"};
+    page_texts german{{"5", "1.000", "1.200", "10"}, "6"};
     german.marks = {",", ".", 3, 3};
-    german.rise = "2,5";
-    german.extra = "2\t1.000,5\n\t\n12\t0,125";
+    german.fields[field_index("rise")] = "2,5";
+    german.fields[field_index("extra")] = "2\t1.000,5\n\t\n12\t0,125";
     EXPECT_NE(page_text(german).find("figure\trise\t2.5\n"), std::string::npos);
     EXPECT_NE(page_text(german).find("figure\textra\t2:1000.5,12:0.125\n"),
               std::string::npos);
@@ -682,9 +685,9 @@ TEST(WebInterface, PlansSayWhatTheySave)
 // 50.70, the Extra column to 10.00, and the two to the 60.70 paid in all.
 page_texts worked_plan()
 {
-    page_texts texts{"10", "10", "20", "", "4"};
-    texts.rise = "2.5";
-    texts.extra = "2\t10\n9\t5";
+    page_texts texts{{"10", "10", "20", ""}, "4"};
+    texts.fields[field_index("rise")] = "2.5";
+    texts.fields[field_index("extra")] = "2\t10\n9\t5";
     return texts;
 }
 
@@ -704,7 +707,7 @@ TEST(WebInterface, ScheduleTotalsAreTheirColumnsSums)
     // A rise alone has no extra payments: no extra total, and the
     // schedule's download no extra column.
     page_texts rise_only = plan;
-    rise_only.extra = "";
+    rise_only.fields[field_index("extra")] = "";
     const std::string totals = lines_of(page_text(rise_only), "total");
     EXPECT_EQ(std::count(totals.begin(), totals.end(), '\t'), 3) << totals;
     const std::string csv = page_csv(rise_only, page_download::schedule);
@@ -721,9 +724,9 @@ TEST(WebInterface, ScheduleTotalsAreTheirColumnsSums)
 TEST(WebInterface, PlanBHasItsOwnRiseAndExtraPayments)
 {
     page_texts texts = worked_plan();
-    texts.rate_b = "10";
-    texts.loan_b = "10";
-    texts.payment_b = "20";
+    texts.fields[field_index("rate_b")] = "10";
+    texts.fields[field_index("loan_b")] = "10";
+    texts.fields[field_index("payment_b")] = "20";
     const std::string plan_a = "compare\t4\trepaid\t3\t60.70\t20.70\t";
     const auto first_compare = [](const page_texts& given) {
         const std::string compared = lines_of(page_text(given), "compare");
@@ -731,8 +734,8 @@ TEST(WebInterface, PlanBHasItsOwnRiseAndExtraPayments)
     };
     EXPECT_EQ(first_compare(texts),
               plan_a + "repaid\t4\t61.92\t21.92\t1\t1.22\t1.22\n");
-    texts.rise_b = texts.rise;
-    texts.extra_b = texts.extra;
+    texts.fields[field_index("rise_b")] = texts.fields[field_index("rise")];
+    texts.fields[field_index("extra_b")] = texts.fields[field_index("extra")];
     EXPECT_EQ(first_compare(texts),
               plan_a + "repaid\t3\t60.70\t20.70\t0\t0.00\t0.00\n");
     const std::string answer = page_text(texts);
@@ -752,8 +755,8 @@ TEST(WebInterface, PlanBHasItsOwnRiseAndExtraPayments)
         {"", "3\t5\n3\t6", "error\textra_b\textra_repeated\t3\t1\t50\n"},
     };
     for (const auto& c : refused) {
-        texts.rise_b = c.rise_b;
-        texts.extra_b = c.extra_b;
+        texts.fields[field_index("rise_b")] = c.rise_b;
+        texts.fields[field_index("extra_b")] = c.extra_b;
         const std::string bad = page_text(texts);
         SCOPED_TRACE(std::string(c.rise_b) + "|" + c.extra_b);
         EXPECT_EQ(lines_of(bad, "error"), c.error);
@@ -762,7 +765,7 @@ TEST(WebInterface, PlanBHasItsOwnRiseAndExtraPayments)
     }
     // Plan B's plan alone opens plan B: its three figures are missing.
     page_texts only_extras = worked_plan();
-    only_extras.extra_b = "1\t5";
+    only_extras.fields[field_index("extra_b")] = "1\t5";
     EXPECT_NE(page_text(only_extras).find("error\tpayment_b\tnot_a_number"),
               std::string::npos);
 }
@@ -791,9 +794,9 @@ TEST(WebInterface, EveryBadPlanHasItsMessage)
          "unfinished\n"},
     };
     for (const auto& c : cases) {
-        page_texts texts{"5", "1000", "1200", "10", "4"};
-        texts.rise = c.rise;
-        texts.extra = c.extra;
+        page_texts texts{{"5", "1000", "1200", "10"}, "4"};
+        texts.fields[field_index("rise")] = c.rise;
+        texts.fields[field_index("extra")] = c.extra;
         const std::string answer = page_text(texts);
         SCOPED_TRACE(std::string(c.rise) + "|" + c.extra);
         EXPECT_EQ(lines_of(answer, "error"), c.error);
@@ -803,10 +806,10 @@ TEST(WebInterface, EveryBadPlanHasItsMessage)
     }
     // A line for each year of repayment at most, however empty: a longer
     // list is refused at once, its lines counted.
-    page_texts texts{"5", "1000", "1200", "10", "4"};
-    texts.extra = std::string(49, '\n');
+    page_texts texts{{"5", "1000", "1200", "10"}, "4"};
+    texts.fields[field_index("extra")] = std::string(49, '\n');
     EXPECT_EQ(lines_of(page_text(texts), "error"), "");
-    texts.extra += "\n";
+    texts.fields[field_index("extra")] += "\n";
     EXPECT_EQ(lines_of(page_text(texts), "error"),
               "error\textra\textra_too_many\t51\t1\t50\n");
     EXPECT_EQ(lines_of(page_text(texts), "row"), "");
@@ -817,10 +820,10 @@ TEST(WebInterface, EveryBadPlanHasItsMessage)
 // plan that is no good stops the table and the payments that clear.
 TEST(WebInterface, PlanFieldsMakeThePlan)
 {
-    page_texts texts{"5", "1.000", "1.200", "10", "6"};
+    page_texts texts{{"5", "1.000", "1.200", "10"}, "6"};
     texts.marks = {",", ".", 3, 3};
-    texts.rise = "2,5";
-    texts.extra = "2\t1.000,5\n\t\n12\t0,125";
+    texts.fields[field_index("rise")] = "2,5";
+    texts.fields[field_index("extra")] = "2\t1.000,5\n\t\n12\t0,125";
     const page_figures figures = read_page_figures(texts);
     EXPECT_TRUE(figures.plan_good);
     EXPECT_EQ(figures.plan.rise_hundredths, 250);
@@ -830,19 +833,19 @@ TEST(WebInterface, PlanFieldsMakeThePlan)
     EXPECT_EQ(figures.plan.extras[11], 0.125);
     EXPECT_TRUE(has_table(figures));
 
-    texts.extra = "2\t5\n2\t6";
+    texts.fields[field_index("extra")] = "2\t5\n2\t6";
     const page_figures twice = read_page_figures(texts);
     EXPECT_FALSE(twice.plan_good);
     EXPECT_FALSE(has_table(twice));
     EXPECT_FALSE(has_rate_and_loan(twice));
     EXPECT_EQ(twice.plan.extra_years, 0U);
-    texts.extra = "";
-    texts.rise = "2,555";
+    texts.fields[field_index("extra")] = "";
+    texts.fields[field_index("rise")] = "2,555";
     EXPECT_FALSE(read_page_figures(texts).plan_good);
-    texts.rise = "";
+    texts.fields[field_index("rise")] = "";
     EXPECT_TRUE(is_level(read_page_figures(texts).plan));
     // A rise of nothing is a good figure, and no plan.
-    texts.rise = "0";
+    texts.fields[field_index("rise")] = "0";
     const page_figures none = read_page_figures(texts);
     EXPECT_TRUE(none.plan_good);
     EXPECT_TRUE(is_level(none.plan));
