@@ -51,6 +51,15 @@ export async function loadCalculator(url) {
   return instantiateCalculator(module);
 }
 
+// What the contract names, from what the page gives: a name the page has
+// nothing for is a calculator the page does not know how to call.
+function given(values, name) {
+  if (!Object.hasOwn(values, name)) {
+    throw new Error(`the calculator asks for ${name}, which the page does not give`);
+  }
+  return values[name];
+}
+
 // A NUL-terminated text in the calculator's memory.
 function textAt(calculator, pointer) {
   const memory = new Uint8Array(calculator.memory.buffer);
@@ -76,12 +85,14 @@ export function descriptionText(calculator) {
 // of the contract's fields), the chosen length of study's text, the
 // reader's number marks, and which fields hold the address's text ({ name:
 // true }), each after the arguments given first. The texts go in one after
-// the other, in the contract's order, their sizes after them, so that any
-// character, NUL too, reaches the calculator.
+// the other, the fields' in the contract's order and then the contract's
+// texts, their sizes after them, so that any character, NUL too, reaches
+// the calculator; the call's arguments are the contract's, by name.
 function askFor(calculator, contract, entry, first, texts, yearsText, marks, fromAddress) {
   const encoder = new TextEncoder();
   const { all } = contract.names;
-  const parts = [...all.map((name) => texts[name] ?? ''), yearsText, marks.decimal, marks.group]
+  const after = { study_years: yearsText, decimal: marks.decimal, group: marks.group };
+  const parts = [...all.map((name) => texts[name] ?? ''), ...contract.texts.map((name) => given(after, name))]
     .map((text) => encoder.encode(text));
   const size = parts.reduce((sum, part) => sum + part.length, 0);
   // The sizes at the next multiple of 4 after the texts.
@@ -95,12 +106,19 @@ function askFor(calculator, contract, entry, first, texts, yearsText, marks, fro
   }
   const sizes = pointer + sizesAt + ((4 - ((pointer + sizesAt) % 4)) % 4);
   new Int32Array(calculator.memory.buffer, sizes, parts.length).set(parts.map((part) => part.length));
-  // One bit a field, in the contract's order.
-  const addressBits = all.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0);
-  const result = calculator[entry](...first, pointer, sizes, marks.lastGroup, marks.otherGroups, addressBits);
-  const text = textAt(calculator, result);
-  calculator.studyloan_release(pointer);
-  return text;
+  const values = {
+    texts: pointer,
+    sizes,
+    last_group: marks.lastGroup,
+    other_groups: marks.otherGroups,
+    // One bit a field, in the contract's order.
+    from_address: all.reduce((bits, name, index) => (fromAddress[name] ? bits | (1 << index) : bits), 0),
+  };
+  try {
+    return textAt(calculator, calculator[entry](...first, ...contract.arguments.map((name) => given(values, name))));
+  } finally {
+    calculator.studyloan_release(pointer);
+  }
 }
 
 // The calculator's lines (web_interface.h) for the texts.

@@ -14,22 +14,39 @@ export function splitLines(text) {
 const scriptName = (column) => column.replace(/_([a-z0-9])/g, (_, next) => next.toUpperCase());
 
 // The contract from the calculator's description:
-//   fields     [{ name, role, beside }] in the calculator's order; role
-//              figure (one of the three a table needs), option, or plan_b
-//              (plan B's, each beside plan A's field of the same meaning,
-//              named by beside; '' for plan A's own)
+//   fields     [{ name, role, beside, kind, low, high, optional }] in the
+//              calculator's order; role figure (one of the three a table
+//              needs), option, or plan_b (plan B's, each beside plan A's
+//              field of the same meaning, named by beside; '' for plan A's
+//              own); kind rate, amount, years, calendar_year, rise or
+//              extras; low and high the range it takes (numbers); optional
+//              whether it may be left empty
 //   names      { all, figures, options, planB }: the fields' names by
 //              role; beside { name: plan A's } for plan B's
+//   codes      { code: [field] } each message's code and the fields that
+//              give it
 //   records    { kind: [column] } with the columns named as the script
 //              names them
+//   texts      [name] the texts the calculator takes after the fields',
+//              in order (study_years, decimal, group)
+//   arguments  [name] the arguments of its answers for the texts, in order
 //   downloads  [name] in the calculator's order
 export function parseDescription(text) {
-  const contract = { fields: [], records: {}, downloads: [] };
+  const contract = { fields: [], codes: {}, records: {}, texts: [], arguments: [], downloads: [] };
   for (const [kind, name, ...rest] of splitLines(text)) {
     if (kind === 'field') {
-      contract.fields.push({ name, role: rest[0], beside: rest[1] ?? '' });
+      const [role, beside = '', fieldKind = '', low = '', high = '', need = ''] = rest;
+      contract.fields.push({
+        name, role, beside, kind: fieldKind, low: Number(low), high: Number(high), optional: need === 'optional',
+      });
+    } else if (kind === 'code') {
+      contract.codes[name] = rest;
     } else if (kind === 'record') {
       contract.records[name] = rest.map(scriptName);
+    } else if (kind === 'text') {
+      contract.texts.push(name);
+    } else if (kind === 'argument') {
+      contract.arguments.push(name);
     } else if (kind === 'download') {
       contract.downloads.push(name);
     }
