@@ -53,36 +53,29 @@ export function parseAnswer(text, contract) {
     errors: {}, figures: {}, studyYears: 0, rows: [], summary: null, schedule: null, clearing: [], comparison: [],
   };
   const schedule = { years: [], borrowed: '', paid: '', extraTotal: '', interest: '', verdict: '', extras: false };
+  // Each record's columns as the contract names them; only those that are
+  // numbers or flags, or named otherwise here, are named below.
   for (const { kind, values } of readRecords(text, contract)) {
     switch (kind) {
       case 'error': {
-        const { field, code, text: typed, low, high, state } = values;
-        answer.errors[field] = { field, code, text: typed, low, high, unfinished: state === 'unfinished' };
+        const { state, ...error } = values;
+        answer.errors[values.field] = { ...error, unfinished: state === 'unfinished' };
         break;
       }
-      case 'figure':
-        answer.figures[values.field] = { plain: values.plain, differ: values.differ === 'differ' };
+      case 'figure': {
+        const { field, ...figure } = values;
+        answer.figures[field] = { ...figure, differ: figure.differ === 'differ' };
         break;
+      }
       case 'study_years':
         answer.studyYears = Number(values.years);
         break;
-      case 'row': {
-        const { years, debt, outcome, paymentYears, total, debtLeft, verdict, yearsSaved, interestSaved } = values;
-        answer.rows.push({
-          years: Number(years), debt, outcome, paymentYears, total, debtLeft, verdict, yearsSaved, interestSaved,
-        });
+      case 'row':
+        answer.rows.push({ ...values, years: Number(values.years) });
         break;
-      }
-      case 'summary': {
-        const {
-          years, outcome, paymentYears, total, interest, debtLeft, payment50, yearsSaved, interestSaved, levelOutcome,
-        } = values;
-        answer.summary = {
-          years: Number(years), outcome, paymentYears, total, interest, debtLeft, payment50, lastYear: 0, yearsSaved,
-          interestSaved, levelOutcome, notMade: [],
-        };
+      case 'summary':
+        answer.summary = { ...values, years: Number(values.years), lastYear: 0, notMade: [] };
         break;
-      }
       case 'not_made':
         answer.summary.notMade = values.years.split(' ').map(Number);
         break;
@@ -90,40 +83,47 @@ export function parseAnswer(text, contract) {
         answer.summary.lastYear = Number(values.calendarYear);
         break;
       case 'year': {
-        const { year, phase, borrowed, paid, debt, debtValue, calendarYear, extra } = values;
+        const { calendarYear, ...year } = values;
         schedule.years.push({
-          year: Number(year), phase, borrowed, paid, debt, debtValue: Number(debtValue), calendar: Number(calendarYear),
-          extra,
+          ...year, year: Number(year.year), debtValue: Number(year.debtValue), calendar: Number(calendarYear),
         });
-        schedule.extras ||= extra !== '';
+        schedule.extras ||= year.extra !== '';
         answer.schedule = schedule;
         break;
       }
-      case 'total':
-        ({ borrowed: schedule.borrowed, paid: schedule.paid, interest: schedule.interest, extra: schedule.extraTotal } =
-          values);
+      case 'total': {
+        const { extra, ...totals } = values;
+        Object.assign(schedule, totals, { extraTotal: extra });
         break;
+      }
       case 'verdict':
         schedule.verdict = values.text;
         break;
-      case 'compare': {
-        const plan = (side) => ({
-          outcome: values[`${side}Outcome`], paymentYears: values[`${side}PaymentYears`], total: values[`${side}Total`],
-          interest: values[`${side}Interest`],
-        });
-        const { years, yearsLess, totalLess, interestLess } = values;
-        answer.comparison.push({ years: Number(years), a: plan('a'), b: plan('b'), yearsLess, totalLess, interestLess });
+      case 'compare':
+        answer.comparison.push(bySide(values));
         break;
-      }
-      case 'clear': {
-        const { years, debt, payment, paymentYears, total, verdict } = values;
-        answer.clearing.push({ years: Number(years), debt, payment, paymentYears, total, verdict });
+      case 'clear':
+        answer.clearing.push({ ...values, years: Number(values.years) });
         break;
-      }
       default:
     }
   }
   return answer;
+}
+
+// A comparison's columns: plan A's (aOutcome ...) as a, plan B's as b, by
+// the names the contract gives them, and the rest as they are.
+function bySide(values) {
+  const row = { a: {}, b: {} };
+  for (const [column, value] of Object.entries(values)) {
+    const side = /^([ab])([A-Z])(.*)$/.exec(column);
+    if (side === null) {
+      row[column] = value;
+    } else {
+      row[side[1]][side[2].toLowerCase() + side[3]] = value;
+    }
+  }
+  return { ...row, years: Number(values.years) };
 }
 
 // The payment that clears the debt of this many study years, from the

@@ -127,3 +127,26 @@ test('an answer without figures has no rows, summary or schedule', () => {
   assert.equal(answer.schedule, null);
   assert.equal(answer.studyYears, 0);
 });
+
+// The records carry the columns the calculator describes, whatever they
+// are: a column it adds reaches the page with no list here to extend.
+test('each record has the description\'s columns, a column added among them', () => {
+  const extended = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8')
+    .replace('record\tclear\tyears', 'record\tclear\tfirst_year\tyears')
+    .replace('\tinterest_less\n', '\tinterest_less\ta_rise\tb_rise\n')
+    .replace('record\tyear\t', 'record\tyear\tnote\t'));
+  const answer = parseAnswer([
+    'clear\t2026\t4\t51.05\t8.31\t10\t83.07',
+    'compare\t4\trepaid\t4\t61.92\t21.92\trepaid\t3\t60.20\t20.20\t-1\t-1.72\t-1.72\t0\t2.5',
+    'year\tnew\t1\tstudy\t10.00\t\t11.00\t11\t',
+  ].join('\n'), extended);
+  assert.deepEqual(answer.clearing, [
+    { firstYear: '2026', years: 4, debt: '51.05', payment: '8.31', paymentYears: '10', total: '83.07', verdict: '' },
+  ]);
+  assert.deepEqual(answer.comparison[0].a, { outcome: 'repaid', paymentYears: '4', total: '61.92', interest: '21.92',
+    rise: '0' });
+  assert.equal(answer.comparison[0].b.rise, '2.5');
+  assert.equal(answer.comparison[0].yearsLess, '-1');
+  assert.equal(answer.schedule.years[0].note, 'new');
+  assert.equal(answer.schedule.years[0].year, 1);
+});
