@@ -3,6 +3,7 @@
 // description. Each function takes the reader's language as words from
 // language.js ({ locale, say }); every figure in them is the calculator's
 // own text, grouped for the reader.
+import english from './catalogues/en.js';
 import { figureAsWritten, numberAsWritten, readable, wholeNumber } from './numbers.js';
 
 // The words for a row that was not repaid: the debt grows, stays where it
@@ -65,34 +66,12 @@ export function extraLimitTexts(limits, { locale, say }) {
   };
 }
 
-// The catalogue's name of each field, for its messages.
-const fieldNameKeys = {
-  rate: 'name.rate',
-  loan: 'name.loan',
-  payment: 'name.payment',
-  clear_in: 'name.clear_in',
-  start: 'name.start',
-  rate_b: 'name.rate_b',
-  loan_b: 'name.loan_b',
-  payment_b: 'name.payment_b',
-  rise: 'name.rise',
-  extra: 'name.extra',
-  rise_b: 'name.rise_b',
-  extra_b: 'name.extra_b',
-};
-// The catalogue's message for each code of the calculator's.
-const messageKeys = {
-  control_characters: 'error.control_characters',
-  not_a_number: 'error.not_a_number',
-  negative: 'error.negative',
-  above_limit: 'error.above_limit',
-  not_whole_in_range: 'error.not_whole_in_range',
-  too_many_decimals: 'error.too_many_decimals',
-  extra_year: 'error.extra_year',
-  extra_repeated: 'error.extra_repeated',
-  extra_incomplete: 'error.extra_incomplete',
-  extra_too_many: 'error.extra_too_many',
-};
+// The catalogue's name of a field of the calculator's, for its messages,
+// and its message for each of the calculator's codes: both by the
+// contract's names (a code the catalogue has no words for is worded as a
+// figure that is no number).
+const fieldNameKey = (field) => `name.${field}`;
+const messageKey = (code) => (Object.hasOwn(english, `error.${code}`) ? `error.${code}` : 'error.not_a_number');
 
 // A field's message from the calculator's code ({ field, code, text, low,
 // high }), with the numbers as the reader writes them: limits grouped,
@@ -108,8 +87,8 @@ export function errorMessage(error, marks, { locale, say }) {
   // A year given twice is a whole number the calculator read: it is named
   // as every year of repayment is.
   const nth = error.code === 'extra_repeated' ? say('year.number', { nth: Number(error.text) }) : '';
-  return say(messageKeys[error.code] ?? 'error.not_a_number', {
-    name: say(fieldNameKeys[error.field]),
+  return say(messageKey(error.code), {
+    name: say(fieldNameKey(error.field)),
     text: error.text,
     nth,
     low: number(error.low),

@@ -9,6 +9,7 @@ import {
   catalogues, chooseLanguage, formsByCount, numberLocale, placeholders, wordsFor,
 } from '../language.js';
 import { errorMessage } from '../words.js';
+import { parseDescription } from '../contract.js';
 import { glossary as deGlossary } from '../catalogues/de.js';
 import { glossary as enGlossary } from '../catalogues/en.js';
 import { glossary as esGlossary } from '../catalogues/es.js';
@@ -22,6 +23,8 @@ const read = (name) => readFileSync(new URL(name, web), 'utf8');
 const scripts = readdirSync(web).filter((name) => name.endsWith('.js'))
   .map((name) => [name, read(name)]);
 const page = read('index.html');
+// The calculator's fields and codes, whose words words.js takes by name.
+const contract = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 
 // A text's forms: itself, or each of its forms by count.
 const forms = (text) => (typeof text === 'object' ? Object.values(text) : [text]);
@@ -159,6 +162,8 @@ test('the page uses every English text, and every key it names is in the catalog
   const named = new Set([
     ...[...sources.matchAll(/'([a-z][A-Za-z]*\.[A-Za-z_0-9]+)'/g)].map((match) => match[1]),
     ...[...page.matchAll(/data-text="([^"]+)"/g)].map((match) => match[1]),
+    ...contract.names.all.map((field) => `name.${field}`),
+    ...Object.keys(contract.codes).map((code) => `error.${code}`),
   ]);
   const prefixes = new Set(Object.keys(english).map((key) => key.split('.')[0]));
   for (const key of named) {
