@@ -1,8 +1,10 @@
 #include "page_contract.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -65,51 +67,79 @@ const page_record* record_of(const std::string& kind)
 
 std::size_t column_count(const page_record& record)
 {
-    const std::string columns = record.columns;
-    return static_cast<std::size_t>(
-               std::count(columns.begin(), columns.end(), ' ')) +
-           1;
+    return columns_in(record.columns);
 }
+
+namespace {
+
+// The place of the column among the record's names, counted from 0; the
+// count of its columns where none has that name. Reads the names in place:
+// every line of the answer is written through it.
+std::size_t place_of(const char* columns, const char* name)
+{
+    std::size_t place = 0;
+    const char* at = columns;
+    for (;;) {
+        const char* wanted = name;
+        while (*wanted != '\0' && *at == *wanted) {
+            ++at;
+            ++wanted;
+        }
+        if (*wanted == '\0' && (*at == ' ' || *at == '\0')) {
+            return place;
+        }
+        while (*at != '\0' && *at != ' ') {
+            ++at;
+        }
+        if (*at == '\0') {
+            return place + 1;
+        }
+        ++at;
+        ++place;
+    }
+}
+
+} // namespace
 
 std::size_t column_index(const page_record& record, const std::string& name)
 {
-    const std::string columns = std::string(" ") + record.columns + " ";
-    const std::size_t at = columns.find(" " + name + " ");
-    if (at == std::string::npos) {
-        return column_count(record);
-    }
-    return static_cast<std::size_t>(
-        std::count(columns.begin(),
-                   columns.begin() + static_cast<std::ptrdiff_t>(at), ' '));
+    return place_of(record.columns, name.c_str());
 }
 
 std::string record_line(const char* kind,
                         std::initializer_list<column_value> values)
 {
-    const page_record* const record = record_of(kind);
-    if (record == nullptr) {
+    const auto* const record =
+        std::find_if(std::begin(page_record_table), std::end(page_record_table),
+                     [kind](const page_record& r) {
+                         return std::strcmp(kind, r.kind) == 0;
+                     });
+    if (record == std::end(page_record_table)) {
         return std::string("no_such_column\t") + kind + "\n";
     }
+    std::string_view placed[max_columns] = {};
     const std::size_t count = column_count(*record);
-    const std::string* placed[32] = {};
     std::size_t used = 0;
+    std::size_t size = std::strlen(kind) + 1;
     for (const column_value& given : values) {
-        const std::size_t index = column_index(*record, given.column);
-        if (index >= count || index >= std::size(placed)) {
+        const std::size_t index = place_of(record->columns, given.column);
+        if (index >= count) {
             return std::string("no_such_column\t") + kind + "\t" +
                    given.column + "\n";
         }
-        placed[index] = &given.value;
+        placed[index] = given.value;
         used = std::max(used, index + 1);
+        size += given.value.size();
     }
-    std::string line = kind;
+    std::string line;
+    line.reserve(size + used);
+    line += kind;
     for (std::size_t i = 0; i < used; ++i) {
         line += '\t';
-        if (placed[i] != nullptr) {
-            line += *placed[i];
-        }
+        line.append(placed[i].data(), placed[i].size());
     }
-    return line + "\n";
+    line += '\n';
+    return line;
 }
 
 std::string page_description()

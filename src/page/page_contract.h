@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 // The page's limits on its figures: a rate from 0 to 30 percent a year,
 // amounts from 0 to a billion. The largest amount they give anywhere is a
@@ -194,6 +195,9 @@ struct page_record {
     const char* columns;
 };
 
+// The most columns a record has.
+constexpr std::size_t max_columns = 16;
+
 constexpr page_record page_record_table[] = {
     {"error", "field code text low high state"},
     {"figure", "field plain differ"},
@@ -232,6 +236,24 @@ constexpr const char* page_argument_names[] = {"texts", "sizes", "last_group",
 // The downloads, in the order of page_download.
 constexpr const char* page_download_names[] = {"table", "schedule", "clearing"};
 
+// How many columns a record's names give: one more than the spaces.
+constexpr std::size_t columns_in(const char* columns)
+{
+    std::size_t count = 1;
+    for (; *columns != '\0'; ++columns) {
+        count += *columns == ' ' ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr bool records_fit(std::size_t from = 0)
+{
+    return from == std::size(page_record_table) ||
+           (columns_in(page_record_table[from].columns) <= max_columns &&
+            records_fit(from + 1));
+}
+static_assert(records_fit(), "no record with more than max_columns");
+
 // The record of this kind; null for none.
 const page_record* record_of(const std::string& kind);
 
@@ -242,10 +264,12 @@ std::size_t column_count(const page_record& record);
 // its columns where none has.
 std::size_t column_index(const page_record& record, const std::string& name);
 
-// One column of a record's line, by its name.
+// One column of a record's line, by its name, with a view of its value:
+// made for record_line's list, where the value lives while the line is
+// written.
 struct column_value {
     const char* column;
-    std::string value;
+    std::string_view value;
 };
 
 // A record's line: the kind, then its columns' values in the record's
