@@ -147,123 +147,185 @@ bool is_plain_number(const std::string& text)
            text.find_first_of(" \tinxINX") == std::string::npos;
 }
 
+// The columns each plan of a comparison has, after its a_ or b_.
+constexpr const char* plan_columns[] = {"outcome", "payment_years", "total",
+                                        "interest"};
+
+// A line of the answer, read by its record's columns.
+struct answer_line {
+    const std::vector<std::string>& fields;
+    const page_record& record;
+};
+
+// The column's value; empty where the line leaves it off.
+const std::string& at(const answer_line& line, const char* column)
+{
+    static const std::string none;
+    const std::size_t index = column_index(line.record, column) + 1;
+    return index < line.fields.size() ? line.fields[index] : none;
+}
+
+// Whether the line runs to the column and no further.
+bool ends_at(const answer_line& line, const char* column)
+{
+    return line.fields.size() == column_index(line.record, column) + 2;
+}
+
+// What saves a plan's row or summary: both empty, or years and an amount.
+bool is_saving(const answer_line& line)
+{
+    const std::string& years = at(line, "years_saved");
+    return years.empty()
+               ? at(line, "interest_saved").empty()
+               : is_years_saved(years) && is_amount(at(line, "interest_saved"));
+}
+
 void check_line(const std::vector<std::string>& f, const std::string& detail)
 {
     const std::string& kind = f[0];
-    const std::size_t n = f.size();
+    // Every line is a record of the contract, with no more fields than it
+    // has columns.
+    const page_record* const record = record_of(kind);
+    check(record != nullptr && f.size() - 1 <= column_count(*record),
+          "a record of the contract, within its columns", detail);
+    const answer_line line{f, *record};
+    const auto v = [&line](const char* column) -> const std::string& {
+        return at(line, column);
+    };
+    const auto ends = [&line](const char* column) {
+        return ends_at(line, column);
+    };
     if (kind == "error") {
         // The text as typed is shown safely: no control character, at
         // most 40 characters and "...", a character of at most 4 bytes
         // each shown as \xHH where it is a control or no UTF-8.
-        check((n == 6 || (n == 7 && f[6] == "unfinished")) &&
-                  is_problem(f[1], f[2], f[4], f[5]) &&
-                  std::none_of(f[3].begin(), f[3].end(),
+        const std::string& text = v("text");
+        check((ends("high") || (ends("state") && v("state") == "unfinished")) &&
+                  is_problem(v("field"), v("code"), v("low"), v("high")) &&
+                  std::none_of(text.begin(), text.end(),
                                [](char c) {
                                    return static_cast<unsigned char>(c) <
                                               0x20 ||
                                           c == 0x7f;
                                }) &&
-                  f[3].size() <= 40 * 4 * 4 + 3,
+                  text.size() <= 40 * 4 * 4 + 3,
               "error FIELD CODE TEXT LOW HIGH [unfinished]", detail);
     } else if (kind == "figure") {
-        check((n == 3 || (n == 4 && f[3] == "differ")) && is_field(f[1]) &&
-                  (is_extras_field(f[1]) ? is_extras(f[2])
-                                         : is_plain_number(f[2])),
+        check((ends("plain") || (ends("differ") && v("differ") == "differ")) &&
+                  is_field(v("field")) &&
+                  (is_extras_field(v("field")) ? is_extras(v("plain"))
+                                               : is_plain_number(v("plain"))),
               "figure FIELD PLAIN [differ]", detail);
     } else if (kind == "study_years") {
-        check(n == 2 && is_whole(f[1], 4, 10), "study_years N", detail);
+        check(ends("years") && is_whole(v("years"), 4, 10), "study_years N",
+              detail);
     } else if (kind == "row") {
-        const bool repaid = f[3] == "repaid";
+        const bool repaid = v("outcome") == "repaid";
         // A plan's row: what it saves, where known.
-        check((n == 8 ||
-               (n == 10 && repaid &&
-                (f[8].empty() ? f[9].empty()
-                              : is_years_saved(f[8]) && is_amount(f[9])))) &&
-                  is_whole(f[1], 4, 10) && is_amount(f[2]) && is_outcome(f[3]),
+        check((ends("verdict") ||
+               (ends("interest_saved") && repaid && is_saving(line))) &&
+                  is_whole(v("years"), 4, 10) && is_amount(v("debt")) &&
+                  is_outcome(v("outcome")),
               "row YEARS DEBT OUTCOME ...", detail);
-        check(repaid ? is_whole(f[4], 0, 50) && is_amount(f[5]) &&
-                           f[6].empty() && f[7].empty()
-                     : f[4].empty() && f[5].empty() && is_amount(f[6]) &&
-                           !f[7].empty(),
+        check(repaid ? is_whole(v("payment_years"), 0, 50) &&
+                           is_amount(v("total")) && v("debt_left").empty() &&
+                           v("verdict").empty()
+                     : v("payment_years").empty() && v("total").empty() &&
+                           is_amount(v("debt_left")) && !v("verdict").empty(),
               "a row's years and total, or its debt left and verdict", detail);
     } else if (kind == "summary") {
-        check((n == 8 ||
-               (n == 11 && is_outcome(f[10]) &&
-                (f[8].empty() ? f[9].empty()
-                              : is_years_saved(f[8]) && is_amount(f[9])))) &&
-                  is_whole(f[1], 4, 10) && is_outcome(f[2]),
+        check((ends("payment_50") ||
+               (ends("level_outcome") && is_outcome(v("level_outcome")) &&
+                is_saving(line))) &&
+                  is_whole(v("years"), 4, 10) && is_outcome(v("outcome")),
               "summary YEARS OUTCOME ...", detail);
-        const bool repaid = f[2] == "repaid";
-        check(repaid ? is_whole(f[3], 0, 50) && is_amount(f[4]) &&
-                           is_amount(f[5]) && f[6].empty() && f[7].empty()
-                     : f[3].empty() && f[4].empty() && f[5].empty() &&
-                           is_amount(f[6]) && (f[7].empty() || is_amount(f[7])),
+        const bool repaid = v("outcome") == "repaid";
+        const std::string& payment_50 = v("payment_50");
+        check(repaid ? is_whole(v("payment_years"), 0, 50) &&
+                           is_amount(v("total")) && is_amount(v("interest")) &&
+                           v("debt_left").empty() && payment_50.empty()
+                     : v("payment_years").empty() && v("total").empty() &&
+                           v("interest").empty() && is_amount(v("debt_left")) &&
+                           (payment_50.empty() || is_amount(payment_50)),
               "the summary's fields", detail);
     } else if (kind == "not_made") {
-        bool years = n == 2 && !f[1].empty();
+        const std::string& listed = v("years");
+        bool years = ends("years") && !listed.empty();
         std::size_t start = 0;
-        while (years && start < f[1].size()) {
-            std::size_t end = f[1].find(' ', start);
-            end = end == std::string::npos ? f[1].size() : end;
-            years = is_whole(f[1].substr(start, end - start), 1, 50);
+        while (years && start < listed.size()) {
+            std::size_t end = listed.find(' ', start);
+            end = end == std::string::npos ? listed.size() : end;
+            years = is_whole(listed.substr(start, end - start), 1, 50);
             start = end + 1;
         }
         check(years, "not_made YEARS", detail);
     } else if (kind == "last_year") {
-        check(n == 2 && is_whole(f[1], page_first_calendar_year + 3,
-                                 page_last_calendar_year + 59),
+        check(ends("calendar_year") &&
+                  is_whole(v("calendar_year"), page_first_calendar_year + 3,
+                           page_last_calendar_year + 59),
               "last_year CALENDAR_YEAR", detail);
     } else if (kind == "year") {
-        check((n == 8 || (n == 9 && f[2] == "repayment" && is_amount(f[8]))) &&
-                  is_whole(f[1], 1, 60) &&
-                  (f[2] == "study" || f[2] == "repayment") &&
-                  (f[3].empty() || is_amount(f[3])) &&
-                  (f[4].empty() || is_amount(f[4])) && is_amount(f[5]) &&
-                  is_plain_number(f[6]) &&
-                  (f[7].empty() || is_whole(f[7], page_first_calendar_year,
-                                            page_last_calendar_year + 59)),
+        const std::string& calendar_year = v("calendar_year");
+        check((ends("calendar_year") ||
+               (ends("extra") && v("phase") == "repayment" &&
+                is_amount(v("extra")))) &&
+                  is_whole(v("year"), 1, 60) &&
+                  (v("phase") == "study" || v("phase") == "repayment") &&
+                  (v("borrowed").empty() || is_amount(v("borrowed"))) &&
+                  (v("paid").empty() || is_amount(v("paid"))) &&
+                  is_amount(v("debt")) && is_plain_number(v("debt_value")) &&
+                  (calendar_year.empty() ||
+                   is_whole(calendar_year, page_first_calendar_year,
+                            page_last_calendar_year + 59)),
               "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR",
               detail);
     } else if (kind == "total") {
-        check((n == 4 || (n == 5 && is_amount(f[4]))) && is_amount(f[1]) &&
-                  is_amount(f[2]) && (f[3].empty() || is_amount(f[3])),
+        check((ends("interest") || (ends("extra") && is_amount(v("extra")))) &&
+                  is_amount(v("borrowed")) && is_amount(v("paid")) &&
+                  (v("interest").empty() || is_amount(v("interest"))),
               "total BORROWED PAID INTEREST [EXTRA]", detail);
     } else if (kind == "verdict") {
-        check(n == 2 && !f[1].empty(), "verdict TEXT", detail);
+        check(ends("text") && !v("text").empty(), "verdict TEXT", detail);
     } else if (kind == "compare") {
-        check(n == 13 && is_whole(f[1], 4, 10) && is_outcome(f[2]) &&
-                  is_outcome(f[6]),
+        check(ends("interest_less") && is_whole(v("years"), 4, 10) &&
+                  is_outcome(v("a_outcome")) && is_outcome(v("b_outcome")),
               "compare YEARS A_OUTCOME ... B_OUTCOME ...", detail);
-        for (const std::size_t plan : {std::size_t{2}, std::size_t{6}}) {
-            const bool repaid = f[plan] == "repaid";
-            check(repaid ? is_whole(f[plan + 1], 0, 50) &&
-                               is_amount(f[plan + 2]) && is_amount(f[plan + 3])
-                         : f[plan + 1].empty() && f[plan + 2].empty() &&
-                               f[plan + 3].empty(),
+        for (const char* plan : {"a_", "b_"}) {
+            const std::string p = plan;
+            const auto of = [&line,
+                             &p](const char* column) -> const std::string& {
+                return at(line, (p + column).c_str());
+            };
+            check(of("outcome") == "repaid"
+                      ? is_whole(of("payment_years"), 0, 50) &&
+                            is_amount(of("total")) && is_amount(of("interest"))
+                      : of("payment_years").empty() && of("total").empty() &&
+                            of("interest").empty(),
                   "a plan's years, total and interest when repaid", detail);
         }
-        const bool both = f[2] == "repaid" && f[6] == "repaid";
-        const std::string& years = f[10];
+        const bool both =
+            v("a_outcome") == "repaid" && v("b_outcome") == "repaid";
+        const std::string& years = v("years_less");
         const std::size_t sign = !years.empty() && years[0] == '-' ? 1 : 0;
-        check(both ? is_whole(years.substr(sign), 0, 50) && is_amount(f[11]) &&
-                         is_amount(f[12])
-                   : years.empty() && f[11].empty() && f[12].empty(),
+        check(both ? is_whole(years.substr(sign), 0, 50) &&
+                         is_amount(v("total_less")) &&
+                         is_amount(v("interest_less"))
+                   : years.empty() && v("total_less").empty() &&
+                         v("interest_less").empty(),
               "the differences where both repay", detail);
     } else if (kind == "clear") {
-        check(
-            (n == 6 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
-             is_amount(f[3]) && is_whole(f[4], 0, 50) && is_amount(f[5])) ||
-                (n == 7 && is_whole(f[1], 4, 10) && is_amount(f[2]) &&
-                 f[3].empty() && f[4].empty() && f[5].empty() && !f[6].empty()),
-            "clear YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL, or VERDICT", detail);
+        check(is_whole(v("years"), 4, 10) && is_amount(v("debt")) &&
+                  ((ends("total") && is_amount(v("payment")) &&
+                    is_whole(v("payment_years"), 0, 50) &&
+                    is_amount(v("total"))) ||
+                   (ends("verdict") && v("payment").empty() &&
+                    v("payment_years").empty() && v("total").empty() &&
+                    !v("verdict").empty())),
+              "clear YEARS DEBT PAYMENT PAYMENT_YEARS TOTAL, or VERDICT",
+              detail);
     } else {
         fail("a documented kind of line", detail);
     }
-    // Every line is a record of the contract, with no more fields than it
-    // has columns.
-    const page_record* record = record_of(kind);
-    check(record != nullptr && n - 1 <= column_count(*record),
-          "a record of the contract, within its columns", detail);
 }
 
 int int_from(const std::uint8_t* bytes)
@@ -344,28 +406,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     int clears = 0;
     int compares = 0;
     bool extras = false;
-    std::size_t total_fields = 0;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> line_fields = split(line, '\t');
+    bool extras_total = false;
+    bool totals = false;
+    for (const std::string& text : lines) {
+        const std::vector<std::string> line_fields = split(text, '\t');
         check_line(line_fields, detail);
         const std::string& kind = line_fields[0];
+        const answer_line line{line_fields, *record_of(kind)};
         rows += kind == "row" ? 1 : 0;
         clears += kind == "clear" ? 1 : 0;
         compares += kind == "compare" ? 1 : 0;
         // Plan A's extra payments, which the schedule is of.
-        extras =
-            extras || (kind == "figure" && is_extras_field(line_fields[1]) &&
-                       field_named(line_fields[1])->role != field_role::plan_b);
-        total_fields = kind == "total" ? line_fields.size() : total_fields;
+        const std::string& field = at(line, "field");
+        extras = extras || (kind == "figure" && is_extras_field(field) &&
+                            field_named(field)->role != field_role::plan_b);
+        if (kind == "total") {
+            totals = true;
+            extras_total = ends_at(line, "extra");
+        }
         // The same plan twice: the same outcome, and nothing between them.
         if (same_plans && kind == "compare") {
-            check(std::equal(line_fields.begin() + 2, line_fields.begin() + 6,
-                             line_fields.begin() + 6) &&
-                      (line_fields[10].empty()
-                           ? line_fields[2] != "repaid"
-                           : line_fields[10] == "0" &&
-                                 line_fields[11] == "0.00" &&
-                                 line_fields[12] == "0.00"),
+            const bool same = std::all_of(
+                std::begin(plan_columns), std::end(plan_columns),
+                [&line](const char* column) {
+                    return at(line, (std::string("a_") + column).c_str()) ==
+                           at(line, (std::string("b_") + column).c_str());
+                });
+            check(same && (at(line, "years_less").empty()
+                               ? at(line, "a_outcome") != "repaid"
+                               : at(line, "years_less") == "0" &&
+                                     at(line, "total_less") == "0.00" &&
+                                     at(line, "interest_less") == "0.00"),
                   "plan B a copy of plan A differs in nothing", detail);
         }
     }
@@ -373,7 +444,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     check(clears == 0 || clears == 7, "no clear rows or all seven", detail);
     check(compares == 0 || (compares == 7 && rows == 7),
           "no compare rows, or all seven with the table", detail);
-    check(total_fields == 0 || (total_fields == 5) == extras,
+    check(!totals || extras_total == extras,
           "an extra payments' total where the plan has extra payments", detail);
     return 0;
 }
