@@ -71,10 +71,10 @@ export function parseAnswer(text, contract) {
         answer.studyYears = Number(values.years);
         break;
       case 'row':
-        answer.rows.push({ ...values, years: Number(values.years) });
+        answer.rows.push(Object.assign(values, { years: Number(values.years) }));
         break;
       case 'summary':
-        answer.summary = { ...values, years: Number(values.years), lastYear: 0, notMade: [] };
+        answer.summary = Object.assign(values, { years: Number(values.years), lastYear: 0, notMade: [] });
         break;
       case 'not_made':
         answer.summary.notMade = values.years.split(' ').map(Number);
@@ -100,10 +100,10 @@ export function parseAnswer(text, contract) {
         schedule.verdict = values.text;
         break;
       case 'compare':
-        answer.comparison.push(bySide(values));
+        answer.comparison.push(bySide(values, contract));
         break;
       case 'clear':
-        answer.clearing.push({ ...values, years: Number(values.years) });
+        answer.clearing.push(Object.assign(values, { years: Number(values.years) }));
         break;
       default:
     }
@@ -111,19 +111,28 @@ export function parseAnswer(text, contract) {
   return answer;
 }
 
-// A comparison's columns: plan A's (aOutcome ...) as a, plan B's as b, by
-// the names the contract gives them, and the rest as they are.
-function bySide(values) {
-  const row = { a: {}, b: {} };
-  for (const [column, value] of Object.entries(values)) {
-    const side = /^([ab])([A-Z])(.*)$/.exec(column);
-    if (side === null) {
-      row[column] = value;
-    } else {
-      row[side[1]][side[2].toLowerCase() + side[3]] = value;
-    }
+// Each comparison column's side and name there: plan A's (aOutcome ...)
+// under a as outcome, plan B's under b, the rest as they are ('' for
+// none), as the contract names them; found once for each contract.
+const sidesOf = new WeakMap();
+function comparisonColumns(contract) {
+  if (!sidesOf.has(contract)) {
+    sidesOf.set(contract, (contract.records.compare ?? []).map((column) => {
+      const side = /^([ab])([A-Z])(.*)$/.exec(column);
+      return side === null ? [column, '', column] : [column, side[1], side[2].toLowerCase() + side[3]];
+    }));
   }
-  return { ...row, years: Number(values.years) };
+  return sidesOf.get(contract);
+}
+
+// A comparison's columns, each plan's apart.
+function bySide(values, contract) {
+  const row = { a: {}, b: {} };
+  for (const [column, side, name] of comparisonColumns(contract)) {
+    (side === '' ? row : row[side])[name] = values[column];
+  }
+  row.years = Number(values.years);
+  return row;
 }
 
 // The payment that clears the debt of this many study years, from the
