@@ -73,13 +73,15 @@ constexpr std::size_t extra_field = field_index("extra");
 constexpr std::size_t rise_b_field = field_index("rise_b");
 constexpr std::size_t extra_b_field = field_index("extra_b");
 
-static_assert(
-    is_clearing_years(static_cast<int>(page_field_table[clear_in_field].low)) &&
-        is_clearing_years(
-            static_cast<int>(page_field_table[clear_in_field].high)) &&
-        page_field_table[clear_in_field].low == 1 &&
-        page_field_table[clear_in_field].high == max_payment_years,
-    "the page asks for the years the model searches");
+constexpr auto clear_in_low =
+    static_cast<int>(page_field_table[clear_in_field].low);
+constexpr auto clear_in_high =
+    static_cast<int>(page_field_table[clear_in_field].high);
+static_assert(is_clearing_years(clear_in_low) &&
+                  is_clearing_years(clear_in_high) &&
+                  !is_clearing_years(clear_in_low - 1) &&
+                  !is_clearing_years(clear_in_high + 1),
+              "the page asks for the years the model searches");
 
 // A message's columns: its code, the text as typed (shown safely), the
 // field's range.

@@ -110,7 +110,6 @@
 #include "page_contract.h"
 
 #include <array>
-
 #include <string>
 
 // The texts of the page's fields, each at its field's place in
