@@ -8,9 +8,9 @@
 #include "descriptor_output.h"
 #include "fixed_point_facet.h"
 #include "loan_figures.h"
+#include "loan_model.h"
 #include "messages.h"
 #include "number_text.h"
-#include "repayment_plan.h"
 
 #include <cstdio>
 #include <iostream>
@@ -143,21 +143,19 @@ int run_figures(const command_request& request, std::ostream& output,
     }
 
     const loan_figures figures = reading.figures;
-    repayment_plan plan = request.plan;
+    loan_terms plan = request.plan;
+    plan.interest_rate = figures.interest_rate;
+    plan.loan_amount = figures.loan_amount;
     plan.first_payment = figures.payment_amount;
     set_number_format(output);
     if (clearing && request.schedule_years == 0) {
         if (request.csv) {
             write_csv_clearing_header(output, plan);
-            write_csv_clearing_rows(output, figures.interest_rate,
-                                    figures.loan_amount, request.clear_in_years,
-                                    plan);
+            write_csv_clearing_rows(output, plan, request.clear_in_years);
         } else {
-            write_clearing_table(output,
-                                 compute_plan_clearing_table(
-                                     figures.interest_rate, figures.loan_amount,
-                                     plan, request.clear_in_years),
-                                 plan.rise_hundredths != 0);
+            write_clearing_table(
+                output, compute_clearing_table(plan, request.clear_in_years),
+                plan.rise_hundredths != 0);
         }
         return output.flush() ? 0 : report_lost_output(errors);
     }
@@ -165,9 +163,8 @@ int run_figures(const command_request& request, std::ostream& output,
         repayment_schedule schedule{};
         if (clearing) {
             // The schedule at the payment that clears it.
-            const clearing_schedule found = compute_plan_clearing_schedule(
-                figures.interest_rate, figures.loan_amount, plan,
-                request.schedule_years, request.clear_in_years);
+            const clearing_schedule found = compute_clearing_schedule(
+                plan, request.schedule_years, request.clear_in_years);
             if (!found.found) {
                 return report(errors,
                               "no payment in whole cents repays the debt of " +
@@ -177,25 +174,18 @@ int run_figures(const command_request& request, std::ostream& output,
             schedule = found.schedule;
             plan.first_payment = found.payment;
         } else {
-            schedule = compute_plan_schedule(figures.interest_rate,
-                                             figures.loan_amount, plan,
-                                             request.schedule_years);
+            schedule = compute_schedule(plan, request.schedule_years);
         }
         if (request.csv) {
-            write_csv_schedule(output, schedule, plan.extra_years != 0);
+            write_csv_schedule(output, schedule, plan_columns_of(plan).extra);
         } else {
-            write_plan_schedule(output, schedule, plan,
-                                simulate_repayment(figures.interest_rate,
-                                                   schedule.graduation_debt,
-                                                   plan.first_payment));
+            write_plan_schedule(output, schedule, plan);
         }
     } else if (request.csv) {
         write_csv_header(output, plan);
-        write_csv_rows(output, figures.interest_rate, figures.loan_amount,
-                       plan);
+        write_csv_rows(output, plan);
     } else {
-        write_plan_table(output, figures.interest_rate, figures.loan_amount,
-                         plan);
+        write_plan_table(output, plan);
     }
     return output.flush() ? 0 : report_lost_output(errors);
 }

@@ -85,7 +85,7 @@ std::string read_years_option(int argc, const char* const argv[], int& i,
 // --rise PERCENT: 0 to 20 with at most two decimals. Returns the problem,
 // or "".
 std::string read_rise_option(int argc, const char* const argv[], int& i,
-                             repayment_plan& plan)
+                             loan_terms& plan)
 {
     static_assert(max_rise_hundredths == 2000, "the message names the range");
     std::string text;
@@ -104,7 +104,7 @@ std::string read_rise_option(int argc, const char* const argv[], int& i,
 // --extra YEAR=AMOUNT: a repayment year from 1 to 50, once each, and an
 // amount of 0 or more. Returns the problem, or "".
 std::string read_extra_option(int argc, const char* const argv[], int& i,
-                              repayment_plan& plan)
+                              loan_terms& plan)
 {
     std::string text;
     if (!option_value(argc, argv, i, "--extra", text)) {
@@ -123,7 +123,7 @@ std::string read_extra_option(int argc, const char* const argv[], int& i,
                std::to_string(max_payment_years) + ": \"" +
                quoted_text(year_text) + "\"";
     }
-    if (has_extra(plan, year)) {
+    if (extra_in(plan.extras, year)) {
         return "an extra payment for year " + std::to_string(year) +
                " given more than once";
     }
@@ -134,7 +134,7 @@ std::string read_extra_option(int argc, const char* const argv[], int& i,
                "\"" +
                quoted_text(amount_text) + "\"";
     }
-    set_extra(plan, year, amount.value);
+    set_extra(plan.extras, year, amount.value);
     return {};
 }
 
@@ -218,7 +218,7 @@ command_request parse_command_line(int argc, const char* const argv[])
     }
     // The dialogue asks for no plan: a plan needs figures or a batch.
     if (given == 0 && !request.csv &&
-        (rise_given || request.plan.extra_years != 0)) {
+        (rise_given || has_extras(request.plan.extras))) {
         return misuse(std::string("option \"") +
                       (rise_given ? "--rise" : "--extra") +
                       "\" needs the figures " + names);

@@ -3,7 +3,7 @@
 #ifndef STUDYLOAN_COMMAND_REQUEST_H
 #define STUDYLOAN_COMMAND_REQUEST_H
 
-#include "repayment_plan.h"
+#include "loan_terms.h"
 
 #include <string>
 #include <vector>
@@ -26,9 +26,10 @@ struct command_request {
     bool csv = false;
     int schedule_years = 0; // 0: the table, not a schedule
     int clear_in_years = 0; // 0: no search for the payment that clears it
-    // The payment's plan: its rise and extra payments (its first payment is
-    // the PAYMENT figure, read later).
-    repayment_plan plan;
+    // The loan's terms beyond the figures: the payment's rise and extra
+    // payments (the rate, the loan and the first payment are the figures,
+    // read later).
+    loan_terms plan;
     std::vector<std::string> figures;
     std::string problem;
 };

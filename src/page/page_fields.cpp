@@ -3,9 +3,9 @@
 #include "decimal_conversion.h"
 #include "figure_characters.h"
 #include "figure_reading.h"
+#include "loan_model.h"
 #include "number_text.h"
 #include "page_contract.h"
-#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -202,7 +202,7 @@ constexpr field_rule extra_b_rule{"extra_b", figure_kind::amount,
 
 // A plan's rise and extra payments as read, and whether both are good.
 struct plan_reading {
-    repayment_plan& plan;
+    loan_terms& plan;
     bool& good;
     std::string& lines;
 };
@@ -247,7 +247,7 @@ std::string trimmed(const std::string& text)
 void read_extras(const std::string& text, const page_texts& texts,
                  const field_rule& rule, const plan_reading& into)
 {
-    repayment_plan& plan = into.plan;
+    loan_terms& plan = into.plan;
     std::string plain;
     std::string problem;
     bool unfinished = false;
@@ -284,7 +284,7 @@ void read_extras(const std::string& text, const page_texts& texts,
             problem = problem_of("extra_year", year_text, 1, max_payment_years);
             break;
         }
-        if (has_extra(plan, year)) {
+        if (extra_in(plan.extras, year)) {
             problem =
                 problem_of("extra_repeated", year_text, 1, max_payment_years);
             break;
@@ -295,13 +295,13 @@ void read_extras(const std::string& text, const page_texts& texts,
             unfinished = amount.unfinished;
             break;
         }
-        set_extra(plan, year, amount.value);
+        set_extra(plan.extras, year, amount.value);
         plain += (plain.empty() ? "" : ",") + std::to_string(year) + ":" +
                  plain_form(amount.value);
     }
     if (!problem.empty()) {
         into.good = false;
-        plan.extra_years = 0;
+        plan.extras = {};
         add_reading(into.lines, rule.field, {0.0, problem, unfinished, false});
     } else if (!plain.empty()) {
         into.lines += record_line("figure", {rule.field, plain});
@@ -336,9 +336,9 @@ page_figures read_page_figures(const page_texts& given)
                          read_field(texts.rate_b, texts, rate_b_rule),
                          read_field(texts.loan_b, texts, loan_b_rule),
                          read_field(texts.payment_b, texts, payment_b_rule),
-                         level_plan(0.0),
+                         loan_terms{},
                          true,
-                         level_plan(0.0),
+                         loan_terms{},
                          true,
                          {}};
     add_reading(figures.lines, rate_rule.field, figures.rate);
@@ -352,12 +352,16 @@ page_figures read_page_figures(const page_texts& given)
     const plan_reading plan_a{figures.plan, figures.plan_good, figures.lines};
     read_rise(texts.rise, texts, rise_rule, plan_a);
     read_extras(texts.extra, texts, extra_rule, plan_a);
+    figures.plan.interest_rate = figures.rate.value;
+    figures.plan.loan_amount = figures.loan.value;
     figures.plan.first_payment = figures.payment.value;
     if (figures.plan_b) {
         const plan_reading plan_b{figures.plan_b_plan, figures.plan_b_good,
                                   figures.lines};
         read_rise(texts.rise_b, texts, rise_b_rule, plan_b);
         read_extras(texts.extra_b, texts, extra_b_rule, plan_b);
+        figures.plan_b_plan.interest_rate = figures.rate_b.value;
+        figures.plan_b_plan.loan_amount = figures.loan_b.value;
         figures.plan_b_plan.first_payment = figures.payment_b.value;
     }
     figures.clearing_years =

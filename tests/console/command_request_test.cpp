@@ -3,6 +3,7 @@
 #include "command_request.h"
 
 #include "argument_words.h"
+#include "test_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(CommandRequest, UsageErrorsSayWhatIsWrong)
 TEST(CommandRequest, PlanOptionsMakeThePlan)
 {
     const command_request level = parse("1 2 3");
-    EXPECT_TRUE(is_level(level.plan));
+    EXPECT_TRUE(!plan_columns_of(level.plan).savings);
 
     const struct {
         const char* arguments;
@@ -170,12 +171,12 @@ TEST(CommandRequest, PlanOptionsMakeThePlan)
         const command_request request = parse(c.arguments);
         EXPECT_EQ(request.problem, "");
         EXPECT_EQ(request.plan.rise_hundredths, c.rise_hundredths);
-        EXPECT_EQ(request.plan.extra_years, c.extra_years);
+        EXPECT_EQ(extra_year_bits(request.plan.extras), c.extra_years);
     }
     const command_request extras = parse("--extra 1=100 --extra 50=0.5 1 2 3");
-    EXPECT_EQ(extras.plan.extras[0], 100.0);
-    EXPECT_EQ(extras.plan.extras[49], 0.5);
-    EXPECT_EQ(parse("--csv --extra 2=1e3").plan.extras[1], 1000.0);
+    EXPECT_EQ(extra_in(extras.plan.extras, 1), 100.0);
+    EXPECT_EQ(extra_in(extras.plan.extras, 50), 0.5);
+    EXPECT_EQ(extra_in(parse("--csv --extra 2=1e3").plan.extras, 2), 1000.0);
 }
 
 } // namespace
