@@ -301,3 +301,40 @@ TEST(RepaymentPlan, CentsAreTheNearestDouble)
 }
 
 } // namespace
+
+namespace {
+
+// What a table shows beyond the level loan's: what it saves wherever the
+// terms ask for more than the first payment every year, a column of
+// extra payments wherever there is one, an extra of 0 included.
+TEST(LoanTerms, PlanColumnsFollowWhatTheTermsAskFor)
+{
+    loan_terms rising = level_loan(5, 1000, 1200);
+    rising.rise_hundredths = 1;
+    loan_terms extra = level_loan(5, 1000, 1200);
+    set_extra(extra.extras, 50, 0);
+    loan_terms both = rising;
+    set_extra(both.extras, 1, 10);
+    const struct {
+        const char* name;
+        loan_terms terms;
+        bool savings;
+        bool extra;
+    } cases[] = {
+        {"level", level_loan(5, 1000, 1200), false, false},
+        {"rising", rising, true, false},
+        {"an extra of 0 in year 50", extra, true, true},
+        {"both", both, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plan_columns columns = plan_columns_of(c.terms);
+        EXPECT_EQ(columns.savings, c.savings);
+        EXPECT_EQ(columns.extra, c.extra);
+        // The schedule works out what the plan saves where it shows.
+        EXPECT_EQ(compute_schedule(c.terms, 4).savings.level.payment_years != 0,
+                  c.savings);
+    }
+}
+
+} // namespace
