@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace {
@@ -72,13 +73,15 @@ std::string read_years_option(int argc, const char* const argv[], int& i,
     if (!option_value(argc, argv, i, name, text)) {
         return "option \"" + name + "\" needs the number of " + option.what;
     }
-    years = read_whole_number_text(text, option.first, option.last);
-    if (years == 0) {
+    const std::optional<int> read =
+        read_whole_number_text(text, option.first, option.last);
+    if (!read) {
         return std::string(option.what) + " for \"" + name +
                "\" must be a whole number from " +
                std::to_string(option.first) + " to " +
                std::to_string(option.last) + ": \"" + quoted_text(text) + "\"";
     }
+    years = *read;
     return {};
 }
 
@@ -92,12 +95,14 @@ std::string read_rise_option(int argc, const char* const argv[], int& i,
     if (!option_value(argc, argv, i, "--rise", text)) {
         return "option \"--rise\" needs the yearly rise in percent";
     }
-    plan.rise_hundredths = read_hundredths_text(text, max_rise_hundredths);
-    if (plan.rise_hundredths < 0) {
+    const std::optional<int> hundredths =
+        read_hundredths_text(text, max_rise_hundredths);
+    if (!hundredths) {
         return "the rise for \"--rise\" must be a percentage from 0 to 20 "
                "with at most two decimals: \"" +
                quoted_text(text) + "\"";
     }
+    plan.rise_hundredths = *hundredths;
     return {};
 }
 
@@ -117,12 +122,14 @@ std::string read_extra_option(int argc, const char* const argv[], int& i,
     }
     const std::string year_text = text.substr(0, equals);
     const std::string amount_text = text.substr(equals + 1);
-    const int year = read_whole_number_text(year_text, 1, max_payment_years);
-    if (year == 0) {
+    const std::optional<int> read_year =
+        read_whole_number_text(year_text, 1, max_payment_years);
+    if (!read_year) {
         return "the year for \"--extra\" must be a whole number from 1 to " +
                std::to_string(max_payment_years) + ": \"" +
                quoted_text(year_text) + "\"";
     }
+    const int year = *read_year;
     if (has_extra(plan, year)) {
         return "an extra payment for year " + std::to_string(year) +
                " given more than once";
