@@ -28,14 +28,11 @@
 
 namespace {
 
-// The help names the model's ranges in words: "from 4 to 10 years",
-// "(4 to 10)", "(1 to 50)".
+// The help names the model's ranges in words: "from 4 to 10 years".
 static_assert(first_study_years == 4 && last_study_years == 10,
               "the help text names the lengths of study");
-static_assert(max_payment_years == 50,
-              "the help text names the years of --clear-in");
 
-const char usage_text[] =
+const char usage_head[] =
     "Usage: studyloan\n"
     "  or:  studyloan [PLAN] RATE LOAN PAYMENT\n"
     "  or:  studyloan --schedule YEARS [PLAN] RATE LOAN PAYMENT\n"
@@ -56,33 +53,9 @@ const char usage_text[] =
     "writes their table alone. With a plan, the table also shows the years\n"
     "and the interest it saves against PAYMENT every year, and a batch\n"
     "applies the plan to every set.\n"
-    "\n"
-    "  --schedule YEARS, --schedule=YEARS\n"
-    "                    the year-by-year schedule for YEARS (4 to 10) of "
-    "study\n"
-    "  --clear-in YEARS, --clear-in=YEARS\n"
-    "                    for each length of study, the smallest yearly "
-    "payment in\n"
-    "                    whole cents that repays the debt within YEARS (1 to "
-    "50);\n"
-    "                    with --rise, the first payment; with --schedule N, "
-    "the\n"
-    "                    schedule of N study years at it\n"
-    "  --rise PERCENT, --rise=PERCENT\n"
-    "                    the payment rises by PERCENT (0 to 20, at most two\n"
-    "                    decimals) each year after the first, in whole cents\n"
-    "  --extra YEAR=AMOUNT, --extra=YEAR=AMOUNT\n"
-    "                    an extra payment of AMOUNT in repayment year YEAR\n"
-    "                    (1 to 50); repeatable, once for each year\n"
-    "  --csv             comma-separated values with a header line; with no\n"
-    "                    figures, reads sets of RATE LOAN PAYMENT from "
-    "standard\n"
-    "                    input, without prompts, until its end\n"
-    "  -h, --help        show this help and exit\n"
-    "      --version     show the version and exit\n"
-    "  --                the words after it are figures, even those that "
-    "begin\n"
-    "                    with '-'\n"
+    "\n";
+
+const char usage_tail[] =
     "\n"
     "Exit status: 0 done, 1 a figure that is not a number or a failed read or\n"
     "write, 2 a wrong command line.\n"
@@ -223,7 +196,7 @@ int run_request(const command_request& request, std::istream& input,
     case command_action::figures:
         return run_figures(request, output, errors);
     case command_action::help:
-        output << usage_text;
+        output << usage_head << options_help_text() << usage_tail;
         break;
     case command_action::version:
         output << "studyloan " STUDYLOAN_VERSION "\n";

@@ -442,3 +442,49 @@ TEST(CommandLine, HelpNamesEveryFormOfEachOption)
         EXPECT_EQ(run_arguments(c.arguments).status, 0) << c.arguments;
     }
 }
+
+// The help's options, their names and what they do in two columns, as the
+// help was written by hand: names that reach the second column stand on a
+// line of their own.
+TEST(CommandLine, HelpListsTheOptionsInTwoColumns)
+{
+    const std::string options =
+        "  --schedule YEARS, --schedule=YEARS\n"
+        "                    the year-by-year schedule for YEARS (4 to 10) of "
+        "study\n"
+        "  --clear-in YEARS, --clear-in=YEARS\n"
+        "                    for each length of study, the smallest yearly "
+        "payment in\n"
+        "                    whole cents that repays the debt within YEARS (1 "
+        "to "
+        "50);\n"
+        "                    with --rise, the first payment; with --schedule "
+        "N, "
+        "the\n"
+        "                    schedule of N study years at it\n"
+        "  --rise PERCENT, --rise=PERCENT\n"
+        "                    the payment rises by PERCENT (0 to 20, at most "
+        "two\n"
+        "                    decimals) each year after the first, in whole "
+        "cents\n"
+        "  --extra YEAR=AMOUNT, --extra=YEAR=AMOUNT\n"
+        "                    an extra payment of AMOUNT in repayment year "
+        "YEAR\n"
+        "                    (1 to 50); repeatable, once for each year\n"
+        "  --csv             comma-separated values with a header line; with "
+        "no\n"
+        "                    figures, reads sets of RATE LOAN PAYMENT from "
+        "standard\n"
+        "                    input, without prompts, until its end\n"
+        "  -h, --help        show this help and exit\n"
+        "      --version     show the version and exit\n"
+        "  --                the words after it are figures, even those that "
+        "begin\n"
+        "                    with '-'\n";
+    const std::string help = run_arguments("--help").output;
+    // A paragraph of their own, before the exit status.
+    const std::size_t start = help.find("\n\n  --schedule YEARS");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(help.substr(start + 2, options.size() + 14),
+              options + "\nExit status: ");
+}
