@@ -99,6 +99,146 @@ bool is_terminal(int descriptor)
 #endif
 }
 
+// The outputs of one set of figures, one for each form: each writes its
+// form from the figures read and the plan, whose first payment is the
+// PAYMENT figure, and returns the exit status, or 0 for the flush to tell.
+
+int write_table_form(const command_request& /*request*/,
+                     const loan_figures& figures, const repayment_plan& plan,
+                     std::ostream& output, std::ostream& /*errors*/)
+{
+    write_plan_table(output, figures.interest_rate, figures.loan_amount, plan);
+    return 0;
+}
+
+int write_csv_table_form(const command_request& /*request*/,
+                         const loan_figures& figures,
+                         const repayment_plan& plan, std::ostream& output,
+                         std::ostream& /*errors*/)
+{
+    write_csv_header(output, plan);
+    write_csv_rows(output, figures.interest_rate, figures.loan_amount, plan);
+    return 0;
+}
+
+int write_clearing_table_form(const command_request& request,
+                              const loan_figures& figures,
+                              const repayment_plan& plan, std::ostream& output,
+                              std::ostream& /*errors*/)
+{
+    write_clearing_table(output,
+                         compute_plan_clearing_table(figures.interest_rate,
+                                                     figures.loan_amount, plan,
+                                                     request.clear_in_years),
+                         plan.rise_hundredths != 0);
+    return 0;
+}
+
+int write_csv_clearing_table_form(const command_request& request,
+                                  const loan_figures& figures,
+                                  const repayment_plan& plan,
+                                  std::ostream& output,
+                                  std::ostream& /*errors*/)
+{
+    write_csv_clearing_header(output, plan);
+    write_csv_clearing_rows(output, figures.interest_rate, figures.loan_amount,
+                            request.clear_in_years, plan);
+    return 0;
+}
+
+// A schedule as text or as CSV, at the plan's first payment.
+using schedule_writer = void (*)(std::ostream& output,
+                                 const loan_figures& figures,
+                                 const repayment_schedule& schedule,
+                                 const repayment_plan& plan);
+
+void write_text_schedule(std::ostream& output, const loan_figures& figures,
+                         const repayment_schedule& schedule,
+                         const repayment_plan& plan)
+{
+    write_plan_schedule(output, schedule, plan,
+                        simulate_repayment(figures.interest_rate,
+                                           schedule.graduation_debt,
+                                           plan.first_payment));
+}
+
+void write_csv_schedule_of_plan(std::ostream& output,
+                                const loan_figures& /*figures*/,
+                                const repayment_schedule& schedule,
+                                const repayment_plan& plan)
+{
+    write_csv_schedule(output, schedule, plan.extra_years != 0);
+}
+
+// The schedule at the plan's first payment.
+template <schedule_writer write>
+int write_schedule_form(const command_request& request,
+                        const loan_figures& figures, const repayment_plan& plan,
+                        std::ostream& output, std::ostream& /*errors*/)
+{
+    write(output, figures,
+          compute_plan_schedule(figures.interest_rate, figures.loan_amount,
+                                plan, request.schedule_years),
+          plan);
+    return 0;
+}
+
+// The schedule at the payment that clears it; status 1 where no payment in
+// whole cents does.
+template <schedule_writer write>
+int write_clearing_schedule_form(const command_request& request,
+                                 const loan_figures& figures,
+                                 const repayment_plan& level_plan,
+                                 std::ostream& output, std::ostream& errors)
+{
+    repayment_plan plan = level_plan;
+    const clearing_schedule found = compute_plan_clearing_schedule(
+        figures.interest_rate, figures.loan_amount, plan,
+        request.schedule_years, request.clear_in_years);
+    if (!found.found) {
+        return report(errors, "no payment in whole cents repays the debt of " +
+                                  std::to_string(request.schedule_years) +
+                                  " study years");
+    }
+    plan.first_payment = found.payment;
+    write(output, figures, found.schedule, plan);
+    return 0;
+}
+
+using figures_output = int (*)(const command_request& request,
+                               const loan_figures& figures,
+                               const repayment_plan& plan, std::ostream& output,
+                               std::ostream& errors);
+
+// The output of each form of one set of figures; null for the forms
+// without figures.
+figures_output output_of(command_form form)
+{
+    switch (form) {
+    case command_form::table:
+        return write_table_form;
+    case command_form::schedule:
+        return write_schedule_form<write_text_schedule>;
+    case command_form::csv_table:
+        return write_csv_table_form;
+    case command_form::csv_schedule:
+        return write_schedule_form<write_csv_schedule_of_plan>;
+    case command_form::clearing_table:
+        return write_clearing_table_form;
+    case command_form::clearing_schedule:
+        return write_clearing_schedule_form<write_text_schedule>;
+    case command_form::csv_clearing_table:
+        return write_csv_clearing_table_form;
+    case command_form::csv_clearing_schedule:
+        return write_clearing_schedule_form<write_csv_schedule_of_plan>;
+    case command_form::dialogue:
+    case command_form::csv_batch:
+    case command_form::csv_clearing_batch:
+        break;
+    }
+    return nullptr;
+}
+
 // The figures for one table, schedule or CSV, from their arguments.
 int run_figures(const command_request& request, std::ostream& output,
                 std::ostream& errors)
@@ -119,56 +259,10 @@ int run_figures(const command_request& request, std::ostream& output,
     repayment_plan plan = request.plan;
     plan.first_payment = figures.payment_amount;
     set_number_format(output);
-    if (clearing && request.schedule_years == 0) {
-        if (request.csv) {
-            write_csv_clearing_header(output, plan);
-            write_csv_clearing_rows(output, figures.interest_rate,
-                                    figures.loan_amount, request.clear_in_years,
-                                    plan);
-        } else {
-            write_clearing_table(output,
-                                 compute_plan_clearing_table(
-                                     figures.interest_rate, figures.loan_amount,
-                                     plan, request.clear_in_years),
-                                 plan.rise_hundredths != 0);
-        }
-        return output.flush() ? 0 : report_lost_output(errors);
-    }
-    if (request.schedule_years != 0) {
-        repayment_schedule schedule{};
-        if (clearing) {
-            // The schedule at the payment that clears it.
-            const clearing_schedule found = compute_plan_clearing_schedule(
-                figures.interest_rate, figures.loan_amount, plan,
-                request.schedule_years, request.clear_in_years);
-            if (!found.found) {
-                return report(errors,
-                              "no payment in whole cents repays the debt of " +
-                                  std::to_string(request.schedule_years) +
-                                  " study years");
-            }
-            schedule = found.schedule;
-            plan.first_payment = found.payment;
-        } else {
-            schedule = compute_plan_schedule(figures.interest_rate,
-                                             figures.loan_amount, plan,
-                                             request.schedule_years);
-        }
-        if (request.csv) {
-            write_csv_schedule(output, schedule, plan.extra_years != 0);
-        } else {
-            write_plan_schedule(output, schedule, plan,
-                                simulate_repayment(figures.interest_rate,
-                                                   schedule.graduation_debt,
-                                                   plan.first_payment));
-        }
-    } else if (request.csv) {
-        write_csv_header(output, plan);
-        write_csv_rows(output, figures.interest_rate, figures.loan_amount,
-                       plan);
-    } else {
-        write_plan_table(output, figures.interest_rate, figures.loan_amount,
-                         plan);
+    const int status =
+        output_of(request.form)(request, figures, plan, output, errors);
+    if (status != 0) {
+        return status;
     }
     return output.flush() ? 0 : report_lost_output(errors);
 }

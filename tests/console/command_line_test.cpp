@@ -131,9 +131,30 @@ TEST(CommandLine, CommandLinesAndTheirAnswers)
          "0.00\n"
          "Total borrowed 40.00, paid 83.07, interest 43.07\n",
          "", 0},
+        // The same schedule as CSV.
+        {"--csv --clear-in 10 --schedule 4 10 10",
+         csv_schedule_header + "1,study,10.00,0.00,11.00\n"
+                               "2,study,10.00,0.00,23.10\n"
+                               "3,study,10.00,0.00,36.41\n"
+                               "4,study,10.00,0.00,51.05\n"
+                               "5,repayment,0.00,8.31,47.85\n"
+                               "6,repayment,0.00,8.31,44.32\n"
+                               "7,repayment,0.00,8.31,40.44\n"
+                               "8,repayment,0.00,8.31,36.18\n"
+                               "9,repayment,0.00,8.31,31.48\n"
+                               "10,repayment,0.00,8.31,26.32\n"
+                               "11,repayment,0.00,8.31,20.65\n"
+                               "12,repayment,0.00,8.31,14.40\n"
+                               "13,repayment,0.00,8.31,7.53\n"
+                               "14,repayment,0.00,8.28,0.00\n",
+         "", 0},
         // No payment in whole cents clears 400,000,000,000,000 in a year:
         // it would be more cents than a double counts exactly.
         {"--clear-in 1 --schedule 4 0 1e14", "",
+         "studyloan: no payment in whole cents repays the debt of 4 study "
+         "years\n",
+         1},
+        {"--csv --clear-in 1 --schedule 4 0 1e14", "",
          "studyloan: no payment in whole cents repays the debt of 4 study "
          "years\n",
          1},
