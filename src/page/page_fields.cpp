@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace {
@@ -217,13 +218,13 @@ void read_rise(const std::string& text, const page_texts& texts,
     }
     field_reading reading = read_field(text, texts, rule);
     if (reading.problem.empty()) {
-        const int hundredths = read_hundredths_text(plain_form(reading.value),
-                                                    max_rise_hundredths);
-        if (hundredths < 0) {
+        const std::optional<int> hundredths = read_hundredths_text(
+            plain_form(reading.value), max_rise_hundredths);
+        if (!hundredths) {
             reading.problem = problem_of("too_many_decimals", text, 0,
                                          static_cast<long long>(rule.limit));
         } else {
-            into.plan.rise_hundredths = hundredths;
+            into.plan.rise_hundredths = *hundredths;
         }
     }
     into.good = into.good && reading.problem.empty();
@@ -278,12 +279,13 @@ void read_extras(const std::string& text, const page_texts& texts,
             unfinished = true;
             break;
         }
-        const int year =
+        const std::optional<int> read_year =
             read_whole_number_text(year_text, 1, max_payment_years);
-        if (year == 0 || has_control_character(year_text)) {
+        if (!read_year || has_control_character(year_text)) {
             problem = problem_of("extra_year", year_text, 1, max_payment_years);
             break;
         }
+        const int year = *read_year;
         if (extra_in(plan.extras, year)) {
             problem =
                 problem_of("extra_repeated", year_text, 1, max_payment_years);
@@ -368,8 +370,10 @@ page_figures read_page_figures(const page_texts& given)
         read_whole_field(texts.clear_in, texts, clear_in_rule, figures.lines);
     figures.first_year =
         read_whole_field(texts.start, texts, start_rule, figures.lines);
-    figures.study_years = read_whole_number_text(
-        texts.study_years, first_study_years, last_study_years);
+    figures.study_years = read_whole_number_text(texts.study_years,
+                                                 first_study_years,
+                                                 last_study_years)
+                              .value_or(0);
     return figures;
 }
 
