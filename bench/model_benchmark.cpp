@@ -1,8 +1,7 @@
 // One table's arithmetic: graduation debt and repayment run for study
 // years 4 to 10, on inputs whose rows are repaid, growing or aborted; and
 // the seven rows' payments that clear the debt within a number of years.
-#include "repayment_model.h"
-#include "repayment_plan.h"
+#include "loan_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +16,8 @@ struct table_inputs {
 void compute_table(benchmark::State& state, table_inputs inputs)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(::compute_table(
-            inputs.interest_rate, inputs.loan_amount, inputs.payment_amount));
+        benchmark::DoNotOptimize(::compute_table(level_loan(
+            inputs.interest_rate, inputs.loan_amount, inputs.payment_amount)));
     }
 }
 
@@ -37,14 +36,14 @@ BENCHMARK_CAPTURE(compute_table, ordinary,
 // what it saves against the level payment: set beside compute_table's.
 void compute_plan_table(benchmark::State& state, table_inputs inputs)
 {
-    repayment_plan plan = level_plan(inputs.payment_amount);
+    loan_terms plan = level_loan(inputs.interest_rate, inputs.loan_amount,
+                                 inputs.payment_amount);
     plan.rise_hundredths = 300;
     for (int year = 1; year <= max_payment_years; ++year) {
-        set_extra(plan, year, inputs.payment_amount / 10);
+        set_extra(plan.extras, year, inputs.payment_amount / 10);
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(::compute_plan_table(
-            inputs.interest_rate, inputs.loan_amount, plan));
+        benchmark::DoNotOptimize(::compute_table(plan));
     }
 }
 
@@ -65,7 +64,8 @@ void payments_to_clear(benchmark::State& state, clearing_inputs inputs)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(compute_clearing_table(
-            inputs.interest_rate, inputs.loan_amount, inputs.years));
+            level_loan(inputs.interest_rate, inputs.loan_amount, 0),
+            inputs.years));
     }
 }
 

@@ -6,8 +6,8 @@
 // do not clear it; and the search takes a bounded number of trials. Longer
 // inputs add a plan, a rise and an extra payment, whose first payment is
 // looked for by the same rules.
+#include "loan_model.h"
 #include "repayment_model.h"
-#include "repayment_plan.h"
 
 #include <cmath>
 #include <cstddef>
@@ -55,20 +55,21 @@ double amount_of(double cents)
     return std::strtod(text, nullptr);
 }
 
-bool clears(double rate, double debt, repayment_plan plan, double payment,
+bool clears(double rate, double debt, loan_terms plan, double payment,
             int years)
 {
+    plan.interest_rate = rate;
     plan.first_payment = payment;
-    const repayment_result result = simulate_plan(rate, debt, plan);
+    const repayment_result result = simulate_loan_repayment(plan, debt);
     return result.outcome == repayment_outcome::repaid &&
            result.payment_years <= years;
 }
 
 // The plan of the bytes after the first 17: a rise of 0 to 20 %, and an
 // extra payment of any amount of 0 or more in a year from 1 to 50.
-repayment_plan plan_from(const std::uint8_t* data, std::size_t size)
+loan_terms plan_from(const std::uint8_t* data, std::size_t size)
 {
-    repayment_plan plan;
+    loan_terms plan;
     if (size >= 19) {
         plan.rise_hundredths =
             (data[17] | (data[18] << 8U)) % (max_rise_hundredths + 1);
@@ -76,7 +77,7 @@ repayment_plan plan_from(const std::uint8_t* data, std::size_t size)
     if (size >= 28) {
         const double extra = std::fabs(double_from(data + 20));
         if (std::isfinite(extra)) {
-            set_extra(plan, 1 + data[19] % max_payment_years, extra);
+            set_extra(plan.extras, 1 + data[19] % max_payment_years, extra);
         }
     }
     return plan;
@@ -98,10 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     const double debt = double_from(data + 8);
     const int years = static_cast<int>(data[16] % 60);
-    const repayment_plan plan = plan_from(data, size);
-    const clearing_payment found =
-        plan_payment_to_clear(rate, debt, plan, years);
-    if (found.trials > (is_level(plan) ? max_trials : max_plan_trials)) {
+    loan_terms plan = plan_from(data, size);
+    plan.interest_rate = rate;
+    const clearing_payment found = payment_to_clear(plan, debt, years);
+    if (found.trials >
+        (plan_columns_of(plan).savings ? max_plan_trials : max_trials)) {
         fail("a bounded search", rate, debt, years, found);
     }
     if (!found.found) {
@@ -152,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
             fail("no smaller payment clears", rate, debt, years, found);
         }
     }
-    repayment_plan found_plan = plan;
+    loan_terms found_plan = plan;
     found_plan.first_payment = found.payment;
-    const repayment_result run = simulate_plan(rate, debt, found_plan);
+    const repayment_result run = simulate_loan_repayment(found_plan, debt);
     if (run.payment_years != found.result.payment_years ||
         !(run.total_payments == found.result.total_payments)) {
         fail("the repayment given is the payment's own", rate, debt, years,

@@ -143,8 +143,8 @@ void check_text(const command_request& request, const std::string& output,
         return;
     }
     // A plan's table may end with notes.
-    check(is_level(request.plan) ? lines.size() == 2 + 7
-                                 : lines.size() >= 2 + 7,
+    check(!plan_columns_of(request.plan).savings ? lines.size() == 2 + 7
+                                                 : lines.size() >= 2 + 7,
           "a header, a rule and seven rows", detail);
     for (std::size_t i = 2; i < 2 + 7 && i < lines.size(); ++i) {
         const std::string years = std::to_string(4 + i - 2);

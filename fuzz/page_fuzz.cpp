@@ -148,8 +148,8 @@ bool is_plain_number(const std::string& text)
 }
 
 // The columns each plan of a comparison has, after its a_ or b_.
-constexpr const char* plan_columns[] = {"outcome", "payment_years", "total",
-                                        "interest"};
+constexpr const char* compared_columns[] = {"outcome", "payment_years", "total",
+                                            "interest"};
 
 // A line of the answer, read by its record's columns.
 struct answer_line {
@@ -427,7 +427,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         // The same plan twice: the same outcome, and nothing between them.
         if (same_plans && kind == "compare") {
             const bool same = std::all_of(
-                std::begin(plan_columns), std::end(plan_columns),
+                std::begin(compared_columns), std::end(compared_columns),
                 [&line](const char* column) {
                     return at(line, (std::string("a_") + column).c_str()) ==
                            at(line, (std::string("b_") + column).c_str());

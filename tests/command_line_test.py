@@ -140,6 +140,42 @@ class CommandLine(unittest.TestCase):
                             "growing": "The debt keeps on growing.",
                             "aborted": "Calcs aborted at 50 years"}[row["outcome"]])
 
+    def test_usage_errors_write_nothing_and_point_to_the_help(self):
+        # Each option that may not be repeated, given twice, and each that
+        # needs the figures, given without them: status 2, one message and
+        # the pointer to the help on standard error, nothing on standard
+        # output, whatever the input holds.
+        twice = 'option "%s" given more than once'
+        needs = 'option "%s" needs the figures %s'
+        cases = [
+            (["--csv", "--csv", "10", "10", "20"], twice % "--csv"),
+            (["--schedule", "4", "--schedule=5", "10", "10", "20"], twice % "--schedule"),
+            (["--clear-in=5", "--clear-in", "5", "10", "10"], twice % "--clear-in"),
+            (["--rise", "1", "--rise", "2", "10", "10", "20"], twice % "--rise"),
+            (["--extra", "1=5", "--extra", "1=5", "10", "10", "20"],
+             "an extra payment for year 1 given more than once"),
+            (["--schedule", "4"], needs % ("--schedule", "RATE LOAN PAYMENT")),
+            (["--csv", "--schedule", "4"], needs % ("--schedule", "RATE LOAN PAYMENT")),
+            (["--clear-in", "5", "--schedule", "4"], needs % ("--schedule", "RATE LOAN")),
+            (["--clear-in", "5"], needs % ("--clear-in", "RATE LOAN")),
+            (["--extra", "1=5", "--rise", "1"], needs % ("--rise", "RATE LOAN PAYMENT")),
+            (["--extra", "1=5"], needs % ("--extra", "RATE LOAN PAYMENT")),
+        ]
+        for arguments, message in cases:
+            result = run(arguments, "10 10 20\n")
+            with self.subTest(arguments=arguments):
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode(),
+                                 "studyloan: %s\nTry 'studyloan --help'.\n" % message)
+        # Extra payments for other years, and the plan in a batch, are taken.
+        for arguments, text in ((["--extra", "1=5", "--extra=2=5", "10", "10", "20"], ""),
+                                (["--csv", "--rise", "1", "--extra", "1=5"], "10 10 20\n"),
+                                (["--csv", "--clear-in", "5", "--extra", "1=5"], "10 10\n")):
+            with self.subTest(arguments=arguments):
+                result = run(arguments, text)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+
 
 AMOUNTS_PROMPT = b"Enter loan and payment amounts: "
 

@@ -8,9 +8,9 @@
 #include "descriptor_output.h"
 #include "fixed_point_facet.h"
 #include "loan_figures.h"
+#include "loan_model.h"
 #include "messages.h"
 #include "number_text.h"
-#include "repayment_plan.h"
 
 #include <cstdio>
 #include <iostream>
@@ -28,14 +28,11 @@
 
 namespace {
 
-// The help names the model's ranges in words: "from 4 to 10 years",
-// "(4 to 10)", "(1 to 50)".
+// The help names the model's ranges in words: "from 4 to 10 years".
 static_assert(first_study_years == 4 && last_study_years == 10,
               "the help text names the lengths of study");
-static_assert(max_payment_years == 50,
-              "the help text names the years of --clear-in");
 
-const char usage_text[] =
+const char usage_head[] =
     "Usage: studyloan\n"
     "  or:  studyloan [PLAN] RATE LOAN PAYMENT\n"
     "  or:  studyloan --schedule YEARS [PLAN] RATE LOAN PAYMENT\n"
@@ -56,33 +53,9 @@ const char usage_text[] =
     "writes their table alone. With a plan, the table also shows the years\n"
     "and the interest it saves against PAYMENT every year, and a batch\n"
     "applies the plan to every set.\n"
-    "\n"
-    "  --schedule YEARS, --schedule=YEARS\n"
-    "                    the year-by-year schedule for YEARS (4 to 10) of "
-    "study\n"
-    "  --clear-in YEARS, --clear-in=YEARS\n"
-    "                    for each length of study, the smallest yearly "
-    "payment in\n"
-    "                    whole cents that repays the debt within YEARS (1 to "
-    "50);\n"
-    "                    with --rise, the first payment; with --schedule N, "
-    "the\n"
-    "                    schedule of N study years at it\n"
-    "  --rise PERCENT, --rise=PERCENT\n"
-    "                    the payment rises by PERCENT (0 to 20, at most two\n"
-    "                    decimals) each year after the first, in whole cents\n"
-    "  --extra YEAR=AMOUNT, --extra=YEAR=AMOUNT\n"
-    "                    an extra payment of AMOUNT in repayment year YEAR\n"
-    "                    (1 to 50); repeatable, once for each year\n"
-    "  --csv             comma-separated values with a header line; with no\n"
-    "                    figures, reads sets of RATE LOAN PAYMENT from "
-    "standard\n"
-    "                    input, without prompts, until its end\n"
-    "  -h, --help        show this help and exit\n"
-    "      --version     show the version and exit\n"
-    "  --                the words after it are figures, even those that "
-    "begin\n"
-    "                    with '-'\n"
+    "\n";
+
+const char usage_tail[] =
     "\n"
     "Exit status: 0 done, 1 a figure that is not a number or a failed read or\n"
     "write, 2 a wrong command line.\n"
@@ -126,6 +99,121 @@ bool is_terminal(int descriptor)
 #endif
 }
 
+// The outputs of one set of figures, one for each form: each writes its
+// form for the loan's terms (the figures read, with the rise and extra
+// payments of the options; the PAYMENT figure the first payment) and
+// returns the exit status, or 0 for the flush to tell.
+
+int write_table_form(const command_request& /*request*/,
+                     const loan_terms& terms, std::ostream& output,
+                     std::ostream& /*errors*/)
+{
+    write_plan_table(output, terms);
+    return 0;
+}
+
+int write_csv_table_form(const command_request& /*request*/,
+                         const loan_terms& terms, std::ostream& output,
+                         std::ostream& /*errors*/)
+{
+    write_csv_header(output, terms);
+    write_csv_rows(output, terms);
+    return 0;
+}
+
+int write_clearing_table_form(const command_request& request,
+                              const loan_terms& terms, std::ostream& output,
+                              std::ostream& /*errors*/)
+{
+    write_clearing_table(output,
+                         compute_clearing_table(terms, request.clear_in_years),
+                         terms.rise_hundredths != 0);
+    return 0;
+}
+
+int write_csv_clearing_table_form(const command_request& request,
+                                  const loan_terms& terms, std::ostream& output,
+                                  std::ostream& /*errors*/)
+{
+    write_csv_clearing_header(output, terms);
+    write_csv_clearing_rows(output, terms, request.clear_in_years);
+    return 0;
+}
+
+// A schedule as text or as CSV, for the terms it was computed for.
+using schedule_writer = void (*)(std::ostream& output,
+                                 const repayment_schedule& schedule,
+                                 const loan_terms& terms);
+
+void write_csv_schedule_of_terms(std::ostream& output,
+                                 const repayment_schedule& schedule,
+                                 const loan_terms& terms)
+{
+    write_csv_schedule(output, schedule, plan_columns_of(terms).extra);
+}
+
+// The schedule at the first payment of the terms.
+template <schedule_writer write>
+int write_schedule_form(const command_request& request, const loan_terms& terms,
+                        std::ostream& output, std::ostream& /*errors*/)
+{
+    write(output, compute_schedule(terms, request.schedule_years), terms);
+    return 0;
+}
+
+// The schedule at the payment that clears it; status 1 where no payment in
+// whole cents does.
+template <schedule_writer write>
+int write_clearing_schedule_form(const command_request& request,
+                                 const loan_terms& terms, std::ostream& output,
+                                 std::ostream& errors)
+{
+    const clearing_schedule found = compute_clearing_schedule(
+        terms, request.schedule_years, request.clear_in_years);
+    if (!found.found) {
+        return report(errors, "no payment in whole cents repays the debt of " +
+                                  std::to_string(request.schedule_years) +
+                                  " study years");
+    }
+    loan_terms found_terms = terms;
+    found_terms.first_payment = found.payment;
+    write(output, found.schedule, found_terms);
+    return 0;
+}
+
+using figures_output = int (*)(const command_request& request,
+                               const loan_terms& terms, std::ostream& output,
+                               std::ostream& errors);
+
+// The output of each form of one set of figures; null for the forms
+// without figures.
+figures_output output_of(command_form form)
+{
+    switch (form) {
+    case command_form::table:
+        return write_table_form;
+    case command_form::schedule:
+        return write_schedule_form<write_plan_schedule>;
+    case command_form::csv_table:
+        return write_csv_table_form;
+    case command_form::csv_schedule:
+        return write_schedule_form<write_csv_schedule_of_terms>;
+    case command_form::clearing_table:
+        return write_clearing_table_form;
+    case command_form::clearing_schedule:
+        return write_clearing_schedule_form<write_plan_schedule>;
+    case command_form::csv_clearing_table:
+        return write_csv_clearing_table_form;
+    case command_form::csv_clearing_schedule:
+        return write_clearing_schedule_form<write_csv_schedule_of_terms>;
+    case command_form::dialogue:
+    case command_form::csv_batch:
+    case command_form::csv_clearing_batch:
+        break;
+    }
+    return nullptr;
+}
+
 // The figures for one table, schedule or CSV, from their arguments.
 int run_figures(const command_request& request, std::ostream& output,
                 std::ostream& errors)
@@ -143,59 +231,14 @@ int run_figures(const command_request& request, std::ostream& output,
     }
 
     const loan_figures figures = reading.figures;
-    repayment_plan plan = request.plan;
-    plan.first_payment = figures.payment_amount;
+    loan_terms terms = request.plan;
+    terms.interest_rate = figures.interest_rate;
+    terms.loan_amount = figures.loan_amount;
+    terms.first_payment = figures.payment_amount;
     set_number_format(output);
-    if (clearing && request.schedule_years == 0) {
-        if (request.csv) {
-            write_csv_clearing_header(output, plan);
-            write_csv_clearing_rows(output, figures.interest_rate,
-                                    figures.loan_amount, request.clear_in_years,
-                                    plan);
-        } else {
-            write_clearing_table(output,
-                                 compute_plan_clearing_table(
-                                     figures.interest_rate, figures.loan_amount,
-                                     plan, request.clear_in_years),
-                                 plan.rise_hundredths != 0);
-        }
-        return output.flush() ? 0 : report_lost_output(errors);
-    }
-    if (request.schedule_years != 0) {
-        repayment_schedule schedule{};
-        if (clearing) {
-            // The schedule at the payment that clears it.
-            const clearing_schedule found = compute_plan_clearing_schedule(
-                figures.interest_rate, figures.loan_amount, plan,
-                request.schedule_years, request.clear_in_years);
-            if (!found.found) {
-                return report(errors,
-                              "no payment in whole cents repays the debt of " +
-                                  std::to_string(request.schedule_years) +
-                                  " study years");
-            }
-            schedule = found.schedule;
-            plan.first_payment = found.payment;
-        } else {
-            schedule = compute_plan_schedule(figures.interest_rate,
-                                             figures.loan_amount, plan,
-                                             request.schedule_years);
-        }
-        if (request.csv) {
-            write_csv_schedule(output, schedule, plan.extra_years != 0);
-        } else {
-            write_plan_schedule(output, schedule, plan,
-                                simulate_repayment(figures.interest_rate,
-                                                   schedule.graduation_debt,
-                                                   plan.first_payment));
-        }
-    } else if (request.csv) {
-        write_csv_header(output, plan);
-        write_csv_rows(output, figures.interest_rate, figures.loan_amount,
-                       plan);
-    } else {
-        write_plan_table(output, figures.interest_rate, figures.loan_amount,
-                         plan);
+    const int status = output_of(request.form)(request, terms, output, errors);
+    if (status != 0) {
+        return status;
     }
     return output.flush() ? 0 : report_lost_output(errors);
 }
@@ -223,7 +266,7 @@ int run_request(const command_request& request, std::istream& input,
     case command_action::figures:
         return run_figures(request, output, errors);
     case command_action::help:
-        output << usage_text;
+        output << usage_head << options_help_text() << usage_tail;
         break;
     case command_action::version:
         output << "studyloan " STUDYLOAN_VERSION "\n";

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <iomanip>
 #include <iterator>
 #include <ostream>
@@ -62,15 +61,11 @@ void write_blanks(std::ostream& output, int count)
     }
 }
 
-// The years of set bits, bit 0 being year 1: "9, 10".
-void write_years(std::ostream& output, std::uint64_t years)
+// The years of a list: "9, 10".
+void write_years(std::ostream& output, const year_list& years)
 {
-    const char* separator = "";
-    for (int year = 1; year <= max_payment_years; ++year) {
-        if (((years >> static_cast<unsigned>(year - 1)) & 1U) != 0) {
-            output << separator << year;
-            separator = ", ";
-        }
+    for (int i = 0; i < years.count; ++i) {
+        output << (i == 0 ? "" : ", ") << years.years[i];
     }
 }
 
@@ -95,9 +90,11 @@ void write_row_start(std::ostream& output, int study_years,
 void write_row(std::ostream& output, int study_years, double interest_rate,
                double loan_amount, double payment_amount)
 {
-    const table_row row =
-        compute_row(interest_rate, loan_amount, payment_amount, study_years);
-    write_row_start(output, study_years, row.graduation_debt, row.result);
+    const double graduation_debt =
+        accumulate_graduation_debt(interest_rate, loan_amount, study_years);
+    write_row_start(
+        output, study_years, graduation_debt,
+        simulate_repayment(interest_rate, graduation_debt, payment_amount));
     output << std::endl;
 }
 
@@ -120,24 +117,22 @@ void write_table_body(std::ostream& output, double interest_rate,
     }
 }
 
-void write_plan_table(std::ostream& output, double interest_rate,
-                      double loan_amount, const repayment_plan& plan)
+void write_plan_table(std::ostream& output, const loan_terms& terms)
 {
-    if (is_level(plan)) {
-        write_table_body(output, interest_rate, loan_amount,
-                         plan.first_payment);
+    if (!plan_columns_of(terms).savings) {
+        write_table_body(output, terms.interest_rate, terms.loan_amount,
+                         terms.first_payment);
         return;
     }
     output << table_header << plan_header_end << std::endl
            << table_rule << plan_rule_end << std::endl;
-    const plan_table table =
-        compute_plan_table(interest_rate, loan_amount, plan);
+    const loan_table table = compute_table(terms);
     bool unknown_savings = false;
-    std::uint64_t rows_not_made = 0;
-    for (const plan_row& row : table.rows) {
+    year_list rows_not_made;
+    for (const table_row& row : table.rows) {
         write_row_start(output, row.study_years, row.graduation_debt,
                         row.result);
-        const plan_savings saved = savings_of(row.result, row.level);
+        const plan_savings& saved = row.savings;
         if (saved.known) {
             output << std::setw(years_saved_width) << saved.years
                    << std::setw(interest_saved_width)
@@ -146,9 +141,9 @@ void write_plan_table(std::ostream& output, double interest_rate,
         unknown_savings =
             unknown_savings ||
             (!saved.known && row.result.outcome == repayment_outcome::repaid);
-        if (extras_not_made(plan, row.result) != 0) {
-            rows_not_made |= std::uint64_t{1}
-                             << static_cast<unsigned>(row.study_years - 1);
+        if (extras_not_made(terms, row.result).count != 0) {
+            rows_not_made.years[rows_not_made.count] = row.study_years;
+            ++rows_not_made.count;
         }
         output << std::endl;
     }
@@ -157,7 +152,7 @@ void write_plan_table(std::ostream& output, double interest_rate,
                   "would not repay the debt."
                << std::endl;
     }
-    if (rows_not_made != 0) {
+    if (rows_not_made.count != 0) {
         output << "Extra payments after a row's debt is repaid are not made: ";
         write_years(output, rows_not_made);
         output << " study years" << std::endl;
@@ -229,10 +224,10 @@ void write_interest_saved(std::ostream& output, double interest)
 
 void write_plan_schedule(std::ostream& output,
                          const repayment_schedule& schedule,
-                         const repayment_plan& plan,
-                         const repayment_result& level)
+                         const loan_terms& terms)
 {
-    const bool extra_column = plan.extra_years != 0;
+    const plan_columns columns = plan_columns_of(terms);
+    const bool extra_column = columns.extra;
     output << (extra_column ? extra_schedule_header : schedule_header)
            << std::endl
            << (extra_column ? extra_schedule_rule : schedule_rule) << std::endl;
@@ -262,8 +257,8 @@ void write_plan_schedule(std::ostream& output,
     // Each total is its column's sum: with an extra column, the paid and
     // the extra columns apart.
     const repayment_result& result = schedule.result;
-    output << "Total borrowed " << without_negative_zero(schedule.total_borrowed)
-           << ", paid ";
+    output << "Total borrowed "
+           << without_negative_zero(schedule.total_borrowed) << ", paid ";
     if (extra_column) {
         output << without_negative_zero(schedule.paid_total)
                << ", extra payments "
@@ -277,32 +272,32 @@ void write_plan_schedule(std::ostream& output,
     } else {
         output << std::endl << verdict_text(result.outcome) << std::endl;
     }
-    if (is_level(plan)) {
+    if (!columns.savings) {
         return;
     }
     // What the plan saves against its first payment every year with no
     // extra payments, named for what differs.
-    const plan_savings saved = savings_of(result, level);
+    const plan_savings& saved = schedule.savings;
     if (saved.known || result.outcome == repayment_outcome::repaid) {
         const char* const no_extras =
             extra_column ? " and no extra payments" : "";
         if (saved.known) {
-            output << "Compared with " << plan.first_payment << " every year"
+            output << "Compared with " << terms.first_payment << " every year"
                    << no_extras << ": ";
             write_years_saved(output, saved.years);
             output << ", ";
             write_interest_saved(output, saved.interest);
             output << std::endl;
         } else {
-            output << plan.first_payment << " every year" << no_extras
+            output << terms.first_payment << " every year" << no_extras
                    << " would not repay the debt." << std::endl;
         }
     }
-    const std::uint64_t not_made = extras_not_made(plan, result);
-    if (not_made != 0) {
+    const year_list not_made = extras_not_made(terms, result);
+    if (not_made.count != 0) {
         output << "Extra payments after the debt is repaid are not made: "
-               << ((not_made & (not_made - 1)) == 0 ? "repayment year "
-                                                    : "repayment years ");
+               << (not_made.count == 1 ? "repayment year "
+                                       : "repayment years ");
         write_years(output, not_made);
         output << std::endl;
     }

@@ -4,7 +4,7 @@
 #ifndef STUDYLOAN_CONSOLE_TABLES_H
 #define STUDYLOAN_CONSOLE_TABLES_H
 
-#include "repayment_plan.h"
+#include "loan_model.h"
 
 #include <iosfwd>
 
@@ -29,19 +29,18 @@ void write_clearing_table(std::ostream& output, const clearing_table& table,
 
 // A plan's table: the table's columns, then the years and the interest
 // it saves against its first payment every year, and notes on rows where
-// that is not known and on extra payments not made. A level plan's is the
-// table.
-void write_plan_table(std::ostream& output, double interest_rate,
-                      double loan_amount, const repayment_plan& plan);
+// that is not known and on extra payments not made: where plan_columns_of
+// says so; otherwise the table.
+void write_plan_table(std::ostream& output, const loan_terms& terms);
 
 // Writes a schedule: a header, a line for each year, and a closing line with
 // the totals, followed by the verdict when the debt was not repaid. With
-// extra payments, a column for them; for a plan that is not level, then
-// what it saves against `level`, its first payment every year from the
-// same graduation debt, and the extra payments not made.
+// extra payments, a column for them; for a plan, then what it saves
+// against its first payment every year from the same graduation debt
+// (the schedule's savings), and the extra payments not made. `terms` are
+// those the schedule was computed for.
 void write_plan_schedule(std::ostream& output,
                          const repayment_schedule& schedule,
-                         const repayment_plan& plan,
-                         const repayment_result& level);
+                         const loan_terms& terms);
 
 #endif

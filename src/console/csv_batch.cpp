@@ -49,26 +49,30 @@ int run_batch(std::istream& input, std::ostream& output, std::ostream& errors,
 } // namespace
 
 int run_csv_batch(std::istream& input, std::ostream& output,
-                  std::ostream& errors, const repayment_plan& plan)
+                  std::ostream& errors, const loan_terms& plan)
 {
     set_number_format(output);
     write_csv_header(output, plan);
-    repayment_plan set_plan = plan;
+    loan_terms terms = plan;
     return run_batch(input, output, errors, 3, {}, [&](const double* figures) {
-        set_plan.first_payment = figures[2];
-        write_csv_rows(output, figures[0], figures[1], set_plan);
+        terms.interest_rate = figures[0];
+        terms.loan_amount = figures[1];
+        terms.first_payment = figures[2];
+        write_csv_rows(output, terms);
     });
 }
 
 int run_csv_clearing_batch(std::istream& input, std::ostream& output,
                            std::ostream& errors, int years,
-                           const repayment_plan& plan)
+                           const loan_terms& plan)
 {
     set_number_format(output);
     write_csv_clearing_header(output, plan);
+    loan_terms terms = plan;
     return run_batch(input, output, errors, 2, loan_missing_message(),
                      [&](const double* figures) {
-                         write_csv_clearing_rows(output, figures[0], figures[1],
-                                                 years, plan);
+                         terms.interest_rate = figures[0];
+                         terms.loan_amount = figures[1];
+                         write_csv_clearing_rows(output, terms, years);
                      });
 }

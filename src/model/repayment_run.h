@@ -1,5 +1,5 @@
-// The steps that the model's runs share: a study year, a repayment year,
-// the run of repayment years and the search over whole cents. Inline here,
+// The steps that the model's runs share: a study year, a repayment year
+// and the run of repayment years. Inline here,
 // so that a level payment's run compiles to the same loop as a plan's
 // without the cost of a call per year.
 #ifndef STUDYLOAN_REPAYMENT_RUN_H
@@ -128,92 +128,6 @@ STUDYLOAN_INLINE repayment_result run_repayment(const extended& growth,
     }
     return {payment_years, step.total_payments, step.debt,
             outcome_of(step.debt, step.total_payments, graduation_debt)};
-}
-
-// Cents are counted in doubles: every whole number up to 2^53 is exact.
-constexpr double max_cents = 9007199254740992.0; // 2^53
-
-// The double nearest `cents` hundredths (a whole number from 0 to 2^53),
-// as reading "k.kk" gives it, whatever the machine.
-double amount_of_cents(double cents);
-
-struct cents_trial {
-    bool clears;
-    repayment_result result;
-};
-
-// The smallest whole number of cents above `floor` and up to `top` for
-// which `try_cents(k)` clears, where more never clears less in that range:
-// from a first guess, steps that double in size bracket it, then bisection
-// down to neighbours. `floor` is taken not to clear: 0 by default, which the
-// caller tries first where it might clear.
-template <typename cents_trier>
-clearing_payment search_clearing_cents(double guess, cents_trier try_cents,
-                                       double floor = 0.0,
-                                       double top = max_cents)
-{
-    int trials = 0;
-    const auto attempt = [&](double cents) {
-        ++trials;
-        return try_cents(cents);
-    };
-    // `low` cents do not clear the debt in time, `high` cents do.
-    double low = floor;
-    double high = std::fmin(std::fmax(guess, floor + 1.0), top);
-    cents_trial at_high = attempt(high);
-    double step = 1.0;
-    while (!at_high.clears) {
-        low = high;
-        if (high >= top) {
-            return {false, 0.0, {}, trials};
-        }
-        high = std::fmin(high + step, top);
-        at_high = attempt(high);
-        step *= 2.0;
-    }
-    // The guess cleared: steps down that double in size find one that
-    // does not, or reach the floor.
-    step = 1.0;
-    while (low == floor && high - floor > 1.0) {
-        const double below = high - step;
-        if (below <= floor) {
-            break;
-        }
-        const cents_trial at_below = attempt(below);
-        if (!at_below.clears) {
-            low = below;
-            break;
-        }
-        high = below;
-        at_high = at_below;
-        step *= 2.0;
-    }
-
-    // Bisection over whole cents down to neighbours.
-    while (high - low > 1.0) {
-        const double middle = std::floor(low + (high - low) / 2.0);
-        const cents_trial at_middle = attempt(middle);
-        if (at_middle.clears) {
-            high = middle;
-            at_high = at_middle;
-        } else {
-            low = middle;
-        }
-    }
-    return {true, amount_of_cents(high), at_high.result, trials};
-}
-
-// A first guess at the level payment from the annuity formula, only to
-// place the search: the answer itself is always the search's.
-inline double estimated_cents(double interest_rate, double graduation_debt,
-                              int years)
-{
-    const double rate = interest_rate * 0.01;
-    const double payment =
-        rate == 0.0
-            ? graduation_debt / years
-            : graduation_debt * rate / (1.0 - std::pow(1.0 + rate, -years));
-    return std::isfinite(payment) ? std::floor(payment * 100.0) : 0.0;
 }
 
 } // namespace repayment_run

@@ -11,8 +11,8 @@
 #ifndef STUDYLOAN_PAGE_CONTRACT_H
 #define STUDYLOAN_PAGE_CONTRACT_H
 
+#include "loan_terms.h"
 #include "repayment_model.h"
-#include "repayment_plan.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -3,15 +3,16 @@
 #include "decimal_conversion.h"
 #include "figure_characters.h"
 #include "figure_reading.h"
+#include "loan_model.h"
 #include "number_text.h"
 #include "page_contract.h"
-#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -227,7 +228,7 @@ void add_reading(std::string& lines, std::size_t field,
 
 // A plan's rise and extra payments as read, and whether both are good.
 struct plan_reading {
-    repayment_plan& plan;
+    loan_terms& plan;
     bool& good;
     std::string& lines;
 };
@@ -243,14 +244,14 @@ void read_rise(const page_texts& texts, std::size_t field,
     }
     field_reading reading = read_field(text, texts, field);
     if (reading.problem.code.empty()) {
-        const int hundredths = read_hundredths_text(plain_form(reading.value),
-                                                    max_rise_hundredths);
-        if (hundredths < 0) {
+        const std::optional<int> hundredths = read_hundredths_text(
+            plain_form(reading.value), max_rise_hundredths);
+        if (!hundredths) {
             reading.problem = problem_of(page_code::too_many_decimals, text,
                                          page_field_table[field].low,
                                          page_field_table[field].high);
         } else {
-            into.plan.rise_hundredths = hundredths;
+            into.plan.rise_hundredths = *hundredths;
         }
     }
     into.good = into.good && reading.problem.code.empty();
@@ -275,7 +276,7 @@ void read_extras(const page_texts& texts, std::size_t field,
                  const plan_reading& into)
 {
     const std::string& text = texts.fields[field];
-    repayment_plan& plan = into.plan;
+    loan_terms& plan = into.plan;
     std::string plain;
     field_problem problem{};
     bool unfinished = false;
@@ -306,14 +307,15 @@ void read_extras(const page_texts& texts, std::size_t field,
             unfinished = true;
             break;
         }
-        const int year =
+        const std::optional<int> read_year =
             read_whole_number_text(year_text, 1, max_payment_years);
-        if (year == 0 || has_control_character(year_text)) {
+        if (!read_year || has_control_character(year_text)) {
             problem = problem_of(page_code::extra_year, year_text, 1,
                                  max_payment_years);
             break;
         }
-        if (has_extra(plan, year)) {
+        const int year = *read_year;
+        if (extra_in(plan.extras, year)) {
             problem = problem_of(page_code::extra_repeated, year_text, 1,
                                  max_payment_years);
             break;
@@ -324,13 +326,13 @@ void read_extras(const page_texts& texts, std::size_t field,
             unfinished = amount.unfinished;
             break;
         }
-        set_extra(plan, year, amount.value);
+        set_extra(plan.extras, year, amount.value);
         plain += (plain.empty() ? "" : ",") + std::to_string(year) + ":" +
                  plain_form(amount.value);
     }
     if (!problem.code.empty()) {
         into.good = false;
-        plan.extra_years = 0;
+        plan.extras = {};
         add_reading(into.lines, field, {0.0, problem, unfinished, false});
     } else if (!plain.empty()) {
         into.lines += figure_line(field, plain);
@@ -378,9 +380,9 @@ page_figures read_page_figures(const page_texts& given)
         read_field(text[rate_b_field], texts, rate_b_field),
         read_field(text[loan_b_field], texts, loan_b_field),
         read_field(text[payment_b_field], texts, payment_b_field),
-        level_plan(0.0),
+        loan_terms{},
         true,
-        level_plan(0.0),
+        loan_terms{},
         true,
         {}};
     add_reading(figures.lines, rate_field, figures.rate);
@@ -394,19 +396,25 @@ page_figures read_page_figures(const page_texts& given)
     const plan_reading plan_a{figures.plan, figures.plan_good, figures.lines};
     read_rise(texts, rise_field, plan_a);
     read_extras(texts, extra_field, plan_a);
+    figures.plan.interest_rate = figures.rate.value;
+    figures.plan.loan_amount = figures.loan.value;
     figures.plan.first_payment = figures.payment.value;
     if (figures.plan_b) {
         const plan_reading plan_b{figures.plan_b_plan, figures.plan_b_good,
                                   figures.lines};
         read_rise(texts, rise_b_field, plan_b);
         read_extras(texts, extra_b_field, plan_b);
+        figures.plan_b_plan.interest_rate = figures.rate_b.value;
+        figures.plan_b_plan.loan_amount = figures.loan_b.value;
         figures.plan_b_plan.first_payment = figures.payment_b.value;
     }
     figures.clearing_years =
         read_whole_field(texts, clear_in_field, figures.lines);
     figures.first_year = read_whole_field(texts, start_field, figures.lines);
-    figures.study_years = read_whole_number_text(
-        texts.study_years, first_study_years, last_study_years);
+    figures.study_years =
+        read_whole_number_text(texts.study_years, first_study_years,
+                               last_study_years)
+            .value_or(0);
     return figures;
 }
 

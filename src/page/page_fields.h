@@ -5,7 +5,7 @@
 #ifndef STUDYLOAN_PAGE_FIELDS_H
 #define STUDYLOAN_PAGE_FIELDS_H
 
-#include "repayment_plan.h"
+#include "loan_terms.h"
 #include "web_interface.h"
 
 #include <string>
@@ -40,12 +40,12 @@ struct page_figures {
     field_reading rate_b;
     field_reading loan_b;
     field_reading payment_b;
-    // The plan's rise and extra payments (its first payment is the
-    // payment's); good when neither field has a problem. Plan B's the same
-    // way, from its own fields.
-    repayment_plan plan;
+    // The loan's terms: the figures above, the rise and the extra payments;
+    // good when neither of the last two fields has a problem. Plan B's the
+    // same way, from its own fields.
+    loan_terms plan;
     bool plan_good;
-    repayment_plan plan_b_plan;
+    loan_terms plan_b_plan;
     bool plan_b_good;
     std::string lines;
 };

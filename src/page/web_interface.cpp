@@ -2,11 +2,11 @@
 
 #include "csv_report.h"
 #include "decimal_conversion.h"
+#include "loan_model.h"
 #include "messages.h"
 #include "number_format.h"
 #include "page_contract.h"
 #include "page_fields.h"
-#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -35,10 +35,8 @@ const char* page_outcome_name(const repayment_result& result,
 
 // What a plan saves against its first payment every year, as the rows and
 // the summary give it: the years and the interest, or nothing.
-std::pair<std::string, std::string> saved_texts(const repayment_result& plan,
-                                                const repayment_result& level)
+std::pair<std::string, std::string> saved_texts(const plan_savings& saved)
 {
-    const plan_savings saved = savings_of(plan, level);
     if (!saved.known) {
         return {};
     }
@@ -46,9 +44,9 @@ std::pair<std::string, std::string> saved_texts(const repayment_result& plan,
             two_decimals(without_negative_zero(saved.interest))};
 }
 
-void add_rows(std::string& lines, const plan_table& table, bool level)
+void add_rows(std::string& lines, const loan_table& table, bool level)
 {
-    for (const plan_row& row : table.rows) {
+    for (const table_row& row : table.rows) {
         const repayment_result& result = row.result;
         const bool repaid = result.outcome == repayment_outcome::repaid;
         const std::string years = std::to_string(row.study_years);
@@ -75,8 +73,7 @@ void add_rows(std::string& lines, const plan_table& table, bool level)
                                          {"verdict", ""}});
             continue;
         }
-        const auto [years_saved, interest_saved] =
-            saved_texts(result, row.level);
+        const auto [years_saved, interest_saved] = saved_texts(row.savings);
         lines += record_line("row", {{"years", years},
                                      {"debt", debt},
                                      {"outcome", outcome},
@@ -90,8 +87,8 @@ void add_rows(std::string& lines, const plan_table& table, bool level)
 // The chosen row in brief: what it costs when repaid; what is left, and
 // what would repay it in time, when not; under a plan, what it saves
 // against its first payment every year, and whether that repays it.
-void add_summary(std::string& lines, double interest_rate,
-                 const repayment_schedule& schedule, const repayment_plan& plan)
+void add_summary(std::string& lines, const repayment_schedule& schedule,
+                 const loan_terms& plan)
 {
     const repayment_result& result = schedule.result;
     const std::string years = std::to_string(schedule.study_years);
@@ -109,13 +106,13 @@ void add_summary(std::string& lines, double interest_rate,
         total = two_decimals(result.total_payments);
         interest = two_decimals(schedule.interest);
     } else {
-        const clearing_payment clearing = plan_payment_to_clear(
-            interest_rate, schedule.graduation_debt, plan, max_payment_years);
+        const clearing_payment clearing =
+            payment_to_clear(plan, schedule.graduation_debt, max_payment_years);
         debt_left = two_decimals(result.debt);
         payment_50 =
             clearing.found ? two_decimals(clearing.payment) : std::string();
     }
-    if (is_level(plan)) {
+    if (!plan_columns_of(plan).savings) {
         lines += record_line("summary", {{"years", years},
                                          {"outcome", outcome},
                                          {"payment_years", payment_years},
@@ -125,9 +122,8 @@ void add_summary(std::string& lines, double interest_rate,
                                          {"payment_50", payment_50}});
         return;
     }
-    const repayment_result level = simulate_repayment(
-        interest_rate, schedule.graduation_debt, plan.first_payment);
-    const auto [years_saved, interest_saved] = saved_texts(result, level);
+    const repayment_result& level = schedule.savings.level;
+    const auto [years_saved, interest_saved] = saved_texts(schedule.savings);
     lines += record_line(
         "summary", {{"years", years},
                     {"outcome", outcome},
@@ -143,15 +139,13 @@ void add_summary(std::string& lines, double interest_rate,
 }
 
 // The repayment years of the extra payments the chosen row never makes.
-void add_not_made(std::string& lines, const repayment_plan& plan,
+void add_not_made(std::string& lines, const loan_terms& plan,
                   const repayment_result& result)
 {
-    const std::uint64_t not_made = extras_not_made(plan, result);
+    const year_list not_made = extras_not_made(plan, result);
     std::string years;
-    for (int year = 1; year <= max_payment_years; ++year) {
-        if (((not_made >> static_cast<unsigned>(year - 1)) & 1U) != 0) {
-            years += (years.empty() ? "" : " ") + std::to_string(year);
-        }
+    for (int i = 0; i < not_made.count; ++i) {
+        years += (i == 0 ? "" : " ") + std::to_string(not_made.years[i]);
     }
     if (!years.empty()) {
         lines += record_line("not_made", {{"years", years}});
@@ -176,13 +170,14 @@ void add_last_year(std::string& lines, const repayment_schedule& schedule,
 // The schedule's years, each with its calendar year when the first is
 // known (first_year not 0).
 void add_schedule(std::string& lines, const repayment_schedule& schedule,
-                  int first_year, const repayment_plan& plan)
+                  int first_year, const loan_terms& plan)
 {
     for (int i = 0; i < schedule.year_count; ++i) {
         const schedule_year& year = schedule.years[i];
         const bool study = year.phase == schedule_phase::study;
         const int repayment_year = year.year - schedule.study_years;
-        const bool extra = !study && has_extra(plan, repayment_year);
+        const bool extra =
+            !study && extra_in(plan.extras, repayment_year).has_value();
         const std::string calendar_year =
             first_year != 0 ? std::to_string(first_year + year.year - 1)
                             : std::string();
@@ -213,7 +208,7 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
     const std::string interest =
         repaid ? two_decimals(schedule.interest) : std::string();
     const std::string borrowed = two_decimals(schedule.total_borrowed);
-    lines += plan.extra_years != 0
+    lines += plan_columns_of(plan).extra
                  ? record_line("total", {{"borrowed", borrowed},
                                          {"paid", two_decimals(paid)},
                                          {"interest", interest},
@@ -227,12 +222,9 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
     }
 }
 
-void add_clearing_rows(std::string& lines, double interest_rate,
-                       double loan_amount, int years,
-                       const repayment_plan& plan)
+void add_clearing_rows(std::string& lines, int years, const loan_terms& plan)
 {
-    const clearing_table table =
-        compute_plan_clearing_table(interest_rate, loan_amount, plan, years);
+    const clearing_table table = compute_clearing_table(plan, years);
     for (const clearing_row& row : table.rows) {
         const clearing_payment& clearing = row.clearing;
         const std::string study_years = std::to_string(row.study_years);
@@ -301,11 +293,10 @@ void add_comparison(std::string& lines, const page_figures& figures)
 {
     for (int study_years = first_study_years; study_years <= last_study_years;
          ++study_years) {
-        const repayment_schedule a = compute_plan_schedule(
-            figures.rate.value, figures.loan.value, figures.plan, study_years);
+        const repayment_schedule a =
+            compute_schedule(figures.plan, study_years);
         const repayment_schedule b =
-            compute_plan_schedule(figures.rate_b.value, figures.loan_b.value,
-                                  figures.plan_b_plan, study_years);
+            compute_schedule(figures.plan_b_plan, study_years);
         const compared_plan plan_a = plan_of(a);
         const compared_plan plan_b = plan_of(b);
         std::string years_less;
@@ -349,16 +340,13 @@ std::string page_text(const page_texts& given)
         lines += record_line("study_years",
                              {{"years", std::to_string(study_years)}});
     }
-    const double rate = figures.rate.value;
-    const double loan = figures.loan.value;
     if (has_table(figures)) {
-        const repayment_plan& plan = figures.plan;
-        const bool level = is_level(plan);
-        add_rows(lines, compute_plan_table(rate, loan, plan), level);
-        const repayment_schedule schedule = compute_plan_schedule(
-            rate, loan, plan,
-            study_years != 0 ? study_years : first_study_years);
-        add_summary(lines, rate, schedule, plan);
+        const loan_terms& plan = figures.plan;
+        const bool level = !plan_columns_of(plan).savings;
+        add_rows(lines, compute_table(plan), level);
+        const repayment_schedule schedule = compute_schedule(
+            plan, study_years != 0 ? study_years : first_study_years);
+        add_summary(lines, schedule, plan);
         if (!level) {
             add_not_made(lines, plan, schedule.result);
         }
@@ -371,8 +359,7 @@ std::string page_text(const page_texts& given)
     }
     // The payment that clears the debt needs no payment of the user's.
     if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
-        add_clearing_rows(lines, rate, loan, figures.clearing_years,
-                          figures.plan);
+        add_clearing_rows(lines, figures.clearing_years, figures.plan);
     }
     if (has_table(figures) && has_plan_b(figures)) {
         add_comparison(lines, figures);
@@ -383,30 +370,26 @@ std::string page_text(const page_texts& given)
 std::string page_csv(const page_texts& given, page_download download)
 {
     const page_figures figures = read_page_figures(given);
-    const double rate = figures.rate.value;
-    const double loan = figures.loan.value;
     std::string text;
-    const repayment_plan& plan = figures.plan;
+    const loan_terms& plan = figures.plan;
     switch (download) {
     case page_download::table:
         if (has_table(figures)) {
             append_csv_header(text, plan);
-            append_csv_rows(text, rate, loan, plan);
+            append_csv_rows(text, plan);
         }
         break;
     case page_download::schedule:
         if (has_table(figures) && figures.study_years != 0) {
-            append_csv_schedule(
-                text,
-                compute_plan_schedule(rate, loan, plan, figures.study_years),
-                plan.extra_years != 0);
+            append_csv_schedule(text,
+                                compute_schedule(plan, figures.study_years),
+                                plan_columns_of(plan).extra);
         }
         break;
     case page_download::clearing:
         if (has_rate_and_loan(figures) && figures.clearing_years != 0) {
             append_csv_clearing_header(text, plan);
-            append_csv_clearing_rows(text, rate, loan, figures.clearing_years,
-                                     plan);
+            append_csv_clearing_rows(text, plan, figures.clearing_years);
         }
         break;
     }

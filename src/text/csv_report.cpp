@@ -1,9 +1,9 @@
 #include "csv_report.h"
 
 #include "decimal_conversion.h"
+#include "loan_model.h"
 #include "messages.h"
 #include "number_format.h"
-#include "repayment_plan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -62,9 +62,9 @@ char* put_row_start(char* out, int study_years, double graduation_debt)
 
 // A header line with a plan's fields in place of its line end.
 void append_header(std::string& text, const char* header,
-                   const repayment_plan& plan, const char* plan_fields)
+                   const loan_terms& terms, const char* plan_fields)
 {
-    if (is_level(plan)) {
+    if (!plan_columns_of(terms).savings) {
         text += header;
         return;
     }
@@ -91,11 +91,11 @@ constexpr std::size_t max_plan_fields_length =
 // "RISE,EXTRAS": the rise in percent, as short as it reads ("2.5"), and
 // each extra payment as YEAR:AMOUNT, separated by semicolons, so that no
 // field needs quoting.
-std::string plan_fields(const repayment_plan& plan)
+std::string plan_fields(const loan_terms& terms)
 {
     char buffer[max_shortest_length + 24];
-    const int whole = plan.rise_hundredths / 100;
-    const int hundredths = plan.rise_hundredths % 100;
+    const int whole = terms.rise_hundredths / 100;
+    const int hundredths = terms.rise_hundredths % 100;
     std::string fields(buffer, put_whole_number(buffer, whole));
     if (hundredths != 0) {
         fields += '.';
@@ -105,25 +105,23 @@ std::string plan_fields(const repayment_plan& plan)
         }
     }
     fields += ',';
-    const char* separator = "";
-    for (int year = 1; year <= max_payment_years; ++year) {
-        if (has_extra(plan, year)) {
-            char* next = put_text(buffer, separator);
-            next = put_whole_number(next, year);
-            *next++ = ':';
-            next = put_shortest(next, plan.extras[year - 1]);
-            fields.append(buffer, next);
-            separator = ";";
-        }
+    const year_list years = extra_years(terms.extras);
+    for (int i = 0; i < years.count; ++i) {
+        const int year = years.years[i];
+        char* next = put_text(buffer, i == 0 ? "" : ";");
+        next = put_whole_number(next, year);
+        *next++ = ':';
+        next = put_shortest(next, *extra_in(terms.extras, year));
+        fields.append(buffer, next);
     }
     return fields;
 }
 
 } // namespace
 
-void append_csv_header(std::string& text, const repayment_plan& plan)
+void append_csv_header(std::string& text, const loan_terms& terms)
 {
-    append_header(text, rows_header, plan, plan_rows_fields);
+    append_header(text, rows_header, terms, plan_rows_fields);
 }
 
 namespace {
@@ -153,30 +151,23 @@ void append_rows(std::string& text, double interest_rate, double loan_amount,
 
 } // namespace
 
-void append_csv_rows(std::string& text, double interest_rate,
-                     double loan_amount, double payment_amount)
+void append_csv_rows(std::string& text, const loan_terms& terms)
 {
-    append_rows(text, interest_rate, loan_amount, payment_amount,
-                compute_table(interest_rate, loan_amount, payment_amount),
-                [](char* out, const table_row&) { return out; });
-}
-
-void append_csv_rows(std::string& text, double interest_rate,
-                     double loan_amount, const repayment_plan& plan)
-{
-    if (is_level(plan)) {
-        append_csv_rows(text, interest_rate, loan_amount, plan.first_payment);
+    const loan_table table = compute_table(terms);
+    if (!plan_columns_of(terms).savings) {
+        append_rows(text, terms.interest_rate, terms.loan_amount,
+                    terms.first_payment, table,
+                    [](char* out, const table_row&) { return out; });
         return;
     }
-    const std::string fields = plan_fields(plan);
-    append_rows(text, interest_rate, loan_amount, plan.first_payment,
-                compute_plan_table(interest_rate, loan_amount, plan),
-                [&](char* out, const plan_row& row) {
+    const std::string fields = plan_fields(terms);
+    append_rows(text, terms.interest_rate, terms.loan_amount,
+                terms.first_payment, table,
+                [&](char* out, const table_row& row) {
                     *out++ = ',';
                     out = std::copy(fields.begin(), fields.end(), out);
                     *out++ = ',';
-                    const plan_savings saved =
-                        savings_of(row.result, row.level);
+                    const plan_savings& saved = row.savings;
                     if (saved.known) {
                         out = put_whole_number(out, saved.years);
                         *out++ = ',';
@@ -188,26 +179,24 @@ void append_csv_rows(std::string& text, double interest_rate,
                 });
 }
 
-void append_csv_clearing_header(std::string& text, const repayment_plan& plan)
+void append_csv_clearing_header(std::string& text, const loan_terms& terms)
 {
-    append_header(text, clearing_header, plan, plan_clearing_fields);
+    append_header(text, clearing_header, terms, plan_clearing_fields);
 }
 
-void append_csv_clearing_rows(std::string& text, double interest_rate,
-                              double loan_amount, int years,
-                              const repayment_plan& plan)
+void append_csv_clearing_rows(std::string& text, const loan_terms& terms,
+                              int years)
 {
     char record[2 * max_shortest_length + 3 * max_two_decimals_length + 64];
-    char* next = put_rate_and_loan(record, interest_rate, loan_amount);
+    char* next =
+        put_rate_and_loan(record, terms.interest_rate, terms.loan_amount);
     next = put_whole_number(next, years);
     *next++ = ',';
     char* const row_start = next;
-    const bool level = is_level(plan);
-    const std::string fields = level ? std::string() : "," + plan_fields(plan);
-    const clearing_table table =
-        level ? compute_clearing_table(interest_rate, loan_amount, years)
-              : compute_plan_clearing_table(interest_rate, loan_amount, plan,
-                                            years);
+    const std::string fields = plan_columns_of(terms).savings
+                                   ? "," + plan_fields(terms)
+                                   : std::string();
+    const clearing_table table = compute_clearing_table(terms, years);
     for (const clearing_row& row : table.rows) {
         next = put_row_start(row_start, row.study_years, row.graduation_debt);
         const clearing_payment& clearing = row.clearing;
@@ -268,30 +257,25 @@ void write_appended(std::ostream& output,
 
 } // namespace
 
-void write_csv_header(std::ostream& output, const repayment_plan& plan)
+void write_csv_header(std::ostream& output, const loan_terms& terms)
 {
-    write_appended(output, append_csv_header, plan);
+    write_appended(output, append_csv_header, terms);
 }
 
-void write_csv_rows(std::ostream& output, double interest_rate,
-                    double loan_amount, const repayment_plan& plan)
+void write_csv_rows(std::ostream& output, const loan_terms& terms)
 {
-    void (*append)(std::string&, double, double, const repayment_plan&) =
-        append_csv_rows;
-    write_appended(output, append, interest_rate, loan_amount, plan);
+    write_appended(output, append_csv_rows, terms);
 }
 
-void write_csv_clearing_header(std::ostream& output, const repayment_plan& plan)
+void write_csv_clearing_header(std::ostream& output, const loan_terms& terms)
 {
-    write_appended(output, append_csv_clearing_header, plan);
+    write_appended(output, append_csv_clearing_header, terms);
 }
 
-void write_csv_clearing_rows(std::ostream& output, double interest_rate,
-                             double loan_amount, int years,
-                             const repayment_plan& plan)
+void write_csv_clearing_rows(std::ostream& output, const loan_terms& terms,
+                             int years)
 {
-    write_appended(output, append_csv_clearing_rows, interest_rate, loan_amount,
-                   years, plan);
+    write_appended(output, append_csv_clearing_rows, terms, years);
 }
 
 void write_csv_schedule(std::ostream& output,

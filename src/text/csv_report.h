@@ -9,22 +9,22 @@
 #ifndef STUDYLOAN_CSV_REPORT_H
 #define STUDYLOAN_CSV_REPORT_H
 
-#include "repayment_plan.h"
+#include "loan_model.h"
 
 #include <iosfwd>
 #include <string>
 
 // rate,loan,payment,study_years,graduation_debt,payment_years,total_paid,
-// debt_left,outcome; a plan that is not level adds rise,extras,years_saved,
+// debt_left,outcome; a plan (plan_columns_of) adds rise,extras,years_saved,
 // interest_saved.
-void write_csv_header(std::ostream& output, const repayment_plan& plan = {});
+void write_csv_header(std::ostream& output, const loan_terms& terms = {});
 
 // One record for each length of study, 4 to 10. The figures are written in
 // their shortest form that reads back as the same double; a plan's rise
 // as "2.5", its extras as YEAR:AMOUNT separated by semicolons, and what it
-// saves against its level plan left empty where that is not known.
-void write_csv_rows(std::ostream& output, double interest_rate,
-                    double loan_amount, const repayment_plan& plan);
+// saves against its first payment every year left empty where that is not
+// known.
+void write_csv_rows(std::ostream& output, const loan_terms& terms);
 
 // year,phase,borrowed,paid,debt and one record for each year; with
 // `extra_column`, year,phase,borrowed,paid,extra,debt.
@@ -33,29 +33,24 @@ void write_csv_schedule(std::ostream& output,
                         bool extra_column = false);
 
 // rate,loan,clear_in_years,study_years,graduation_debt,payment,
-// payment_years,total_paid; a plan that is not level adds rise,extras.
+// payment_years,total_paid; a plan (plan_columns_of) adds rise,extras.
 void write_csv_clearing_header(std::ostream& output,
-                               const repayment_plan& plan = {});
+                               const loan_terms& terms = {});
 
 // One record for each length of study: the (first) payment that clears its
-// debt within `years` years under the plan's rise and extras; the last
+// debt within `years` years under the terms' rise and extras; the last
 // three fields empty where no payment in whole cents does.
-void write_csv_clearing_rows(std::ostream& output, double interest_rate,
-                             double loan_amount, int years,
-                             const repayment_plan& plan = {});
+void write_csv_clearing_rows(std::ostream& output, const loan_terms& terms,
+                             int years);
 
 // The same records appended to a text.
-void append_csv_header(std::string& text, const repayment_plan& plan = {});
-void append_csv_rows(std::string& text, double interest_rate,
-                     double loan_amount, double payment_amount);
-void append_csv_rows(std::string& text, double interest_rate,
-                     double loan_amount, const repayment_plan& plan);
+void append_csv_header(std::string& text, const loan_terms& terms = {});
+void append_csv_rows(std::string& text, const loan_terms& terms);
 void append_csv_schedule(std::string& text, const repayment_schedule& schedule,
                          bool extra_column = false);
 void append_csv_clearing_header(std::string& text,
-                                const repayment_plan& plan = {});
-void append_csv_clearing_rows(std::string& text, double interest_rate,
-                              double loan_amount, int years,
-                              const repayment_plan& plan = {});
+                                const loan_terms& terms = {});
+void append_csv_clearing_rows(std::string& text, const loan_terms& terms,
+                              int years);
 
 #endif

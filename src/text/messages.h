@@ -4,8 +4,8 @@
 #ifndef STUDYLOAN_MESSAGES_H
 #define STUDYLOAN_MESSAGES_H
 
+#include "loan_model.h"
 #include "number_text.h"
-#include "repayment_model.h"
 
 #include <iosfwd>
 #include <string>

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -261,34 +262,40 @@ read_result read_number_text(const std::string& text)
     return read_number_text(text.data(), text.data() + text.size());
 }
 
-int read_whole_number_text(const std::string& text, int first, int last)
+std::optional<int> read_whole_number_text(const std::string& text, int first,
+                                          int last)
 {
-    for (int number = first; number <= last; ++number) {
-        if (text == std::to_string(number)) {
-            return number;
-        }
+    // The number's own plain text is the one way to write it: this refuses
+    // a plus sign, blanks, leading zeros, "-0" and what is no int alike (a
+    // text from_chars refuses leaves the number 0, whose text is "0").
+    int number = 0;
+    static_cast<void>(
+        std::from_chars(text.data(), text.data() + text.size(), number));
+    if (text != std::to_string(number) || number < first || number > last) {
+        return std::nullopt;
     }
-    return 0;
+    return number;
 }
 
-int read_hundredths_text(const std::string& text, int last)
+std::optional<int> read_hundredths_text(const std::string& text, int last)
 {
     // A minus sign is taken before a zero only: "-0" is 0.
     const bool negative = !text.empty() && text[0] == '-';
     const std::size_t first = negative ? 1 : 0;
     const std::size_t point = text.find('.', first);
-    const std::size_t whole_end = point == std::string::npos ? text.size() : point;
+    const std::size_t whole_end =
+        point == std::string::npos ? text.size() : point;
     const std::size_t decimals =
         point == std::string::npos ? 0 : text.size() - point - 1;
     if (whole_end - first + decimals == 0 || decimals > 2) {
-        return -1;
+        return std::nullopt;
     }
     // Leading zeros count for nothing, however many; a few digits more
     // than any range asks for would only overflow.
     const std::size_t significant =
         std::min(text.find_first_not_of('0', first), whole_end);
     if (whole_end - significant > 6) {
-        return -1;
+        return std::nullopt;
     }
     long hundredths = 0;
     for (std::size_t at = first; at < text.size(); ++at) {
@@ -297,17 +304,17 @@ int read_hundredths_text(const std::string& text, int last)
         }
         const char digit = text[at];
         if (digit < '0' || digit > '9') {
-            return -1;
+            return std::nullopt;
         }
         hundredths = hundredths * 10 + (digit - '0');
     }
     for (std::size_t at = decimals; at < 2; ++at) {
         hundredths *= 10;
     }
-    if (negative && hundredths != 0) {
-        return -1;
+    if ((negative && hundredths != 0) || hundredths > last) {
+        return std::nullopt;
     }
-    return hundredths <= last ? static_cast<int>(hundredths) : -1;
+    return static_cast<int>(hundredths);
 }
 
 bool is_unfinished_number_text(const std::string& text)

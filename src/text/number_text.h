@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class read_status {
@@ -116,15 +117,17 @@ std::string shown_word(const char* bytes, std::size_t length);
 read_result read_number_text(const char* begin, const char* end);
 read_result read_number_text(const std::string& text);
 
-// A whole number from `first` to `last` written plainly (no sign, blank or
-// leading zero), as options and fields of years are; 0 for any other text.
-int read_whole_number_text(const std::string& text, int first, int last);
+// A whole number from `first` to `last` written plainly (no plus sign,
+// blank or leading zero), as options and fields of years are; nothing for
+// any other text. The range may hold 0.
+std::optional<int> read_whole_number_text(const std::string& text, int first,
+                                          int last);
 
 // A figure of hundredths from 0 to `last` hundredths, written plainly with
 // at most two decimals ("3", "2.5", "0.25", ".5", "4."), as a percentage
-// option is, whatever its leading zeros ("0020"), and "-0" as 0; -1 for
-// any other text.
-int read_hundredths_text(const std::string& text, int last);
+// option is, whatever its leading zeros ("0020"), and "-0" as 0; nothing
+// for any other text.
+std::optional<int> read_hundredths_text(const std::string& text, int last);
 
 // Whether a text (blanks around it allowed) is the start of a number that
 // is not one yet, as a field holds it while the number is typed: "-", ".",

@@ -131,9 +131,30 @@ TEST(CommandLine, CommandLinesAndTheirAnswers)
          "0.00\n"
          "Total borrowed 40.00, paid 83.07, interest 43.07\n",
          "", 0},
+        // The same schedule as CSV.
+        {"--csv --clear-in 10 --schedule 4 10 10",
+         csv_schedule_header + "1,study,10.00,0.00,11.00\n"
+                               "2,study,10.00,0.00,23.10\n"
+                               "3,study,10.00,0.00,36.41\n"
+                               "4,study,10.00,0.00,51.05\n"
+                               "5,repayment,0.00,8.31,47.85\n"
+                               "6,repayment,0.00,8.31,44.32\n"
+                               "7,repayment,0.00,8.31,40.44\n"
+                               "8,repayment,0.00,8.31,36.18\n"
+                               "9,repayment,0.00,8.31,31.48\n"
+                               "10,repayment,0.00,8.31,26.32\n"
+                               "11,repayment,0.00,8.31,20.65\n"
+                               "12,repayment,0.00,8.31,14.40\n"
+                               "13,repayment,0.00,8.31,7.53\n"
+                               "14,repayment,0.00,8.28,0.00\n",
+         "", 0},
         // No payment in whole cents clears 400,000,000,000,000 in a year:
         // it would be more cents than a double counts exactly.
         {"--clear-in 1 --schedule 4 0 1e14", "",
+         "studyloan: no payment in whole cents repays the debt of 4 study "
+         "years\n",
+         1},
+        {"--csv --clear-in 1 --schedule 4 0 1e14", "",
          "studyloan: no payment in whole cents repays the debt of 4 study "
          "years\n",
          1},
@@ -441,4 +462,50 @@ TEST(CommandLine, HelpNamesEveryFormOfEachOption)
         EXPECT_NE(help.find(c.joined), std::string::npos) << c.joined;
         EXPECT_EQ(run_arguments(c.arguments).status, 0) << c.arguments;
     }
+}
+
+// The help's options, their names and what they do in two columns, as the
+// help was written by hand: names that reach the second column stand on a
+// line of their own.
+TEST(CommandLine, HelpListsTheOptionsInTwoColumns)
+{
+    const std::string options =
+        "  --schedule YEARS, --schedule=YEARS\n"
+        "                    the year-by-year schedule for YEARS (4 to 10) of "
+        "study\n"
+        "  --clear-in YEARS, --clear-in=YEARS\n"
+        "                    for each length of study, the smallest yearly "
+        "payment in\n"
+        "                    whole cents that repays the debt within YEARS (1 "
+        "to "
+        "50);\n"
+        "                    with --rise, the first payment; with --schedule "
+        "N, "
+        "the\n"
+        "                    schedule of N study years at it\n"
+        "  --rise PERCENT, --rise=PERCENT\n"
+        "                    the payment rises by PERCENT (0 to 20, at most "
+        "two\n"
+        "                    decimals) each year after the first, in whole "
+        "cents\n"
+        "  --extra YEAR=AMOUNT, --extra=YEAR=AMOUNT\n"
+        "                    an extra payment of AMOUNT in repayment year "
+        "YEAR\n"
+        "                    (1 to 50); repeatable, once for each year\n"
+        "  --csv             comma-separated values with a header line; with "
+        "no\n"
+        "                    figures, reads sets of RATE LOAN PAYMENT from "
+        "standard\n"
+        "                    input, without prompts, until its end\n"
+        "  -h, --help        show this help and exit\n"
+        "      --version     show the version and exit\n"
+        "  --                the words after it are figures, even those that "
+        "begin\n"
+        "                    with '-'\n";
+    const std::string help = run_arguments("--help").output;
+    // A paragraph of their own, before the exit status.
+    const std::size_t start = help.find("\n\n  --schedule YEARS");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(help.substr(start + 2, options.size() + 14),
+              options + "\nExit status: ");
 }

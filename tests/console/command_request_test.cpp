@@ -3,6 +3,7 @@
 #include "command_request.h"
 
 #include "argument_words.h"
+#include "test_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(CommandRequest, UsageErrorsSayWhatIsWrong)
 TEST(CommandRequest, PlanOptionsMakeThePlan)
 {
     const command_request level = parse("1 2 3");
-    EXPECT_TRUE(is_level(level.plan));
+    EXPECT_TRUE(!plan_columns_of(level.plan).savings);
 
     const struct {
         const char* arguments;
@@ -170,12 +171,123 @@ TEST(CommandRequest, PlanOptionsMakeThePlan)
         const command_request request = parse(c.arguments);
         EXPECT_EQ(request.problem, "");
         EXPECT_EQ(request.plan.rise_hundredths, c.rise_hundredths);
-        EXPECT_EQ(request.plan.extra_years, c.extra_years);
+        EXPECT_EQ(extra_year_bits(request.plan.extras), c.extra_years);
     }
     const command_request extras = parse("--extra 1=100 --extra 50=0.5 1 2 3");
-    EXPECT_EQ(extras.plan.extras[0], 100.0);
-    EXPECT_EQ(extras.plan.extras[49], 0.5);
-    EXPECT_EQ(parse("--csv --extra 2=1e3").plan.extras[1], 1000.0);
+    EXPECT_EQ(extra_in(extras.plan.extras, 1), 100.0);
+    EXPECT_EQ(extra_in(extras.plan.extras, 50), 0.5);
+    EXPECT_EQ(extra_in(parse("--csv --extra 2=1e3").plan.extras, 2), 1000.0);
+}
+
+// The options choose the form; without figures, --csv makes a batch and
+// no --csv the dialogue.
+TEST(CommandRequest, OptionsChooseTheForm)
+{
+    const struct {
+        const char* arguments;
+        command_form form;
+    } cases[] = {
+        {"", command_form::dialogue},
+        {"--csv", command_form::csv_batch},
+        {"--csv --rise 2 --extra 1=1", command_form::csv_batch},
+        {"--clear-in 7 --csv", command_form::csv_clearing_batch},
+        {"1 2 3", command_form::table},
+        {"--rise 2 1 2 3", command_form::table},
+        {"--schedule 4 1 2 3", command_form::schedule},
+        {"1 2 3 --csv", command_form::csv_table},
+        {"--csv --schedule=5 1 2 3", command_form::csv_schedule},
+        {"--clear-in 5 1 2", command_form::clearing_table},
+        {"--schedule 4 --clear-in 5 1 2", command_form::clearing_schedule},
+        {"--csv --clear-in 5 1 2", command_form::csv_clearing_table},
+        {"--schedule 4 1 --csv 2 --clear-in 5",
+         command_form::csv_clearing_schedule},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const command_request request = parse(c.arguments);
+        EXPECT_EQ(request.problem, "");
+        EXPECT_EQ(request.form, c.form);
+    }
+}
+
+// Each option once more after itself: only --extra may come again (for
+// another year), and the repeat is refused before its value is read. The
+// answers of their own, --help and --version, answer at the first; after
+// "--" the second is a figure.
+TEST(CommandRequest, OnlyExtraPaymentsMayBeRepeated)
+{
+    const struct {
+        const char* arguments;
+        const char* problem; // "": taken
+    } cases[] = {
+        {"--csv --csv 1 2 3", "option \"--csv\" given more than once"},
+        {"--schedule 4 --schedule=4 1 2 3",
+         "option \"--schedule\" given more than once"},
+        {"--schedule 4 --schedule", "option \"--schedule\" given more than "
+                                    "once"},
+        {"--clear-in=9 --clear-in 9 1 2",
+         "option \"--clear-in\" given more than once"},
+        {"--clear-in 9 --clear-in 0 1 2",
+         "option \"--clear-in\" given more than once"},
+        {"--rise 1 --rise=1 1 2 3", "option \"--rise\" given more than once"},
+        {"--rise 1 --rise 99 1 2 3", "option \"--rise\" given more than once"},
+        {"--extra 1=1 --extra=2=1 --extra 3=1 1 2 3", ""},
+        {"-h -h", ""},
+        {"--help -h", ""},
+        {"--version --version", ""},
+        {"-- -- 1 2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(parse(c.arguments).problem, c.problem);
+    }
+    EXPECT_EQ(
+        extra_year_bits(
+            parse("--extra 1=1 --extra=2=1 --extra 3=1 1 2 3").plan.extras),
+        7U);
+    EXPECT_EQ(parse("-- -- 1 2").figures,
+              (std::vector<std::string>{"--", "1", "2"}));
+}
+
+// Without figures the dialogue takes no option, and a batch no schedule.
+// Where several need them, the first in the help's order is named, in any
+// order of the arguments.
+TEST(CommandRequest, OptionsThatNeedTheFigures)
+{
+    const std::string rate_loan_payment = "the figures RATE LOAN PAYMENT";
+    const std::string rate_loan = "the figures RATE LOAN";
+    const command_action batch = command_action::csv_batch;
+    const struct {
+        const char* arguments;
+        std::string problem; // "": taken
+        command_action action = command_action::misuse;
+    } cases[] = {
+        {"--schedule 4", "option \"--schedule\" needs " + rate_loan_payment},
+        {"--csv --schedule 4",
+         "option \"--schedule\" needs " + rate_loan_payment},
+        {"--rise 1 --schedule 4",
+         "option \"--schedule\" needs " + rate_loan_payment},
+        {"--csv --clear-in 4 --schedule 4",
+         "option \"--schedule\" needs " + rate_loan},
+        {"--clear-in 4", "option \"--clear-in\" needs " + rate_loan},
+        {"--extra 2=1 --clear-in 4",
+         "option \"--clear-in\" needs " + rate_loan},
+        {"--csv --clear-in 4", "", batch},
+        {"--rise 0", "option \"--rise\" needs " + rate_loan_payment},
+        {"--extra 2=1 --rise 0",
+         "option \"--rise\" needs " + rate_loan_payment},
+        {"--csv --rise 0", "", batch},
+        {"--extra 2=0", "option \"--extra\" needs " + rate_loan_payment},
+        {"--csv --extra 2=0", "", batch},
+        {"--csv --clear-in 4 --rise 1 --extra 2=1", "", batch},
+        {"--", "", command_action::dialogue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const command_request request = parse(c.arguments);
+        EXPECT_EQ(request.problem, c.problem);
+        EXPECT_EQ(request.action, c.action);
+    }
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // written in full.
 #include "console_tables.h"
 #include "fixed_point_facet.h"
-#include "repayment_plan.h"
+#include "loan_model.h"
+#include "test_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +67,15 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
 {
     const std::string plan_rule(88, '-');
     const std::string extra_rule(85, '-');
-    repayment_plan plan = level_plan(300);
-    set_extra(plan, 1, 200);
-    set_extra(plan, 9, 50);
-    repayment_plan extras_alone = level_plan(0);
-    set_extra(extras_alone, 1, 5000);
-    const auto table = [](const repayment_plan& shown) {
+    loan_terms plan = level_loan(0, 0, 300);
+    set_extra(plan.extras, 1, 200);
+    set_extra(plan.extras, 9, 50);
+    loan_terms extras_alone = level_loan(0, 0, 0);
+    set_extra(extras_alone.extras, 1, 5000);
+    const auto table = [](const loan_terms& shown) {
         std::ostringstream output;
         set_number_format(output);
-        write_plan_table(output, 0, 250, shown);
+        write_plan_table(output, with_figures(shown, 0, 250));
         return output.str();
     };
     EXPECT_EQ(
@@ -117,8 +118,8 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
 
     std::ostringstream schedule;
     set_number_format(schedule);
-    write_plan_schedule(schedule, compute_plan_schedule(0, 250, plan, 4), plan,
-                        simulate_repayment(0, 1000, 300));
+    write_plan_schedule(schedule,
+                        compute_schedule(with_figures(plan, 0, 250), 4), plan);
     EXPECT_EQ(
         schedule.str(),
         " Year  Phase             Borrowed            Paid           Extra   "
@@ -149,13 +150,13 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
     // No payment at all, extras in years 1 and 50 and none in between: the
     // debt of nothing needs no year, so neither is made; beside 5000 in the
     // first year, nothing a year would never repay 1000.
-    repayment_plan ends = level_plan(0);
-    set_extra(ends, 1, 10);
-    set_extra(ends, 50, 5);
+    loan_terms ends = level_loan(0, 0, 0);
+    set_extra(ends.extras, 1, 10);
+    set_extra(ends.extras, 50, 5);
     std::ostringstream nothing_owed;
     set_number_format(nothing_owed);
-    write_plan_schedule(nothing_owed, compute_plan_schedule(0, 0, ends, 4),
-                        ends, simulate_repayment(0, 0, 0));
+    write_plan_schedule(nothing_owed,
+                        compute_schedule(with_figures(ends, 0, 0), 4), ends);
     const std::string owed = nothing_owed.str();
     EXPECT_EQ(owed.substr(owed.find("Total")),
               "Total borrowed 0.00, paid 0.00, extra payments 0.00, "
@@ -166,8 +167,9 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
               "repayment years 1, 50\n");
     std::ostringstream never;
     set_number_format(never);
-    write_plan_schedule(never, compute_plan_schedule(0, 250, extras_alone, 4),
-                        extras_alone, simulate_repayment(0, 1000, 0));
+    write_plan_schedule(never,
+                        compute_schedule(with_figures(extras_alone, 0, 250), 4),
+                        extras_alone);
     const std::string level_never = never.str();
     EXPECT_EQ(level_never.substr(level_never.find("Total")),
               "Total borrowed 1000.00, paid 0.00, extra payments 1000.00, "
@@ -180,54 +182,56 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
 
 // The comparison names its base for what differs, and says a cost and a
 // saving of nothing as such. The plan: 1000 at rate 0, 476.19 rising 10 %
-// (then 523.81), 2 years and 1000.00 in all; the level runs are set by
-// hand, so that each saving is the difference of two given totals.
+// (then 523.81), 2 years and 1000.00 in all; what it saves is set by
+// hand, so that each line says given figures.
 TEST(ConsoleTables, ComparisonSaysWhatDiffersAndWhatItCosts)
 {
-    repayment_plan rising = level_plan(476.19);
+    loan_terms rising = level_loan(0, 0, 476.19);
     rising.rise_hundredths = 1000;
-    repayment_plan both = rising;
-    set_extra(both, 1, 10);
+    loan_terms both = rising;
+    set_extra(both.extras, 1, 10);
     const struct {
-        const repayment_plan* plan;
-        repayment_result level;
+        const loan_terms* plan;
+        plan_savings saved;
         const char* line;
     } cases[] = {
         {&rising,
-         {4, 1002.5, 0.0, repayment_outcome::repaid},
+         {true, 2, 2.5, {}},
          "Compared with 476.19 every year: 2 years sooner, 2.50 less "
          "interest\n"},
         {&rising,
-         {1, 999.93, 0.0, repayment_outcome::repaid},
+         {true, -1, -0.07, {}},
          "Compared with 476.19 every year: 1 year later, 0.07 more "
          "interest\n"},
         {&rising,
-         {3, 997.0, 0.0, repayment_outcome::repaid},
+         {true, 1, -3.0, {}},
          "Compared with 476.19 every year: 1 year sooner, 3.00 more "
          "interest\n"},
         // 0.004 less is no cent, either way.
         {&rising,
-         {2, 1000.004, 0.0, repayment_outcome::repaid},
+         {true, 0, 0.004, {}},
          "Compared with 476.19 every year: the same number of years, the "
          "same interest\n"},
         {&rising,
-         {2, 999.996, 0.0, repayment_outcome::repaid},
+         {true, 0, -0.004, {}},
          "Compared with 476.19 every year: the same number of years, the "
          "same interest\n"},
         {&both,
-         {3, 1000.0, 0.0, repayment_outcome::repaid},
+         {true, 1, 0.0, {}},
          "Compared with 476.19 every year and no extra payments: 1 year "
          "sooner, the same interest\n"},
         {&both,
-         {50, 100.0, 900.0, repayment_outcome::aborted},
+         {false, 0, 0.0, {50, 100.0, 900.0, repayment_outcome::aborted}},
          "476.19 every year and no extra payments would not repay the "
          "debt.\n"},
     };
     for (const auto& c : cases) {
         std::ostringstream output;
         set_number_format(output);
-        write_plan_schedule(output, compute_plan_schedule(0, 250, *c.plan, 4),
-                            *c.plan, c.level);
+        repayment_schedule schedule =
+            compute_schedule(with_figures(*c.plan, 0, 250), 4);
+        schedule.savings = c.saved;
+        write_plan_schedule(output, schedule, *c.plan);
         const std::string text = output.str();
         const std::size_t interest = text.find(", interest 0.00\n");
         ASSERT_NE(interest, std::string::npos) << text;
@@ -248,12 +252,13 @@ TEST(ConsoleTables, ClearingByExtrasAloneIsSaid)
         bool noted;
     } cases[] = {{250, 1000, true}, {250, 100, false}, {-250, 0, false}};
     for (const auto& c : cases) {
-        repayment_plan plan = level_plan(0);
-        set_extra(plan, 1, c.extra);
+        loan_terms plan = level_loan(0, 0, 0);
+        set_extra(plan.extras, 1, c.extra);
         std::ostringstream output;
         set_number_format(output);
         write_clearing_table(
-            output, compute_plan_clearing_table(0, c.loan_amount, plan, 1),
+            output,
+            compute_clearing_table(with_figures(plan, 0, c.loan_amount), 1),
             false);
         const std::string text = output.str();
         EXPECT_EQ(text.find(note) != std::string::npos, c.noted) << text;

@@ -1,3 +1,4 @@
+#include "loan_model.h"
 #include "repayment_model.h"
 
 #include <gtest/gtest.h>
@@ -130,12 +131,14 @@ TEST(RepaymentModel, RowsMatchExactComputation)
 
 // A row is its graduation debt and the repayment of that very debt, for
 // the row's own number of study years.
-TEST(RepaymentModel, ComputeRowIsTheDebtAndItsRepayment)
+TEST(RepaymentModel, TableRowIsTheDebtAndItsRepayment)
 {
     for (const row_case& c : row_cases) {
         SCOPED_TRACE(inputs(c));
-        const table_row row = compute_row(c.interest_rate, c.loan_amount,
-                                          c.payment_amount, c.study_years);
+        const table_row row =
+            compute_table(
+                level_loan(c.interest_rate, c.loan_amount, c.payment_amount))
+                .rows[c.study_years - first_study_years];
         EXPECT_EQ(row.graduation_debt, c.graduation_debt);
         EXPECT_EQ(row.result.payment_years, c.payment_years);
         EXPECT_EQ(row.result.total_payments, c.total_payments);
@@ -205,8 +208,9 @@ void expect_interest_free_schedule(long long loan_cents,
                                    long long payment_cents, int study_years)
 {
     const repayment_schedule schedule =
-        compute_schedule(0, static_cast<double>(loan_cents) / 100,
-                         static_cast<double>(payment_cents) / 100, study_years);
+        compute_schedule(level_loan(0, static_cast<double>(loan_cents) / 100,
+                                    static_cast<double>(payment_cents) / 100),
+                         study_years);
     long long debt_cents = 0;
     long long paid_cents = 0;
     int year = 0;
@@ -300,7 +304,8 @@ TEST(RepaymentModel, InterestFreeYearsAreWholeCentDivisions)
 // 61.92 in all.
 TEST(RepaymentModel, ScheduleOfTheWorkedExample)
 {
-    const repayment_schedule schedule = compute_schedule(10, 10, 20, 4);
+    const repayment_schedule schedule =
+        compute_schedule(level_loan(10, 10, 20), 4);
     const struct {
         schedule_phase phase;
         long long borrowed_cents, paid_cents, debt_cents;
@@ -353,7 +358,8 @@ TEST(RepaymentModel, ScheduleAgreesWithItsRow)
             const repayment_result row = simulate_repayment(
                 interest_rate, graduation_debt, payment_amount);
             const repayment_schedule schedule = compute_schedule(
-                interest_rate, loan_amount, payment_amount, study_years);
+                level_loan(interest_rate, loan_amount, payment_amount),
+                study_years);
             ASSERT_EQ(schedule.graduation_debt, graduation_debt);
             ASSERT_EQ(schedule.years[study_years - 1].debt, graduation_debt);
             ASSERT_EQ(schedule.result.payment_years, row.payment_years);
@@ -414,8 +420,8 @@ TEST(RepaymentModel, OverflowKeepsOnGrowing)
     EXPECT_EQ(debt_past.outcome, repayment_outcome::growing);
     EXPECT_EQ(debt_past.total_payments, 0.0);
     // No payment repays a debt that is not finite.
-    EXPECT_FALSE(payment_to_clear(10, -infinity, 5).found);
-    EXPECT_FALSE(payment_to_clear(10, infinity, 5).found);
+    EXPECT_FALSE(payment_to_clear(level_loan(10, 0, 0), -infinity, 5).found);
+    EXPECT_FALSE(payment_to_clear(level_loan(10, 0, 0), infinity, 5).found);
 }
 
 // On ordinary inputs the rounding is far below a cent, so the model must
@@ -498,7 +504,8 @@ TEST(RepaymentModel, PaymentToClearIsTheExactSearchsAnswer)
         693,  672,  653,  637,  623,  611,  600,  591, 583, 575, 569, 563};
     for (int years = 1; years <= 25; ++years) {
         SCOPED_TRACE(years);
-        const clearing_payment found = payment_to_clear(10, debt, years);
+        const clearing_payment found =
+            payment_to_clear(level_loan(10, 0, 0), debt, years);
         ASSERT_TRUE(found.found);
         EXPECT_EQ(found.payment, worked_cents[years - 1] / 100);
         EXPECT_EQ(found.result.outcome, repayment_outcome::repaid);
@@ -520,18 +527,19 @@ TEST(RepaymentModel, PaymentToClearIsTheExactSearchsAnswer)
     };
     for (const auto& c : interest_free) {
         SCOPED_TRACE(testing::Message() << c.debt << " in " << c.years);
-        const clearing_payment found = payment_to_clear(0, c.debt, c.years);
+        const clearing_payment found =
+            payment_to_clear(level_loan(0, 0, 0), c.debt, c.years);
         ASSERT_TRUE(found.found);
         EXPECT_EQ(found.payment, c.cents / 100);
         EXPECT_EQ(found.result.payment_years, c.payment_years);
         EXPECT_EQ(found.result.outcome, repayment_outcome::repaid);
     }
 
-    EXPECT_FALSE(
-        payment_to_clear(10, std::numeric_limits<double>::infinity(), 10)
-            .found);
-    EXPECT_FALSE(payment_to_clear(10, 100, 0).found);
-    EXPECT_FALSE(payment_to_clear(10, 100, 51).found);
+    EXPECT_FALSE(payment_to_clear(level_loan(10, 0, 0),
+                                  std::numeric_limits<double>::infinity(), 10)
+                     .found);
+    EXPECT_FALSE(payment_to_clear(level_loan(10, 0, 0), 100, 0).found);
+    EXPECT_FALSE(payment_to_clear(level_loan(10, 0, 0), 100, 51).found);
 }
 
 // Each doubling step, each halving step and each bisection step takes one
@@ -560,8 +568,8 @@ TEST(RepaymentModel, PaymentToClearSearchesWhereTheEstimateMisses)
                          << c.years << " " << study_years);
             const double debt = accumulate_graduation_debt(
                 c.interest_rate, c.loan_amount, study_years);
-            const clearing_payment found =
-                payment_to_clear(c.interest_rate, debt, c.years);
+            const clearing_payment found = payment_to_clear(
+                level_loan(c.interest_rate, 0, 0), debt, c.years);
             ASSERT_TRUE(found.found);
             const double cents = std::round(found.payment * 100);
             EXPECT_EQ(found.payment, amount_of(static_cast<long long>(cents)));
@@ -580,29 +588,32 @@ TEST(RepaymentModel, PaymentToClearSearchesWhereTheEstimateMisses)
     // cent. 0.20 for 50 years leaves that interest, which the last payment
     // settles as a remainder below half a cent; 0.19 leaves 0.50. The
     // annuity estimate, its rate lost in 1 + rate, says 0.13.
-    const clearing_payment tiny =
-        payment_to_clear(3e-14, accumulate_graduation_debt(3e-14, 2.5, 4), 50);
+    const clearing_payment tiny = payment_to_clear(
+        level_loan(3e-14, 0, 0), accumulate_graduation_debt(3e-14, 2.5, 4), 50);
     EXPECT_EQ(tiny.payment, 0.2);
     EXPECT_EQ(tiny.result.payment_years, 50);
 
     // Each trial is one repayment run. The worked example's debt in ten
     // years: the annuity estimate, 8.3083..., gives 830 cents, which fall
     // short; one step up, 831 clear it: two trials.
-    EXPECT_EQ(
-        payment_to_clear(10, accumulate_graduation_debt(10, 10, 4), 10).trials,
-        2);
+    EXPECT_EQ(payment_to_clear(level_loan(10, 0, 0),
+                               accumulate_graduation_debt(10, 10, 4), 10)
+                  .trials,
+              2);
 
     // Where nothing is to be searched, no trial is made.
-    EXPECT_EQ(payment_to_clear(10, 100, 0).trials, 0);
-    EXPECT_EQ(
-        payment_to_clear(10, std::numeric_limits<double>::infinity(), 5).trials,
-        0);
-    EXPECT_EQ(payment_to_clear(10, 0, 5).trials, 0);
+    EXPECT_EQ(payment_to_clear(level_loan(10, 0, 0), 100, 0).trials, 0);
+    EXPECT_EQ(payment_to_clear(level_loan(10, 0, 0),
+                               std::numeric_limits<double>::infinity(), 5)
+                  .trials,
+              0);
+    EXPECT_EQ(payment_to_clear(level_loan(10, 0, 0), 0, 5).trials, 0);
 
     // 4e14 in one year is 4e16 cents, beyond 2^53: no payment is found,
     // after a bounded search.
     for (const double debt : {4e14, 1e16, 1e300}) {
-        const clearing_payment none = payment_to_clear(0, debt, 1);
+        const clearing_payment none =
+            payment_to_clear(level_loan(0, 0, 0), debt, 1);
         EXPECT_FALSE(none.found) << debt;
         EXPECT_LE(none.trials, max_trials) << debt;
     }
@@ -628,7 +639,7 @@ TEST(RepaymentModel, PaymentToClearIsTheSmallest)
                              4 + static_cast<int>(random() % 7U));
         const int years = 1 + static_cast<int>(random() % 50U);
         const clearing_payment found =
-            payment_to_clear(interest_rate, debt, years);
+            payment_to_clear(level_loan(interest_rate, 0, 0), debt, years);
         const double cents = std::round(found.payment * 100);
         // The payment is the double that its text in cents reads as.
         char text[32];
@@ -671,8 +682,8 @@ TEST(RepaymentModel, ScheduleAtTheClearingPayment)
         {3, 13.34, {13.34, 13.34, 13.32}},
     };
     for (const clearing_case& c : cases) {
-        const clearing_schedule found =
-            compute_clearing_schedule(0, 10, 4, c.clear_in_years);
+        const clearing_schedule found = compute_clearing_schedule(
+            level_loan(0, 10, 0), 4, c.clear_in_years);
         SCOPED_TRACE(c.clear_in_years);
         ASSERT_TRUE(found.found);
         EXPECT_EQ(found.payment, c.payment);
@@ -684,7 +695,8 @@ TEST(RepaymentModel, ScheduleAtTheClearingPayment)
             EXPECT_EQ(schedule.years[4 + i].paid, c.paid[i]);
         }
     }
-    EXPECT_FALSE(compute_clearing_schedule(0, 1e300, 4, 10).found);
+    EXPECT_FALSE(
+        compute_clearing_schedule(level_loan(0, 1e300, 0), 4, 10).found);
 }
 
 // A payment that meets each year's interest leaves the debt where it was:
@@ -692,12 +704,12 @@ TEST(RepaymentModel, ScheduleAtTheClearingPayment)
 // at rate 10, loan 100 and payment 5 the debt grows from 510.51.
 TEST(RepaymentModel, ASteadyDebtIsNotAGrowingOne)
 {
-    const table_row steady = compute_row(0, 10, 0, 4);
+    const table_row steady = compute_table(level_loan(0, 10, 0)).rows[0];
     EXPECT_TRUE(is_steady(steady.result, steady.graduation_debt));
-    const table_row growing = compute_row(10, 100, 5, 4);
+    const table_row growing = compute_table(level_loan(10, 100, 5)).rows[0];
     EXPECT_EQ(growing.result.outcome, repayment_outcome::growing);
     EXPECT_FALSE(is_steady(growing.result, growing.graduation_debt));
-    const table_row repaid = compute_row(10, 10, 20, 4);
+    const table_row repaid = compute_table(level_loan(10, 10, 20)).rows[0];
     EXPECT_FALSE(is_steady(repaid.result, repaid.graduation_debt));
 }
 

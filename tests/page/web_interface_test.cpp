@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "page_contract.h"
 #include "page_fields.h"
+#include "test_terms.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -828,9 +829,9 @@ TEST(WebInterface, PlanFieldsMakeThePlan)
     EXPECT_TRUE(figures.plan_good);
     EXPECT_EQ(figures.plan.rise_hundredths, 250);
     EXPECT_EQ(figures.plan.first_payment, 1200.0);
-    EXPECT_EQ(figures.plan.extra_years, (1U << 1U) | (1U << 11U));
-    EXPECT_EQ(figures.plan.extras[1], 1000.5);
-    EXPECT_EQ(figures.plan.extras[11], 0.125);
+    EXPECT_EQ(extra_year_bits(figures.plan.extras), (1U << 1U) | (1U << 11U));
+    EXPECT_EQ(extra_in(figures.plan.extras, 2), 1000.5);
+    EXPECT_EQ(extra_in(figures.plan.extras, 12), 0.125);
     EXPECT_TRUE(has_table(figures));
 
     texts.fields[field_index("extra")] = "2\t5\n2\t6";
@@ -838,17 +839,17 @@ TEST(WebInterface, PlanFieldsMakeThePlan)
     EXPECT_FALSE(twice.plan_good);
     EXPECT_FALSE(has_table(twice));
     EXPECT_FALSE(has_rate_and_loan(twice));
-    EXPECT_EQ(twice.plan.extra_years, 0U);
+    EXPECT_EQ(extra_year_bits(twice.plan.extras), 0U);
     texts.fields[field_index("extra")] = "";
     texts.fields[field_index("rise")] = "2,555";
     EXPECT_FALSE(read_page_figures(texts).plan_good);
     texts.fields[field_index("rise")] = "";
-    EXPECT_TRUE(is_level(read_page_figures(texts).plan));
+    EXPECT_TRUE(!plan_columns_of(read_page_figures(texts).plan).savings);
     // A rise of nothing is a good figure, and no plan.
     texts.fields[field_index("rise")] = "0";
     const page_figures none = read_page_figures(texts);
     EXPECT_TRUE(none.plan_good);
-    EXPECT_TRUE(is_level(none.plan));
+    EXPECT_TRUE(!plan_columns_of(none.plan).savings);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // level plan's, so that a script reading those by place reads on.
 #include "csv_report.h"
 
-#include "repayment_plan.h"
+#include "loan_model.h"
+#include "test_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ namespace {
 // left.
 TEST(CsvReport, APlansScheduleHasItsExtraPayments)
 {
-    repayment_plan extra = level_plan(300);
-    set_extra(extra, 1, 200);
+    loan_terms extra = level_loan(0, 0, 300);
+    set_extra(extra.extras, 1, 200);
     std::string with_extra;
-    append_csv_schedule(with_extra, compute_plan_schedule(0, 250, extra, 4),
-                        true);
+    append_csv_schedule(with_extra,
+                        compute_schedule(with_figures(extra, 0, 250), 4), true);
     EXPECT_EQ(with_extra, "year,phase,borrowed,paid,extra,debt\n"
                           "1,study,250.00,0.00,0.00,250.00\n"
                           "2,study,250.00,0.00,0.00,500.00\n"
@@ -30,10 +31,11 @@ TEST(CsvReport, APlansScheduleHasItsExtraPayments)
                           "6,repayment,0.00,300.00,0.00,200.00\n"
                           "7,repayment,0.00,200.00,0.00,0.00\n");
 
-    repayment_plan rising = level_plan(300);
+    loan_terms rising = level_loan(0, 0, 300);
     rising.rise_hundredths = 1000;
     std::string risen;
-    append_csv_schedule(risen, compute_plan_schedule(0, 250, rising, 4));
+    append_csv_schedule(risen,
+                        compute_schedule(with_figures(rising, 0, 250), 4));
     EXPECT_EQ(risen, "year,phase,borrowed,paid,debt\n"
                      "1,study,250.00,0.00,250.00\n"
                      "2,study,250.00,0.00,500.00\n"
@@ -54,10 +56,11 @@ TEST(CsvReport, APlansScheduleHasItsExtraPayments)
 // stays at 400 (the row keeps on growing).
 TEST(CsvReport, ZeroCentsHaveNoSign)
 {
-    repayment_plan rising = level_plan(-0.004);
+    loan_terms rising = level_loan(0, 0, -0.004);
     rising.rise_hundredths = 500;
     std::string text;
-    append_csv_schedule(text, compute_plan_schedule(0, 100, rising, 4));
+    append_csv_schedule(text,
+                        compute_schedule(with_figures(rising, 0, 100), 4));
     EXPECT_EQ(text.find("-0.00"), std::string::npos) << text;
     EXPECT_NE(text.find("\n5,repayment,0.00,0.00,400.00\n"
                         "6,repayment,0.00,0.00,400.00\n"),
@@ -68,35 +71,35 @@ TEST(CsvReport, ZeroCentsHaveNoSign)
 TEST(CsvReport, APlansRowsEndWithItsFields)
 {
     std::string header;
-    append_csv_header(header, level_plan(5));
+    append_csv_header(header, level_loan(0, 0, 5));
     EXPECT_EQ(header, "rate,loan,payment,study_years,graduation_debt,"
                       "payment_years,total_paid,debt_left,outcome\n");
-    repayment_plan plan = level_plan(300);
+    loan_terms plan = level_loan(0, 0, 300);
     plan.rise_hundredths = 250;
     std::string plan_header;
     append_csv_header(plan_header, plan);
     EXPECT_EQ(plan_header, "rate,loan,payment,study_years,graduation_debt,"
                            "payment_years,total_paid,debt_left,outcome,rise,"
                            "extras,years_saved,interest_saved\n");
-    repayment_plan extras = level_plan(300);
-    set_extra(extras, 9, 1);
-    set_extra(extras, 1, 200);
+    loan_terms extras = level_loan(0, 0, 300);
+    set_extra(extras.extras, 9, 1);
+    set_extra(extras.extras, 1, 200);
     std::string rows;
-    append_csv_rows(rows, 0, 250, extras);
+    append_csv_rows(rows, with_figures(extras, 0, 250));
     EXPECT_EQ(rows.substr(0, rows.find('\n') + 1),
               "0,250,300,4,1000.00,3,1000.00,0.00,repaid,0,1:200;9:1,1,0.00\n");
-    repayment_plan never = level_plan(0);
-    set_extra(never, 1, 5000);
+    loan_terms never = level_loan(0, 0, 0);
+    set_extra(never.extras, 1, 5000);
     never.rise_hundredths = 5;
     std::string unknown;
-    append_csv_rows(unknown, 0, 250, never);
+    append_csv_rows(unknown, with_figures(never, 0, 250));
     EXPECT_EQ(unknown.substr(0, unknown.find('\n') + 1),
               "0,250,0,4,1000.00,1,1000.00,0.00,repaid,0.05,1:5000,,\n");
-    repayment_plan steep = level_plan(300);
+    loan_terms steep = level_loan(0, 0, 300);
     steep.rise_hundredths = 2000;
     std::string clearing;
     append_csv_clearing_header(clearing, steep);
-    append_csv_clearing_rows(clearing, 0, 250, 2, steep);
+    append_csv_clearing_rows(clearing, with_figures(steep, 0, 250), 2);
     // P + 1.2 P clears 1000 in two years from 454.55: 545.45 is left, less
     // than its second year's 545.46, and is paid as it is; 454.54 leaves
     // 545.46, more than 545.45.

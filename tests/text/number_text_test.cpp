@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace {
@@ -67,17 +68,35 @@ TEST(NumberText, LongRunsOfBlanksAreSkipped)
                                           std::string(blanks.size(), ' ')));
 }
 
+// A refused text gives no number: 0 is a number like any other where the
+// range holds it.
+constexpr std::optional<int> refused = std::nullopt;
+
 TEST(NumberText, WholeNumbersArePlain)
 {
     const struct {
         const char* text;
-        int number;
+        int first;
+        int last;
+        std::optional<int> number;
     } cases[] = {
-        {"4", 4},  {"10", 10}, {"7", 7},  {"3", 0},   {"11", 0}, {"04", 0},
-        {"+4", 0}, {" 4", 0},  {"4 ", 0}, {"4.0", 0}, {"", 0},   {"0x4", 0},
+        // clang-format off
+        {"4", 4, 10, 4},        {"10", 4, 10, 10},     {"7", 4, 10, 7},
+        {"3", 4, 10, refused},  {"11", 4, 10, refused}, {"04", 4, 10, refused},
+        {"+4", 4, 10, refused}, {" 4", 4, 10, refused}, {"4 ", 4, 10, refused},
+        {"4.0", 4, 10, refused}, {"", 4, 10, refused},  {"0x4", 4, 10, refused},
+        // A range that holds 0 takes it, written as "0" alone.
+        {"0", 0, 50, 0},        {"50", 0, 50, 50},     {"51", 0, 50, refused},
+        {"00", 0, 50, refused}, {"-0", 0, 50, refused}, {"-1", 0, 50, refused},
+        {"0", 1, 50, refused},
+        // Beyond an int, refused rather than wrapped into the range.
+        {"4294967300", 0, 50, refused},
+        {"99999999999999999999", 0, 50, refused},
+        // clang-format on
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(read_whole_number_text(c.text, 4, 10), c.number) << c.text;
+        EXPECT_EQ(read_whole_number_text(c.text, c.first, c.last), c.number)
+            << c.text << " in " << c.first << " to " << c.last;
     }
 }
 
@@ -87,19 +106,28 @@ TEST(NumberText, HundredthsAreReadWhateverTheirLeadingZeros)
 {
     const struct {
         const char* text;
-        int hundredths; // -1: refused
+        std::optional<int> hundredths;
     } cases[] = {
-        {"3", 300},         {"2.5", 250},      {"0.25", 25},   {".5", 50},
-        {"4.", 400},        {"20", 2000},      {"0020", 2000}, {"0000020", 2000},
-        {"000002.5", 250},  {"00000000", 0},   {"-0", 0},      {"-0.00", 0},
-        {"-000", 0},        {"20.01", -1},     {"21", -1},     {"0000021", -1},
-        {"1000000", -1},    {"-1", -1},        {"-0.01", -1},  {"2.555", -1},
-        {"", -1},           {"-", -1},         {".", -1},      {"+2", -1},
-        {"2 ", -1},         {"1e1", -1},       {"--0", -1},    {"0-", -1},
+        // clang-format off
+        {"3", 300},           {"2.5", 250},       {"0.25", 25},
+        {".5", 50},           {"4.", 400},        {"20", 2000},
+        {"0020", 2000},       {"0000020", 2000},  {"000002.5", 250},
+        {"00000000", 0},      {"-0", 0},          {"-0.00", 0},
+        {"-000", 0},          {"20.01", refused}, {"21", refused},
+        {"0000021", refused}, {"1000000", refused}, {"-1", refused},
+        {"-0.01", refused},   {"2.555", refused}, {"", refused},
+        {"-", refused},       {".", refused},     {"+2", refused},
+        {"2 ", refused},      {"1e1", refused},   {"--0", refused},
+        {"0-", refused},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_hundredths_text(c.text, 2000), c.hundredths) << c.text;
     }
+    // Where the range is 0 alone, 0 is taken and nothing more.
+    EXPECT_EQ(read_hundredths_text("0", 0), 0);
+    EXPECT_EQ(read_hundredths_text("-0.0", 0), 0);
+    EXPECT_EQ(read_hundredths_text("0.01", 0), refused);
 }
 
 TEST(NumberText, UnfinishedNumbersAreStartsOfNumbers)

@@ -1,5 +1,6 @@
-#include "repayment_plan.h"
-#include "repayment_run.h"
+#include "loan_model.h"
+#include "test_terms.h"
+#include "whole_cents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ double cents(double amount)
     return std::round(amount * 100.0) / 100.0;
 }
 
-repayment_plan plan_of(double first_payment, int rise_hundredths)
+loan_terms plan_of(double first_payment, int rise_hundredths)
 {
-    repayment_plan plan = level_plan(first_payment);
+    loan_terms plan = level_loan(0, 0, first_payment);
     plan.rise_hundredths = rise_hundredths;
     return plan;
 }
@@ -32,22 +33,27 @@ repayment_plan plan_of(double first_payment, int rise_hundredths)
 // 605-363=242, then 266.20: 4 years, 1259.20.
 TEST(RepaymentPlan, WorkedByHandYearByYear)
 {
-    repayment_plan extra = level_plan(300);
-    set_extra(extra, 1, 200);
-    const repayment_result with_extra = simulate_plan(10, 1000, extra);
+    loan_terms extra = level_loan(0, 0, 300);
+    set_extra(extra.extras, 1, 200);
+    const repayment_result with_extra =
+        simulate_loan_repayment(with_figures(extra, 10, 0), 1000);
     EXPECT_EQ(with_extra.outcome, repayment_outcome::repaid);
     EXPECT_EQ(with_extra.payment_years, 4);
     EXPECT_EQ(cents(with_extra.total_payments), 1205.60);
 
-    const repayment_result level = simulate_plan(10, 1000, level_plan(300));
+    const repayment_result level = simulate_loan_repayment(
+        with_figures(level_loan(0, 0, 300), 10, 0), 1000);
     EXPECT_EQ(level.payment_years, 5);
     EXPECT_EQ(cents(level.total_payments), 1278.98);
-    const plan_savings saved = savings_of(with_extra, level);
+    const plan_savings saved =
+        savings_of(with_figures(extra, 10, 0), 1000, with_extra);
+    EXPECT_EQ(saved.level.total_payments, level.total_payments);
     EXPECT_TRUE(saved.known);
     EXPECT_EQ(saved.years, 1);
     EXPECT_EQ(cents(saved.interest), 73.38);
 
-    const repayment_result rising = simulate_plan(10, 1000, plan_of(300, 1000));
+    const repayment_result rising =
+        simulate_loan_repayment(with_figures(plan_of(300, 1000), 10, 0), 1000);
     EXPECT_EQ(rising.payment_years, 4);
     EXPECT_EQ(cents(rising.total_payments), 1259.20);
     const plan_payments payments = payments_of(plan_of(300, 1000));
@@ -108,10 +114,11 @@ TEST(RepaymentPlan, RisingPaymentsRoundToWholeCents)
 // regular payment first; extras after the debt is repaid are not made.
 TEST(RepaymentPlan, ExtrasBeyondTheDebtAreNotPaid)
 {
-    repayment_plan plan = level_plan(100);
-    set_extra(plan, 1, 5000);
-    set_extra(plan, 3, 10);
-    const repayment_schedule schedule = compute_plan_schedule(0, 250, plan, 4);
+    loan_terms plan = level_loan(0, 0, 100);
+    set_extra(plan.extras, 1, 5000);
+    set_extra(plan.extras, 3, 10);
+    const repayment_schedule schedule =
+        compute_schedule(with_figures(plan, 0, 250), 4);
     ASSERT_EQ(schedule.year_count, 5);
     const schedule_year& year = schedule.years[4];
     EXPECT_EQ(year.paid, 100.0);
@@ -119,16 +126,19 @@ TEST(RepaymentPlan, ExtrasBeyondTheDebtAreNotPaid)
     EXPECT_EQ(year.debt, 0.0);
     EXPECT_EQ(schedule.result.payment_years, 1);
     EXPECT_EQ(schedule.result.total_payments, 1000.0);
-    EXPECT_EQ(extras_not_made(plan, schedule.result), std::uint64_t{1} << 2U);
+    const year_list not_made = extras_not_made(plan, schedule.result);
+    ASSERT_EQ(not_made.count, 1);
+    EXPECT_EQ(not_made.years[0], 3);
 
     // What is left below the regular payment is all regular.
-    repayment_plan small = level_plan(600);
-    set_extra(small, 2, 50);
-    const repayment_schedule last = compute_plan_schedule(0, 250, small, 4);
+    loan_terms small = level_loan(0, 0, 600);
+    set_extra(small.extras, 2, 50);
+    const repayment_schedule last =
+        compute_schedule(with_figures(small, 0, 250), 4);
     ASSERT_EQ(last.year_count, 6);
     EXPECT_EQ(last.years[5].paid, 400.0);
     EXPECT_EQ(last.years[5].extra, 0.0);
-    EXPECT_EQ(extras_not_made(small, last.result), 0U);
+    EXPECT_EQ(extras_not_made(small, last.result).count, 0);
 }
 
 // The smallest first payment: it clears within the years, one cent less
@@ -137,13 +147,13 @@ TEST(RepaymentPlan, ExtrasBeyondTheDebtAreNotPaid)
 // 400 + 4 P >= 1000 gives 150.00.
 TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
 {
-    repayment_plan extra = level_plan(0);
-    set_extra(extra, 1, 400);
-    repayment_plan generous = level_plan(0);
-    set_extra(generous, 2, 2000);
+    loan_terms extra = level_loan(0, 0, 0);
+    set_extra(extra.extras, 1, 400);
+    loan_terms generous = level_loan(0, 0, 0);
+    set_extra(generous.extras, 2, 2000);
     const struct {
         double rate, debt;
-        repayment_plan plan;
+        loan_terms plan;
         int years;
         double expected; // 0 where the extras clear it alone
     } cases[] = {
@@ -166,20 +176,22 @@ TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.debt);
         const clearing_payment found =
-            plan_payment_to_clear(c.rate, c.debt, c.plan, c.years);
+            payment_to_clear(with_figures(c.plan, c.rate, 0), c.debt, c.years);
         ASSERT_TRUE(found.found);
         if (c.expected >= 0) {
             EXPECT_EQ(cents(found.payment), cents(c.expected));
         }
-        repayment_plan at = c.plan;
+        loan_terms at = c.plan;
         at.first_payment = found.payment;
-        const repayment_result clears = simulate_plan(c.rate, c.debt, at);
+        const repayment_result clears =
+            simulate_loan_repayment(with_figures(at, c.rate, 0), c.debt);
         EXPECT_EQ(clears.outcome, repayment_outcome::repaid);
         EXPECT_LE(clears.payment_years, c.years);
         EXPECT_EQ(clears.total_payments, found.result.total_payments);
         if (found.payment > 0) {
             at.first_payment = cents(found.payment - 0.01);
-            const repayment_result short_of = simulate_plan(c.rate, c.debt, at);
+            const repayment_result short_of =
+                simulate_loan_repayment(with_figures(at, c.rate, 0), c.debt);
             EXPECT_TRUE(short_of.outcome != repayment_outcome::repaid ||
                         short_of.payment_years > c.years);
         }
@@ -190,20 +202,27 @@ TEST(RepaymentPlan, SmallestFirstPaymentThatClears)
 // growing; a payment that overflows against a finite debt only pays it.
 TEST(RepaymentPlan, OverflowIsNeverRepaid)
 {
-    repayment_plan plan = level_plan(1e308);
-    set_extra(plan, 1, 1e308);
+    loan_terms plan = level_loan(0, 0, 1e308);
+    set_extra(plan.extras, 1, 1e308);
     const double debt = accumulate_graduation_debt(0, 1e308, 4);
-    EXPECT_EQ(simulate_plan(0, debt, plan).outcome, repayment_outcome::growing);
-    EXPECT_EQ(compute_plan_table(0, 1e308, plan).rows[0].result.outcome,
+    EXPECT_EQ(simulate_loan_repayment(with_figures(plan, 0, 0), debt).outcome,
               repayment_outcome::growing);
-    const repayment_result paid_off = simulate_plan(0, 100, plan);
+    EXPECT_EQ(
+        compute_table(with_figures(plan, 0, 1e308)).rows[0].result.outcome,
+        repayment_outcome::growing);
+    const repayment_result paid_off =
+        simulate_loan_repayment(with_figures(plan, 0, 0), 100);
     EXPECT_EQ(paid_off.outcome, repayment_outcome::repaid);
     EXPECT_EQ(paid_off.total_payments, 100.0);
     // A rising plan on a debt of minus infinity.
     const double negative = accumulate_graduation_debt(10, -1e308, 4);
-    EXPECT_EQ(simulate_plan(10, negative, plan_of(20, 500)).outcome,
-              repayment_outcome::growing);
-    EXPECT_FALSE(plan_payment_to_clear(10, negative, plan_of(0, 500), 5).found);
+    EXPECT_EQ(
+        simulate_loan_repayment(with_figures(plan_of(20, 500), 10, 0), negative)
+            .outcome,
+        repayment_outcome::growing);
+    EXPECT_FALSE(
+        payment_to_clear(with_figures(plan_of(0, 500), 10, 0), negative, 5)
+            .found);
 }
 
 // What the schedule shows paid is what was paid: no minus sign on zero
@@ -216,35 +235,37 @@ TEST(RepaymentPlan, ScheduleShowsOnlyWhatWasPaid)
     EXPECT_FALSE(std::signbit(payments.regular[1]));
     // 2^46 plus half a cent is 2^46 as a double: the extra of 0.005 in
     // year 1 was not paid.
-    repayment_plan plan = level_plan(70368744177664.0);
-    set_extra(plan, 1, 0.005);
+    loan_terms plan = level_loan(0, 0, 70368744177664.0);
+    set_extra(plan.extras, 1, 0.005);
     const repayment_schedule schedule =
-        compute_plan_schedule(0, 17592186044416.0, plan, 4);
+        compute_schedule(with_figures(plan, 0, 17592186044416.0), 4);
     ASSERT_EQ(schedule.year_count, 5);
     EXPECT_EQ(schedule.years[4].paid, 70368744177664.0);
     EXPECT_EQ(schedule.years[4].extra, 0.0);
     // An extra payment of -0 is one of 0.
-    repayment_plan signed_zero = level_plan(10);
-    set_extra(signed_zero, 1, -0.0);
-    EXPECT_FALSE(std::signbit(signed_zero.extras[0]));
+    loan_terms signed_zero = level_loan(0, 0, 10);
+    set_extra(signed_zero.extras, 1, -0.0);
+    EXPECT_FALSE(std::signbit(*extra_in(signed_zero.extras, 1)));
 }
 
 // The level plan is the table's payment every year, to the bit.
 TEST(RepaymentPlan, LevelPlanIsTheTable)
 {
-    const plan_table table = compute_plan_table(5, 1000, level_plan(1200));
-    const loan_table plain = compute_table(5, 1000, 1200);
+    const loan_table table =
+        compute_table(with_figures(level_loan(0, 0, 1200), 5, 1000));
+    const loan_table plain = compute_table(level_loan(5, 1000, 1200));
     for (int i = 0; i < table_row_count; ++i) {
         EXPECT_EQ(table.rows[i].result.total_payments,
                   plain.rows[i].result.total_payments);
-        EXPECT_EQ(table.rows[i].level.total_payments,
-                  plain.rows[i].result.total_payments);
+        EXPECT_FALSE(table.rows[i].savings.known);
     }
     // Extras of nothing change no figure but are a plan's all the same.
-    repayment_plan zero = level_plan(1200);
-    set_extra(zero, 5, 0);
-    EXPECT_FALSE(is_level(zero));
-    EXPECT_EQ(simulate_plan(5, 4525.63, zero).total_payments,
+    loan_terms zero = level_loan(0, 0, 1200);
+    set_extra(zero.extras, 5, 0);
+    EXPECT_TRUE(plan_columns_of(zero).savings);
+    EXPECT_TRUE(plan_columns_of(zero).extra);
+    EXPECT_EQ(simulate_loan_repayment(with_figures(zero, 5, 0), 4525.63)
+                  .total_payments,
               simulate_repayment(5, 4525.63, 1200).total_payments);
 }
 
@@ -275,7 +296,44 @@ TEST(RepaymentPlan, CentsAreTheNearestDouble)
         if (k < 1 || k > 9007199254740992.0) {
             continue;
         }
-        ASSERT_EQ(repayment_run::amount_of_cents(k), k / 100.0) << k;
+        ASSERT_EQ(amount_of_cents(k), k / 100.0) << k;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What a table shows beyond the level loan's: what it saves wherever the
+// terms ask for more than the first payment every year, a column of
+// extra payments wherever there is one, an extra of 0 included.
+TEST(LoanTerms, PlanColumnsFollowWhatTheTermsAskFor)
+{
+    loan_terms rising = level_loan(5, 1000, 1200);
+    rising.rise_hundredths = 1;
+    loan_terms extra = level_loan(5, 1000, 1200);
+    set_extra(extra.extras, 50, 0);
+    loan_terms both = rising;
+    set_extra(both.extras, 1, 10);
+    const struct {
+        const char* name;
+        loan_terms terms;
+        bool savings;
+        bool extra;
+    } cases[] = {
+        {"level", level_loan(5, 1000, 1200), false, false},
+        {"rising", rising, true, false},
+        {"an extra of 0 in year 50", extra, true, true},
+        {"both", both, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plan_columns columns = plan_columns_of(c.terms);
+        EXPECT_EQ(columns.savings, c.savings);
+        EXPECT_EQ(columns.extra, c.extra);
+        // The schedule works out what the plan saves where it shows.
+        EXPECT_EQ(compute_schedule(c.terms, 4).savings.level.payment_years != 0,
+                  c.savings);
     }
 }
 
