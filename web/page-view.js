@@ -4,12 +4,14 @@
 // chart, the status and the address. What shows is decided by
 // page-state.js; this places it.
 import { createChart } from './chart.js';
-import { showExtraRows, focusExtraRow } from './extra-fields.js';
-import { createFieldMessages } from './field-messages.js';
-import { answerView, controlsView, fieldValue, pageView, stateAddress } from './page-state.js';
+import { holdsExtras } from './extra-rows.js';
+import {
+  answerView, controlsView, fieldAnnouncement, fieldValue, messagesShown, pageView, stateAddress,
+} from './page-state.js';
 import { showClearing, showComparison, showSchedule, showSummary, showTable } from './tables.js';
 import {
-  comparisonLine, figuresLine, limitTexts, notMadeNote, planOf, resultLine, studyYearsNote, summaryEntries,
+  comparisonLine, errorMessage, extraLimitTexts, figuresLine, limitTexts, notMadeNote, planOf, readingNote, resultLine,
+  studyYearsNote, summaryEntries,
 } from './words.js';
 
 const byId = (id) => document.getElementById(id);
@@ -48,6 +50,162 @@ function makeScrollBoxesReachable() {
       box.removeAttribute('aria-labelledby');
     }
   }
+}
+
+// Each field's message and how its figure was read, beside the field. A
+// message is shown at once, and announced when the person pauses or leaves
+// the field, once; the start of a number ("-", "1e") only when they leave
+// it (page-state.js fieldAnnouncement decides).
+
+// How long a pause in typing is before a field's message is announced.
+const pauseMilliseconds = 1000;
+
+// Marks a field's messages as they stand: the start of a number is not
+// wrong yet, its message stands muted and the field is not marked invalid.
+function showMessage(name, error, note, words) {
+  const message = error?.message ?? '';
+  const unfinished = error?.unfinished ?? false;
+  const shown = document.getElementById(`${name}-error`);
+  shown.textContent = message;
+  shown.classList.toggle('unfinished', unfinished);
+  const invalid = message && !unfinished ? 'true' : 'false';
+  byId(name).setAttribute('aria-invalid', invalid);
+  // The extra payments are typed in their rows' fields, which a screen
+  // reader reads: each is marked as their message stands.
+  if (holdsExtras(name)) {
+    for (const input of document.querySelectorAll(`#${name}-rows input`)) {
+      input.setAttribute('aria-invalid', invalid);
+    }
+  }
+  const noteShown = document.getElementById(`${name}-note`);
+  if (noteShown !== null) {
+    noteShown.textContent = readingNote(note, words);
+  }
+}
+
+// The messages of the fields named `names`; `marks` are the reader's
+// number marks, for the messages' examples.
+function createFieldMessages(names, marks) {
+  const announcer = document.getElementById('announcer');
+  let errors = {};
+  let announced = {};
+  const timers = {};
+  const announce = (name, leaving) => {
+    const said = fieldAnnouncement(announced, name, errors[name], leaving);
+    announced = said.announced;
+    if (said.text !== null) {
+      announcer.textContent = said.text;
+    }
+  };
+  for (const name of names) {
+    // The extra payments are typed in their rows' fields.
+    const typedIn = holdsExtras(name) ? document.getElementById(`${name}-rows`) : byId(name);
+    typedIn.addEventListener('input', () => {
+      clearTimeout(timers[name]);
+      timers[name] = setTimeout(() => announce(name, false), pauseMilliseconds);
+    });
+    typedIn.addEventListener('focusout', () => {
+      clearTimeout(timers[name]);
+      announce(name, true);
+    });
+  }
+  return {
+    // The errors as the calculator gives them, worded in the reader's
+    // language (`words`, with the reader's own locale for numbers), and
+    // how each figure was read.
+    show(calculatorErrors, figures, words) {
+      errors = Object.fromEntries(Object.entries(calculatorErrors).map(([name, error]) => [name,
+        { message: errorMessage(error, marks, words), unfinished: error.unfinished }]));
+      announced = messagesShown(announced,
+        Object.fromEntries(Object.entries(errors).map(([name, error]) => [name, error.message])));
+      for (const name of names) {
+        showMessage(name, errors[name], figures[name], words);
+      }
+    },
+  };
+}
+
+// A plan's extra payments' fields (plan A's extra, plan B's extra_b): a
+// row for each, its year of repayment, its amount and a button that
+// removes it, each named with the row's number and, for plan B's, the
+// plan, and each field with its own limits over it.
+
+function makeRow() {
+  const row = document.createElement('li');
+  row.className = 'extra-row';
+  for (const part of [0, 1]) {
+    const box = document.createElement('div');
+    box.className = 'extra-field';
+    const label = document.createElement('label');
+    const fieldLimits = document.createElement('span');
+    fieldLimits.className = 'limits';
+    const input = document.createElement('input');
+    Object.assign(input, { type: 'text', spellcheck: false, autocomplete: 'off' });
+    input.inputMode = part === 0 ? 'numeric' : 'decimal';
+    input.dataset.part = String(part);
+    box.append(label, fieldLimits, input);
+    row.append(box);
+  }
+  const remove = document.createElement('button');
+  remove.type = 'button';
+  remove.className = 'remove-extra';
+  row.append(remove);
+  return row;
+}
+
+// Labels and ids by the row's place (`index`, from 0), so that they follow
+// a removal.
+function nameRow(row, index, fieldName, planB, limits, words) {
+  const n = index + 1;
+  const shownLimits = extraLimitTexts(limits, words);
+  row.querySelectorAll('input').forEach((input, part) => {
+    const which = part === 0 ? 'year' : 'amount';
+    input.id = `${fieldName}-${which}-${n}`;
+    input.dataset.index = String(index);
+    // The field's limits, then the extra payments' message, read with it.
+    const fieldLimits = input.previousElementSibling;
+    fieldLimits.id = `${input.id}-limits`;
+    fieldLimits.textContent = shownLimits[which];
+    input.setAttribute('aria-describedby', `${fieldLimits.id} ${fieldName}-error`);
+    const label = fieldLimits.previousElementSibling;
+    label.htmlFor = input.id;
+    const key = planB ? ['label.extraYear_b', 'label.extraAmount_b'] : ['label.extraYear', 'label.extraAmount'];
+    label.textContent = words.say(key[part], { n });
+  });
+  const remove = row.querySelector('button');
+  remove.dataset.remove = String(index);
+  remove.textContent = words.say(planB ? 'button.removeExtra_b' : 'button.removeExtra', { n });
+}
+
+// Shows the rows ({ rows: [[year, amount]], full, planB }, page-state.js
+// controlsView) of the field named `fieldName`; `relabel` words them again.
+function showExtraRows(fieldName, { rows, full, planB }, relabel, limits, words) {
+  const list = document.getElementById(`${fieldName}-rows`);
+  while (list.children.length > rows.length) {
+    list.lastElementChild.remove();
+  }
+  while (list.children.length < rows.length) {
+    list.append(makeRow());
+    nameRow(list.lastElementChild, list.children.length - 1, fieldName, planB, limits, words);
+  }
+  [...list.children].forEach((row, index) => {
+    if (relabel || row.querySelector('input').dataset.index !== String(index)) {
+      nameRow(row, index, fieldName, planB, limits, words);
+    }
+    row.querySelectorAll('input').forEach((input, part) => {
+      if (input.value !== rows[index][part]) {
+        input.value = rows[index][part];
+      }
+    });
+  });
+  document.getElementById(`add-${fieldName}`).disabled = full;
+}
+
+// The year of the row at `row` (from 0), or the button that adds one for
+// null.
+function focusExtraRow(fieldName, row) {
+  const shown = row === null ? null : document.getElementById(`${fieldName}-rows`).children[row];
+  (shown?.querySelector('input') ?? document.getElementById(`add-${fieldName}`)).focus();
 }
 
 // The fields the step wrote, the extra payments' rows (worded again in
