@@ -36,9 +36,9 @@ env -u MAKEFLAGS -u MFLAGS cmake --build "$build" --target studyloan_web |
 
 # The script: the page's controller, then the modules it imports, each
 # preloaded by the page.
-modules=(studyloan.js address.js answer.js calculator.js contract.js catalogues/de.js catalogues/en.js
+modules=(studyloan.js address.js answer.js bindings.js calculator.js contract.js catalogues/de.js catalogues/en.js
          catalogues/es.js catalogues/fr.js chart.js chart-scale.js downloads.js elements.js extra-rows.js language.js
-         numbers.js page-state.js table-rows.js tables.js words.js)
+         numbers.js page-state.js page-view.js table-rows.js tables.js words.js)
 static=(index.html "${modules[@]}" style.css favicon.svg icon-192.png icon-512.png manifest.webmanifest)
 # What the service worker caches, and the whole site.
 cached=("${static[@]}" studyloan.wasm)

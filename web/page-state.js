@@ -14,7 +14,22 @@
 //                '' where the browser's languages chose it
 //   planB        whether plan B's fields are open
 //   shownOnce    whether a table has been shown
+//   step         what the step that gave the state does on the page besides
+//                drawing it: { address, fill, rows, focus }
+//                  address  whether the page's address follows (a
+//                           person's step; not the opening or a new width)
+//                  fill     the names of the fields that are written the
+//                           state's texts: what is typed is the field's
+//                           already, and writing it again would move an
+//                           amount from under the person's cursor
+//                  rows     the names of the extra payments whose rows are
+//                           drawn again, so too
+//                  focus    where the keyboard goes: null (stays),
+//                           { field, select }, { extras, row } (row null for
+//                           the button that adds one) or { summary: true }
+//                           (the chosen row's summary, brought into view)
 import { addressFor } from './address.js';
+import { clearingFor } from './answer.js';
 import { extraRows, extraText, holdsExtras, maxExtraRows } from './extra-rows.js';
 
 // The state of a page opened at an address (address.js readAddress), with
@@ -29,8 +44,15 @@ export function openedState(address, names, languageCode) {
     language: address.language === '' ? '' : languageCode,
     planB: names.planB.some((name) => texts[name] !== ''),
     shownOnce: false,
+    step: { address: false, fill: names.all, rows: names.all.filter(holdsExtras), focus: null },
   };
 }
+
+// What a person's step does besides: the address follows; `effects` says
+// which fields and rows are written and where the focus goes.
+const personStep = (effects = {}) => ({ address: true, fill: [], rows: [], focus: null, ...effects });
+// Every field written, as from an address.
+const everyField = (names) => ({ fill: names.all, rows: names.all.filter(holdsExtras) });
 
 // What a field shows of its text: a text field holds no line breaks.
 export function fieldValue(text) {
@@ -42,7 +64,16 @@ const without = (record, names) => Object.fromEntries(Object.entries(record).fil
 // A field's text typed (or pasted, or cleared): from now on it is the
 // reader's, read their way.
 export function typed(state, name, text) {
-  return { ...state, texts: { ...state.texts, [name]: text }, fromAddress: without(state.fromAddress, [name]) };
+  return { ...state, texts: { ...state.texts, [name]: text }, fromAddress: without(state.fromAddress, [name]),
+    step: personStep() };
+}
+
+// A field typed in (`name`), with the text each field that is not an
+// extra payments' shows (`values`): another whose text changed without an
+// event of its own (filled in by the browser) is read too.
+export function fieldTyped(state, name, values) {
+  return Object.entries(values).reduce((read, [other, value]) => (value === fieldValue(read.texts[other]) ? read
+    : typed(read, other, value)), typed(state, name, values[name]));
 }
 
 // The extra payments' rows as the fields show them, plan A's or (name
@@ -65,14 +96,26 @@ function extrasChanged(state, name, change, written) {
   return typed(state, name, extraText(change(rows).slice(0, maxExtraRows)));
 }
 
-// Another extra payment, empty, after the others (while there is room).
-export function extraAdded(state, written, name = 'extra') {
-  return extrasChanged(state, name, (rows) => [...rows, ['', '']], written);
+// A row added or removed: its rows are shown again and the keyboard goes
+// to the year of the row at `index`, or of the last row, or to the button
+// that adds one when there is none.
+function extrasRedrawn(state, name, index) {
+  const last = extraFields(state, name).length - 1;
+  const row = last < 0 ? null : Math.min(index, last);
+  return { ...state, step: personStep({ rows: [name], focus: { extras: name, row } }) };
 }
 
-// The extra payment at `index` (from 0) removed.
+// Another extra payment, empty, after the others (while there is room):
+// its year is then typed.
+export function extraAdded(state, written, name = 'extra') {
+  return extrasRedrawn(extrasChanged(state, name, (rows) => [...rows, ['', '']], written), name, maxExtraRows);
+}
+
+// The extra payment at `index` (from 0) removed: the focus goes to the
+// row that takes its place.
 export function extraRemoved(state, index, written, name = 'extra') {
-  return extrasChanged(state, name, (rows) => rows.filter((_, at) => at !== index), written);
+  return extrasRedrawn(extrasChanged(state, name, (rows) => rows.filter((_, at) => at !== index), written), name,
+    index);
 }
 
 // An extra payment's year (part 0) or amount (part 1) typed.
@@ -82,8 +125,9 @@ export function extraTyped(state, index, part, text, written, name = 'extra') {
 }
 
 // "Compare" opens plan B as a copy of plan A to change, its figures, its
-// rise and its extra payments, each read as plan A's is; "Stop comparing"
-// closes it and drops its fields.
+// rise and its extra payments, each read as plan A's is, the payment's
+// text selected to be typed over; "Stop comparing" closes it and drops its
+// fields.
 export function compareToggled(state, names) {
   const opening = !state.planB;
   const texts = { ...state.texts };
@@ -96,7 +140,9 @@ export function compareToggled(state, names) {
       fromAddress[name] = true;
     }
   });
-  return { ...state, texts, fromAddress, planB: opening };
+  const payment = names.planB.find((name) => names.beside[name] === 'payment');
+  return { ...state, texts, fromAddress, planB: opening,
+    step: personStep({ ...everyField(names), focus: opening ? { field: payment, select: true } : null }) };
 }
 
 // The example (its address read by address.js): every field as it has
@@ -108,18 +154,25 @@ export function exampleTried(state, example, names) {
     fromAddress: {},
     years: example.years,
     planB: false,
+    step: personStep(everyField(names)),
   };
 }
 
 // Another language chosen: only the words change; the figures stay as
 // typed and are read as before.
 export function languageChosen(state, code) {
-  return { ...state, language: code };
+  return { ...state, language: code, step: personStep() };
 }
 
-// A length of study chosen in the table.
+// A length of study chosen in the table: its summary is brought into view.
 export function rowChosen(state, years) {
-  return { ...state, years: String(years) };
+  return { ...state, years: String(years), step: personStep({ focus: { summary: true } }) };
+}
+
+// The page laid out again for another width: drawn anew, and nothing
+// else done again (no focus moved, no field written).
+export function widthChanged(state) {
+  return { ...state, step: { address: false, fill: [], rows: [], focus: null } };
 }
 
 // What the page shows for the state and the calculator's answer to it
@@ -174,6 +227,54 @@ function refusedStatus(refused, figureRefused) {
     return 'status.planRefused';
   }
   return refused[0] === 'rise' ? 'status.riseRefused' : 'status.extraRefused';
+}
+
+// What the page shows of an answer that is not out of date:
+//   tables        whether there are tables: the table, the downloads, the
+//                 summary's place; without them the answer's line says
+//                 what the status says is missing
+//   summary       the chosen row's summary, or null
+//   clearing      the payment that clears the chosen row in time (answer.js
+//                 clearingFor), or null
+//   clearIn       the years it clears within, as taken ('' for none)
+//   compared      the chosen row's comparison, or null for none shown
+//   plans         what each plan compared holds, { planA, planB }, each
+//                 { name: figure } by plan A's names; null with no comparison
+//   clearingRows  whether the payments that clear are shown
+//   schedule      whether the chosen row's schedule (and chart) is shown
+//   reveal        whether the summary is brought into view (a row chosen)
+export function answerView(state, answer, names) {
+  const { summary } = answer;
+  const compared = answer.comparison.find((row) => row.years === summary?.years) ?? null;
+  const ownNames = Object.entries(names.beside);
+  return {
+    tables: answer.rows.length > 0,
+    summary,
+    clearing: summary === null ? null : clearingFor(answer, summary.years),
+    clearIn: answer.figures.clear_in?.plain ?? '',
+    compared,
+    plans: compared === null ? null : {
+      planA: Object.fromEntries(ownNames.map(([, own]) => [own, answer.figures[own]])),
+      planB: Object.fromEntries(ownNames.map(([name, own]) => [own, answer.figures[name]])),
+    },
+    clearingRows: answer.clearing.length > 0,
+    schedule: answer.schedule !== null,
+    reveal: state.step.focus?.summary === true && summary !== null,
+  };
+}
+
+// What the page's controls show of the state: plan B's fields open or
+// closed and the button's word ({ open, button }); each plan's extra
+// payments' rows, whether another can be added (a plan has an extra
+// payment a year at most) and whether they are plan B's, to name them so:
+// { name: { rows, full, planB } }.
+export function controlsView(state, names) {
+  const extras = names.all.filter(holdsExtras).map((name) => [name, extraFields(state, name)]);
+  return {
+    planB: { open: state.planB, button: state.planB ? 'button.stopComparing' : 'button.compare' },
+    extras: Object.fromEntries(extras.map(([name, rows]) => [name,
+      { rows, full: rows.length >= maxExtraRows, planB: names.planB.includes(name) }])),
+  };
 }
 
 // The state once the answer is shown.

@@ -184,6 +184,7 @@ constexpr form_set csv_forms = form_bit(command_form::csv_table) |
                                form_bit(command_form::csv_clearing_table) |
                                form_bit(command_form::csv_clearing_schedule) |
                                form_bit(command_form::csv_clearing_batch);
+// csv_clearing_batch is the last form.
 constexpr form_set every_form =
     form_bit(command_form::csv_clearing_batch) * 2 - 1;
 // The dialogue asks for no plan: a plan needs figures or a batch.

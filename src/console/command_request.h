@@ -33,7 +33,7 @@ enum class command_form {
     clearing_schedule,     // --clear-in YEARS --schedule N RATE LOAN
     csv_clearing_table,    // --csv --clear-in YEARS RATE LOAN
     csv_clearing_schedule, // --csv --clear-in YEARS --schedule N RATE LOAN
-    csv_clearing_batch,    // --csv --clear-in YEARS < PAIRS
+    csv_clearing_batch,    // --csv --clear-in YEARS < PAIRS; the last
 };
 
 // What the arguments ask for. The figures stay text until they are read by

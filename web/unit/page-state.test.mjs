@@ -1,14 +1,17 @@
 // The page's state, step by step as a person uses the page: open an
 // address, type, leave a field, switch the language, pick a row, compare,
-// stop comparing, try the example.
+// stop comparing, try the example, add and remove extra payments, widen
+// the window.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { readAddress } from '../address.js';
 import { parseDescription } from '../contract.js';
+import { holdsExtras } from '../extra-rows.js';
 import {
-  answerShown, compareToggled, exampleTried, fieldAnnouncement, fieldValue, languageChosen, messagesShown, openedState,
-  pageView, rowChosen, stateAddress, typed,
+  answerShown, answerView, compareToggled, controlsView, exampleTried, extraAdded, extraRemoved, extraTyped,
+  fieldAnnouncement, fieldTyped, fieldValue, languageChosen, messagesShown, openedState, pageView, rowChosen,
+  stateAddress, typed, widthChanged,
 } from '../page-state.js';
 
 const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
@@ -180,4 +183,111 @@ test('a field\'s message is announced once, the start of a number only on leavin
   // Still wrong: not said again.
   announced = messagesShown(said.announced, { rate: wrong.message });
   assert.equal(fieldAnnouncement(announced, 'rate', wrong, false).text, null);
+});
+
+// What every field but the extra payments' shows, as the page reads them
+// on each input: `shown` over the state's texts.
+const shownValues = (state, shown = {}) => Object.fromEntries(names.all.filter((name) => !holdsExtras(name))
+  .map((name) => [name, shown[name] ?? fieldValue(state.texts[name])]));
+const plainly = (plain) => plain;
+
+test('a field typed in reads those the browser filled in without a word, and the typed one is the reader\'s', () => {
+  // The browser filled the loan and the payment as the rate was typed.
+  let state = fieldTyped(opened(''), 'rate', shownValues(opened(''), { rate: '5', loan: '1000', payment: '90' }));
+  assert.deepEqual([state.texts.rate, state.texts.loan, state.texts.payment, state.texts.clear_in],
+    ['5', '1000', '90', '']);
+  // A payment from the address held a line break the field could not show:
+  // typed back to what the field showed, it is now the reader's text.
+  state = opened('?rate=5&loan=10&payment=2%0A0');
+  state = fieldTyped(state, 'payment', shownValues(state));
+  assert.equal(state.texts.payment, '20');
+  assert.deepEqual(state.fromAddress, { rate: true, loan: true });
+});
+
+test('what each step writes, where the keyboard goes and whether the address follows', () => {
+  const extras = ['extra', 'extra_b'];
+  const opening = opened('?rate=10&loan=10&payment=20&extra=2:10,9:5');
+  const planB = compareToggled(opening, names);
+  // A person's step: the address follows; nothing written, the focus kept.
+  const person = (effects) => ({ address: true, fill: [], rows: [], focus: null, ...effects });
+  const every = { fill: names.all, rows: extras };
+  const rowFocus = (extras, row) => ({ rows: [extras], focus: { extras, row } });
+  const cases = [
+    // [the step, the state it gave, what it does besides]
+    ['opened', opening, { address: false, fill: names.all, rows: extras, focus: null }],
+    // What is typed is the field's own already: nothing is written back.
+    ['typed', typed(opening, 'rate', '1'), person({})],
+    ['an amount typed', extraTyped(opening, 0, 1, '1.5', plainly), person({})],
+    ['plan B opened', planB, person({ ...every, focus: { field: 'payment_b', select: true } })],
+    ['plan B closed', compareToggled(planB, names), person(every)],
+    ['the example', exampleTried(planB, example, names), person(every)],
+    ['a language', languageChosen(planB, 'de'), person({})],
+    ['a row chosen', rowChosen(planB, 6), person({ focus: { summary: true } })],
+    // Laid out again for another width: the focus stays where the person
+    // has since put it, and the address as it is.
+    ['a new width', widthChanged(planB), { address: false, fill: [], rows: [], focus: null }],
+    // An extra payment added: its year, the third row's; removed, the row
+    // that takes its place, or the last, or the button that adds one.
+    ['added', extraAdded(opening, plainly), person(rowFocus('extra', 2))],
+    ['the first removed', extraRemoved(opening, 0, plainly), person(rowFocus('extra', 0))],
+    ['the last removed', extraRemoved(opening, 1, plainly), person(rowFocus('extra', 0))],
+    ['the only one removed', extraRemoved(extraRemoved(opening, 1, plainly), 0, plainly),
+      person(rowFocus('extra', null))],
+    ['plan B\'s added', extraAdded(opening, plainly, 'extra_b'), person(rowFocus('extra_b', 0))],
+  ];
+  for (const [step, state, expected] of cases) {
+    assert.deepEqual(state.step, expected, step);
+  }
+});
+
+test('a chosen row\'s summary is brought into view once, and only where there is one', () => {
+  const summary = { years: 6 };
+  const given = { ...answer({ rows: 7 }), summary, comparison: [], clearing: [], schedule: null };
+  const chosen = rowChosen(opened('?rate=10&loan=10&payment=20'), 6);
+  assert.equal(answerView(chosen, given, names).reveal, true);
+  assert.equal(answerView(widthChanged(chosen), given, names).reveal, false);
+  assert.equal(answerView(typed(chosen, 'rate', '9'), given, names).reveal, false);
+  assert.equal(answerView(chosen, { ...given, summary: null }, names).reveal, false);
+});
+
+test('the comparison, the payment that clears and what each plan holds are the chosen row\'s', () => {
+  const figure = (plain) => ({ plain });
+  const figures = { rate: figure('10'), loan: figure('10'), payment: figure('20'), rise: figure('2.5'),
+    rate_b: figure('8'), loan_b: figure('12'), payment_b: figure('25'), extra_b: figure('2:10'),
+    clear_in: figure('9') };
+  const given = {
+    ...answer({ rows: 7, figures }), summary: { years: 5 }, schedule: null,
+    comparison: [{ years: 4 }, { years: 5 }, { years: 6 }], clearing: [{ years: 4 }, { years: 5 }],
+  };
+  const shown = answerView(opened(''), given, names);
+  assert.equal(shown.compared, given.comparison[1]);
+  assert.equal(shown.clearing, given.clearing[1]);
+  assert.equal(shown.clearIn, '9');
+  assert.deepEqual(shown.plans, {
+    planA: { rate: figure('10'), loan: figure('10'), payment: figure('20'), rise: figure('2.5'), extra: undefined },
+    planB: { rate: figure('8'), loan: figure('12'), payment: figure('25'), rise: undefined, extra: figure('2:10') },
+  });
+  assert.deepEqual([shown.tables, shown.clearingRows, shown.schedule], [true, true, false]);
+  // A row with no comparison or payment that clears: none said.
+  const later = answerView(opened(''), { ...given, summary: { years: 7 } }, names);
+  assert.deepEqual([later.compared, later.plans, later.clearing], [null, null, null]);
+  const none = answerView(opened(''), { ...given, rows: [], summary: null, comparison: [], clearing: [] }, names);
+  assert.deepEqual([none.tables, none.compared, none.clearing, none.clearingRows, none.clearIn], [false, null, null,
+    false, '9']);
+});
+
+test('plan B\'s button and fields follow it; a plan takes another extra payment up to one a year', () => {
+  let state = opened('?rate=10&loan=10&payment=20');
+  assert.deepEqual(controlsView(state, names).planB, { open: false, button: 'button.compare' });
+  state = compareToggled(state, names);
+  assert.deepEqual(controlsView(state, names).planB, { open: true, button: 'button.stopComparing' });
+  for (let row = 1; row < 50; row += 1) {
+    state = extraAdded(state, plainly);
+  }
+  assert.deepEqual(Object.values(controlsView(state, names).extras).map(({ rows, full }) => [rows.length, full]),
+    [[49, false], [0, false]]);
+  state = extraAdded(state, plainly);
+  assert.deepEqual(controlsView(state, names).extras.extra.full, true);
+  assert.deepEqual(controlsView(state, names).extras.extra_b, { rows: [], full: false, planB: true });
+  assert.equal(controlsView(state, names).extras.extra.planB, false);
 });
