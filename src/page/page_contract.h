@@ -56,6 +56,8 @@ struct page_field {
 constexpr auto page_max_amount_whole = static_cast<long long>(page_max_amount);
 constexpr auto page_max_rate_whole = static_cast<long long>(page_max_rate);
 constexpr long long page_max_rise = max_rise_hundredths / 100;
+static_assert(page_max_rise * 100 == max_rise_hundredths,
+              "the page's highest rise is the model's, a whole percent");
 
 // New fields go at the end: each field's bit of from_address is its place.
 constexpr page_field page_field_table[] = {
