@@ -211,9 +211,9 @@ function focusExtraRow(fieldName, row) {
 // The fields the step wrote, the extra payments' rows (worded again in
 // another language: `relabel`), plan B's fields and the keyboard's place
 // in the rows.
-function showControls(state, names, limits, words, relabel) {
+function showControls(state, { names, fields, limits }, words, relabel) {
   if (relabel) {
-    for (const [name, text] of Object.entries(limitTexts(limits, words))) {
+    for (const [name, text] of Object.entries(limitTexts(fields, words))) {
       byId(`${name}-limits`).textContent = text;
     }
   }
@@ -363,8 +363,9 @@ function showAnswer(view, state, answer, words, inSteps) {
     inSteps, () => thisDrawing === view.drawings);
 }
 
-// The view of the page: `page` is { names, limits, marks, readingLocale,
-// choose(years) }, choose called when a row of the table is chosen.
+// The view of the page: `page` is { names, fields, limits, marks,
+// readingLocale, choose(years) } (names and fields the contract's: see
+// contract.js), choose called when a row of the table is chosen.
 export function createView(page) {
   const view = {
     page, chart: createChart(), messages: createFieldMessages(page.names.all, page.marks), status: byId('status'),
@@ -374,7 +375,7 @@ export function createView(page) {
     // Draws the state with its answer in the language of `words`; after a
     // person's step the address follows, so that it can be shared.
     render(state, answer, words, inSteps = false) {
-      showControls(state, page.names, page.limits, words, words !== view.words);
+      showControls(state, page, words, words !== view.words);
       view.words = words;
       if (state.step.address) {
         window.history.replaceState(null, '', stateAddress(state, answer, page.names));

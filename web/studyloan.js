@@ -93,7 +93,7 @@ function start(calculator) {
     draw();
   };
   const choose = (years) => step((state) => rowChosen(state, years));
-  view = createView({ names, limits, marks, readingLocale, choose });
+  view = createView({ names, fields: contract.fields, limits, marks, readingLocale, choose });
   bindControls(calculator, contract, step);
   draw(true).then(() => {
     document.body.dataset.ready = 'true';

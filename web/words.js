@@ -35,26 +35,18 @@ export function rowVerdictWords(outcome, debtLeft, limits, { locale, say }) {
 }
 
 // The limits beside the fields.
-export function limitTexts(limits, { locale, say }) {
-  const range = (high) => say('limits.range', { low: 0, high: wholeNumber(high, locale) });
-  const amounts = range(limits.maxAmount);
-  return {
-    rate: range(limits.maxRate),
-    loan: amounts,
-    payment: amounts,
-    clear_in: say('limits.optional', { low: 1, high: wholeNumber(limits.maxPaymentYears, locale) }),
-    // Calendar years as they are written, without grouping.
-    start: say('limits.optional', { low: limits.firstCalendarYear, high: limits.lastCalendarYear }),
-    rate_b: range(limits.maxRate),
-    loan_b: amounts,
-    payment_b: amounts,
-    rise: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
+export function limitTexts(fields, { locale, say }) {
+  const limitText = ({ kind, low, high, optional }) => {
     // Every extra payment may be left out; each row's fields have their
     // own limits (extraLimitTexts).
-    extra: say('limits.optionalOnly'),
-    rise_b: say('limits.optional', { low: 0, high: wholeNumber(limits.maxRise, locale) }),
-    extra_b: say('limits.optionalOnly'),
+    if (kind === 'extras') {
+      return say('limits.optionalOnly');
+    }
+    // Calendar years as they are written, without grouping.
+    const shownHigh = kind === 'calendar_year' ? high : wholeNumber(high, locale);
+    return say(optional ? 'limits.optional' : 'limits.range', { low, high: shownHigh });
   };
+  return Object.fromEntries(fields.map((field) => [field.name, limitText(field)]));
 }
 
 // The limits over an extra payment's own fields: the years of repayment

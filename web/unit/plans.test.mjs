@@ -16,7 +16,7 @@ import {
   yearReadout,
 } from '../words.js';
 
-const { names } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
+const { names, fields } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 const opened = (search, code = 'en') => openedState(readAddress(search, names), names, code);
 const english = wordsFor('en', 'en-US');
 const german = wordsFor('de', 'de-DE');
@@ -191,7 +191,7 @@ test('the printed page names the plan, and the limits over its fields', () => {
   for (const none of [{}, { rise: { plain: '0' }, extra: { plain: '' } }]) {
     assert.doesNotMatch(figuresLine({ ...taken, rise: undefined, extra: undefined, ...none }, english), /rises|Extra/);
   }
-  const shown = limitTexts(limits, english);
+  const shown = limitTexts(fields, english);
   assert.equal(shown.rise, 'optional, 0 to 20');
   assert.equal(shown.extra, 'optional');
   // Each of an extra payment's fields has its own limits over it.

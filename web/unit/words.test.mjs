@@ -1,6 +1,7 @@
 // The page's words around the calculator's figures.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
   chartDescription, comparisonLine, differenceText, figuresLine, limitTexts, readingNote, resultLine, rowVerdictWords, studyYearsNote, summaryEntries,
   verdictWords,
@@ -8,10 +9,12 @@ import {
   yearReadout,
 } from '../words.js';
 import { wordsFor } from '../language.js';
+import { parseDescription } from '../contract.js';
 
 // English words with numbers written as in the United States, Germany and
 // India.
 const english = wordsFor('en', 'en-US');
+const { fields } = parseDescription(readFileSync(new URL('./description.txt', import.meta.url), 'utf8'));
 const englishInGermany = wordsFor('en', 'de-DE');
 const englishInIndia = wordsFor('en', 'hi-IN');
 
@@ -34,7 +37,7 @@ test('a row not repaid in words: growing, steady, or what is still owed', () => 
 });
 
 test('the limits beside the fields, grouped the reader\'s way', () => {
-  assert.deepEqual(limitTexts(limits, english), {
+  assert.deepEqual(limitTexts(fields, english), {
     rate: '0 to 30', loan: '0 to 1,000,000,000', payment: '0 to 1,000,000,000', clear_in: 'optional, 1 to 50',
     start: 'optional, 1900 to 2200',
     rate_b: '0 to 30',
@@ -45,7 +48,7 @@ test('the limits beside the fields, grouped the reader\'s way', () => {
     rise_b: 'optional, 0 to 20',
     extra_b: 'optional',
   });
-  assert.equal(limitTexts(limits, englishInIndia).loan, '0 to 1,00,00,00,000');
+  assert.equal(limitTexts(fields, englishInIndia).loan, '0 to 1,00,00,00,000');
 });
 
 test('how a figure was read, where the readings differ', () => {
