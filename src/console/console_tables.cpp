@@ -110,10 +110,12 @@ void write_table_body(std::ostream& output, double interest_rate,
 {
     output << table_header << std::endl;
     output << table_rule << std::endl;
-    for (int study_years = first_study_years; study_years <= last_study_years;
-         ++study_years) {
-        write_row(output, study_years, interest_rate, loan_amount,
-                  payment_amount);
+    const loan_table table =
+        compute_table(level_loan(interest_rate, loan_amount, payment_amount));
+    for (const table_row& row : table.rows) {
+        write_row_start(output, row.study_years, row.graduation_debt,
+                        row.result);
+        output << std::endl;
     }
 }
 
