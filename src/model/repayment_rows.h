@@ -35,45 +35,71 @@ STUDYLOAN_INLINE void graduation_debts(const extended& growth,
 
 // The level repayment run of each row's graduation debt, all taken a year
 // at a time together; a row leaves the run in the year its own run stops.
+// Every year of a run but its last pays the payment in full, so after
+// `years` such years every row has paid the same sum: added up once for
+// all of them, it leaves each row's year a multiplication and a
+// subtraction. The steps are next_repayment_year's, in its order: a row
+// whose debt is past the range of a double, and not more than a payment,
+// takes the rest of its run alone with that very function.
 STUDYLOAN_INLINE void level_repayments(const extended& growth,
                                        double payment_amount, loan_table& table)
 {
     double debt[table_row_count];
-    double total[table_row_count];
     bool going[table_row_count];
     int rows_going = 0;
+    const auto finish = [&](int row, double last_debt, double total_payments,
+                            int years) {
+        table.rows[row].result = {years, total_payments, last_debt,
+                                  outcome_of(last_debt, total_payments,
+                                             table.rows[row].graduation_debt)};
+        going[row] = false;
+        --rows_going;
+    };
     for (int i = 0; i < table_row_count; ++i) {
         debt[i] = table.rows[i].graduation_debt;
-        total[i] = 0.0;
         // A debt at graduation past the range of a double takes no
         // payment, and a debt of zero needs none.
         going[i] = std::isfinite(debt[i]) && repayment_goes_on(debt[i], 0);
-        table.rows[i].result.payment_years = 0;
-        rows_going += going[i] ? 1 : 0;
+        ++rows_going;
+        if (!going[i]) {
+            finish(i, debt[i], 0.0, 0);
+        }
     }
-    for (int years = 1; rows_going != 0; ++years) {
+    double paid = 0.0; // after `years` full payments
+    int years = 0;
+    while (rows_going != 0) {
+        ++years;
+        const double paid_before = paid;
+        paid = stored_sum(paid, payment_amount);
+#pragma GCC unroll 7
         for (int i = 0; i < table_row_count; ++i) {
             if (!going[i]) {
                 continue;
             }
-            const repayment_step step =
-                next_repayment_year(growth, debt[i], total[i], payment_amount);
-            debt[i] = step.debt;
-            total[i] = step.total_payments;
-            if (!repayment_goes_on(step.debt, years)) {
-                going[i] = false;
-                table.rows[i].result.payment_years = years;
-                --rows_going;
+            const double grown = stored_product(growth, debt[i]);
+            if (grown > payment_amount) {
+                const double left = stored_difference(grown, payment_amount);
+                if (payment_amount > 0.0 && left < settled_remainder) {
+                    finish(i, 0.0, stored_sum(paid, left), years);
+                } else if (!repayment_goes_on(left, years)) {
+                    finish(i, left, paid, years);
+                } else {
+                    debt[i] = left;
+                }
+            } else if (std::isfinite(grown)) {
+                // The last payment is what is left.
+                finish(i, 0.0, stored_sum(paid_before, grown), years);
+            } else {
+                repayment_step step{grown, paid_before, 0.0, 0.0};
+                int row_years = years;
+                while (repayment_goes_on(step.debt, row_years)) {
+                    step = next_repayment_year(
+                        growth, step.debt, step.total_payments, payment_amount);
+                    ++row_years;
+                }
+                finish(i, step.debt, step.total_payments, row_years);
             }
         }
-    }
-    for (int i = 0; i < table_row_count; ++i) {
-        repayment_result& result = table.rows[i].result;
-        result.total_payments = total[i];
-        result.debt = debt[i];
-        // A debt that was never finite is growing, as overflowed.
-        result.outcome =
-            outcome_of(debt[i], total[i], table.rows[i].graduation_debt);
     }
 }
 
