@@ -8,14 +8,11 @@
 //                    output to /dev/null, a write call at every flush
 //   soft_run         the fused soft assignments against the operations
 //                    they are made of: a 50-year repayment run
-//   csv_rows         a CSV table through the stream forms' template
-//                    against appending and writing by hand
 //
 // The STUDYLOAN_INLINE marks are a build's choice, timed by building the
 // benchmarks with -DSTUDYLOAN_INLINE=inline beside a plain build.
 #include "console_dialogue.h"
 #include "console_tables.h"
-#include "csv_report.h"
 #include "descriptor_output.h"
 #include "everyday_sets.h"
 #include "fixed_point_facet.h"
@@ -155,31 +152,6 @@ void soft_run(benchmark::State& state, bool fused)
 
 BENCHMARK_CAPTURE(soft_run, fused, true);
 BENCHMARK_CAPTURE(soft_run, composed, false);
-
-// A level table as CSV records: write_csv_rows, or its text appended and
-// written by hand.
-void csv_rows(benchmark::State& state, bool stream_form)
-{
-    const std::vector<figure_set> sets = everyday_sets(256);
-    discarding_buffer buffer;
-    std::ostream output(&buffer);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const figure_set& set = sets[next];
-        next = (next + 1) % sets.size();
-        const loan_terms terms = level_loan(set.rate, set.loan, set.payment);
-        if (stream_form) {
-            write_csv_rows(output, terms);
-        } else {
-            std::string text;
-            append_csv_rows(text, terms);
-            output << text;
-        }
-    }
-}
-
-BENCHMARK_CAPTURE(csv_rows, template, true);
-BENCHMARK_CAPTURE(csv_rows, by_hand, false);
 
 } // namespace
 
