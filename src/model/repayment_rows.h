@@ -71,7 +71,6 @@ STUDYLOAN_INLINE void level_repayments(const extended& growth,
         ++years;
         const double paid_before = paid;
         paid = stored_sum(paid, payment_amount);
-#pragma GCC unroll 7
         for (int i = 0; i < table_row_count; ++i) {
             if (!going[i]) {
                 continue;
