@@ -10,6 +10,8 @@
 //   wide      what scripts send as well: ordinary amounts with cents, whole
 //             numbers, large amounts (up to the edge of the double range),
 //             and negative amounts.
+#include "everyday_sets.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,43 +20,11 @@
 
 namespace {
 
-using generator = std::mt19937_64;
-
-double uniform(generator& random, double low, double high)
-{
-    return std::uniform_real_distribution<double>(low, high)(random);
-}
-
-long whole(generator& random, long low, long high)
-{
-    return std::uniform_int_distribution<long>(low, high)(random);
-}
-
-// An amount of 100 to 30,000, whole or with cents.
-double everyday_amount(generator& random)
-{
-    const long cents = whole(random, 10000, 3000000);
-    return whole(random, 0, 1) == 0 ? static_cast<double>(cents / 100)
-                                    : static_cast<double>(cents) / 100;
-}
-
 void write_everyday_set(generator& random)
 {
-    double rate = static_cast<double>(whole(random, 0, 1500)) / 100;
-    if (whole(random, 0, 19) == 0) {
-        rate = 0;
-    } else if (whole(random, 0, 1) == 0) {
-        rate = static_cast<double>(whole(random, 0, 15)); // a whole rate
-    }
-    double loan = everyday_amount(random);
-    double payment = everyday_amount(random);
-    if (whole(random, 0, 49) == 0) {
-        loan = -loan;
-    }
-    if (whole(random, 0, 49) == 0) {
-        payment = -payment;
-    }
-    std::printf("%.15g %.15g %.15g\n", rate, loan, payment);
+    char text[96];
+    print_set(text, sizeof text, everyday_set(random));
+    std::fputs(text, stdout);
 }
 
 void write_wide_set(generator& random, long index)

@@ -1,9 +1,12 @@
 // One table's arithmetic: graduation debt and repayment run for study
 // years 4 to 10, on inputs whose rows are repaid, growing or aborted; and
 // the seven rows' payments that clear the debt within a number of years.
+#include "everyday_sets.h"
 #include "loan_model.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,37 @@ BENCHMARK_CAPTURE(compute_table, aborted, table_inputs{0, 100, 1});
 // Ordinary figures with cents.
 BENCHMARK_CAPTURE(compute_table, ordinary,
                   table_inputs{4.35, 5234.17, 3120.55});
+
+// The batch's everyday figures, 256 sets in turn: the table as the model
+// works it out, its seven rows together, and the same rows one by one.
+void everyday_tables(benchmark::State& state, bool together)
+{
+    generator random(1);
+    std::vector<figure_set> sets;
+    for (int i = 0; i < 256; ++i) {
+        sets.push_back(as_read(everyday_set(random)));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const figure_set& set = sets[next];
+        next = (next + 1) % sets.size();
+        if (together) {
+            benchmark::DoNotOptimize(
+                ::compute_table(level_loan(set.rate, set.loan, set.payment)));
+            continue;
+        }
+        for (int years = first_study_years; years <= last_study_years;
+             ++years) {
+            const double debt =
+                accumulate_graduation_debt(set.rate, set.loan, years);
+            benchmark::DoNotOptimize(
+                simulate_repayment(set.rate, debt, set.payment));
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(everyday_tables, together, true);
+BENCHMARK_CAPTURE(everyday_tables, row_by_row, false);
 
 // The same figures under a plan that rises 3 % a year with an extra
 // payment of a tenth of the first in each of the 50 years, its table with

@@ -2,7 +2,6 @@
 
 #include "console_tables.h"
 #include "fixed_point_facet.h"
-#include "force_inline.h"
 #include "loan_figures.h"
 #include "messages.h"
 #include "number_reader.h"
@@ -49,10 +48,8 @@ bool word_is_waiting(std::istream& input, bool& at_start)
 // Flushes everything written so far, so that a prompt is visible while the
 // program waits, then reads the next number. Once output is lost nothing is
 // read: nobody sees the prompts any more.
-STUDYLOAN_INLINE read_result read_after_flush(std::istream& input,
-                                              std::ostream& output,
-                                              prompt_line& line,
-                                              bool at_start = false)
+read_result read_after_flush(std::istream& input, std::ostream& output,
+                             prompt_line& line, bool at_start = false)
 {
     // Looked at before the prompt shows: what is waiting then was surely
     // typed, and echoed, before it.

@@ -1,5 +1,6 @@
 #include "console_tables.h"
 
+#include "fixed_point_facet.h"
 #include "messages.h"
 #include "number_format.h"
 
@@ -69,9 +70,27 @@ void write_years(std::ostream& output, const year_list& years)
     }
 }
 
-void write_row_start(std::ostream& output, int study_years,
+// `number_format`: whether the stream has the program's number format
+// (has_number_format), looked up once a table, as that takes longer than
+// a row. A batch writes thousands of rows: in that format, each row's
+// figures are put together and written at once.
+void write_row_start(std::ostream& output, bool number_format, int study_years,
                      double graduation_debt, const repayment_result& result)
 {
+    if (number_format) {
+        char line[6 + 20 + 15 + 16 + 2 * max_two_decimals_length];
+        char* end = put_whole_number_field(line, study_years, 6);
+        end = put_amount_field(end, graduation_debt, 20);
+        if (result.outcome == repayment_outcome::repaid) {
+            end = put_whole_number_field(end, result.payment_years, 15);
+            end = put_amount_field(end, result.total_payments, 16);
+        }
+        output.write(line, end - line);
+        if (result.outcome != repayment_outcome::repaid) {
+            output << verdict_indent << verdict_text(result.outcome);
+        }
+        return;
+    }
     output << std::setw(6) << study_years << std::setw(20) << graduation_debt;
     switch (result.outcome) {
     case repayment_outcome::repaid:
@@ -93,7 +112,7 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
     const double graduation_debt =
         accumulate_graduation_debt(interest_rate, loan_amount, study_years);
     write_row_start(
-        output, study_years, graduation_debt,
+        output, has_number_format(output), study_years, graduation_debt,
         simulate_repayment(interest_rate, graduation_debt, payment_amount));
     output << std::endl;
 }
@@ -110,10 +129,13 @@ void write_table_body(std::ostream& output, double interest_rate,
 {
     output << table_header << std::endl;
     output << table_rule << std::endl;
-    for (int study_years = first_study_years; study_years <= last_study_years;
-         ++study_years) {
-        write_row(output, study_years, interest_rate, loan_amount,
-                  payment_amount);
+    const loan_table table =
+        compute_table(level_loan(interest_rate, loan_amount, payment_amount));
+    const bool number_format = has_number_format(output);
+    for (const table_row& row : table.rows) {
+        write_row_start(output, number_format, row.study_years,
+                        row.graduation_debt, row.result);
+        output << std::endl;
     }
 }
 
@@ -129,9 +151,10 @@ void write_plan_table(std::ostream& output, const loan_terms& terms)
     const loan_table table = compute_table(terms);
     bool unknown_savings = false;
     year_list rows_not_made;
+    const bool number_format = has_number_format(output);
     for (const table_row& row : table.rows) {
-        write_row_start(output, row.study_years, row.graduation_debt,
-                        row.result);
+        write_row_start(output, number_format, row.study_years,
+                        row.graduation_debt, row.result);
         const plan_savings& saved = row.savings;
         if (saved.known) {
             output << std::setw(years_saved_width) << saved.years

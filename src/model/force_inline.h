@@ -6,7 +6,9 @@
 #ifndef STUDYLOAN_FORCE_INLINE_H
 #define STUDYLOAN_FORCE_INLINE_H
 
-#if defined(__OPTIMIZE_SIZE__)
+#if defined(STUDYLOAN_INLINE)
+// Given by the build (-DSTUDYLOAN_INLINE=inline), to time the marks.
+#elif defined(__OPTIMIZE_SIZE__)
 // Built for size (the page's module): the compiler's own choice.
 #define STUDYLOAN_INLINE inline
 #elif defined(__GNUC__)

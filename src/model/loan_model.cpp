@@ -1,6 +1,7 @@
 #include "loan_model.h"
 
 #include "clearing_search.h"
+#include "repayment_rows.h"
 #include "repayment_run.h"
 #include "whole_cents.h"
 
@@ -254,15 +255,10 @@ loan_table compute_table(const loan_terms& terms)
 {
     loan_table table{};
     if (pays_level(terms)) {
-        for (int i = 0; i < table_row_count; ++i) {
-            const int study_years = first_study_years + i;
-            const double graduation_debt =
-                graduation_debt_of(terms, study_years);
-            table.rows[i] = {study_years, graduation_debt,
-                             simulate_repayment(terms.interest_rate,
-                                                graduation_debt,
-                                                terms.first_payment),
-                             no_savings};
+        level_rows(terms.interest_rate, terms.loan_amount, terms.first_payment,
+                   table);
+        for (table_row& row : table.rows) {
+            row.savings = no_savings;
         }
         return table;
     }

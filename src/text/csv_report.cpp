@@ -243,43 +243,39 @@ void append_csv_schedule(std::string& text, const repayment_schedule& schedule,
 
 // The stream forms: each writes what its text form appends, in one piece.
 
-namespace {
-
-template <typename... Figures, typename... Given>
-void write_appended(std::ostream& output,
-                    void (*append)(std::string&, Figures...),
-                    const Given&... figures)
-{
-    std::string text;
-    append(text, figures...);
-    output << text;
-}
-
-} // namespace
-
 void write_csv_header(std::ostream& output, const loan_terms& terms)
 {
-    write_appended(output, append_csv_header, terms);
+    std::string text;
+    append_csv_header(text, terms);
+    output << text;
 }
 
 void write_csv_rows(std::ostream& output, const loan_terms& terms)
 {
-    write_appended(output, append_csv_rows, terms);
+    std::string text;
+    append_csv_rows(text, terms);
+    output << text;
 }
 
 void write_csv_clearing_header(std::ostream& output, const loan_terms& terms)
 {
-    write_appended(output, append_csv_clearing_header, terms);
+    std::string text;
+    append_csv_clearing_header(text, terms);
+    output << text;
 }
 
 void write_csv_clearing_rows(std::ostream& output, const loan_terms& terms,
                              int years)
 {
-    write_appended(output, append_csv_clearing_rows, terms, years);
+    std::string text;
+    append_csv_clearing_rows(text, terms, years);
+    output << text;
 }
 
 void write_csv_schedule(std::ostream& output,
                         const repayment_schedule& schedule, bool extra_column)
 {
-    write_appended(output, append_csv_schedule, schedule, extra_column);
+    std::string text;
+    append_csv_schedule(text, schedule, extra_column);
+    output << text;
 }

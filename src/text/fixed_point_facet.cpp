@@ -105,3 +105,44 @@ void set_number_format(std::ostream& output)
     output << std::setprecision(2)
            << std::setiosflags(std::ios::fixed | std::ios::showpoint);
 }
+
+bool has_number_format(const std::ostream& output)
+{
+    const std::ios_base::fmtflags flags = output.flags();
+    const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
+    const std::ios_base::fmtflags base = flags & std::ios_base::basefield;
+    return (flags & std::ios_base::floatfield) == std::ios_base::fixed &&
+           (flags & (std::ios_base::showpos | std::ios_base::uppercase)) == 0 &&
+           (adjust == std::ios_base::right || adjust == 0) &&
+           (base == std::ios_base::dec || base == 0) &&
+           output.precision() == 2 && output.fill() == ' ' &&
+           dynamic_cast<const fixed_point_num_put*>(
+               &std::use_facet<std::num_put<char>>(output.getloc())) != nullptr;
+}
+
+namespace {
+
+// [begin, end) at `out` after as many blanks as fill `width`.
+char* put_right_aligned(char* out, const char* begin, const char* end,
+                        int width)
+{
+    const std::ptrdiff_t padding = width - (end - begin);
+    if (padding > 0) {
+        out = std::fill_n(out, padding, ' ');
+    }
+    return std::copy(begin, end, out);
+}
+
+} // namespace
+
+char* put_amount_field(char* out, double value, int width)
+{
+    char text[text_size];
+    return put_right_aligned(out, text, put_two_decimals(text, value), width);
+}
+
+char* put_whole_number_field(char* out, long value, int width)
+{
+    char text[24];
+    return put_right_aligned(out, text, put_whole_number(text, value), width);
+}

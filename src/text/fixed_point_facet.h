@@ -38,4 +38,16 @@ std::locale fast_fixed_point_locale();
 // locale with the facet.
 void set_number_format(std::ostream& output);
 
+// Whether a stream writes numbers as set_number_format leaves it: the
+// facet, two decimals, fields padded on the left with blanks. Then a line
+// put together with the functions below and written in one piece is what
+// the stream would write number by number, at a fraction of the cost.
+bool has_number_format(const std::ostream& output);
+
+// A number as such a stream writes it in a field of `width`: blanks, then
+// put_two_decimals or put_whole_number. Room is needed for the width, or
+// for the number's longest text where that is longer.
+char* put_amount_field(char* out, double value, int width);
+char* put_whole_number_field(char* out, long value, int width);
+
 #endif

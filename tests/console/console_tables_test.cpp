@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -176,6 +180,31 @@ TEST(ConsoleTables, PlansShowWhatTheySave)
               "interest 0.00\n"
               "0.00 every year and no extra payments would not repay the "
               "debt.\n");
+}
+
+// In the number format a table's rows are put together by hand; the
+// stream's own formatting, with the same flags and no fast facet, is the
+// judge, on random figures that give every outcome and wide amounts.
+TEST(ConsoleTables, RowsPutTogetherAreTheStreamsOwn)
+{
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> magnitude(-2.0, 14.0);
+    for (int i = 0; i < 2000; ++i) {
+        const double rate = static_cast<double>(random() % 1600U) / 100.0;
+        const double loan = std::round(std::pow(10.0, magnitude(random)));
+        const double payment =
+            std::pow(10.0, magnitude(random)) * (i % 9 == 0 ? -1.0 : 1.0);
+        std::ostringstream fast;
+        set_number_format(fast);
+        std::ostringstream standard;
+        standard.imbue(std::locale::classic());
+        standard << std::setprecision(2)
+                 << std::setiosflags(std::ios::fixed | std::ios::showpoint);
+        write_table(fast, rate, loan, payment);
+        write_table(standard, rate, loan, payment);
+        ASSERT_EQ(fast.str(), standard.str())
+            << rate << ' ' << loan << ' ' << payment;
+    }
 }
 
 } // namespace

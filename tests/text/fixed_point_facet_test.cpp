@@ -282,6 +282,77 @@ TEST(FixedPointFacet, NumberFormatUsesTheFastFacet)
     EXPECT_NE(dynamic_cast<const fixed_point_num_put*>(&facet), nullptr);
 }
 
+// A field put together by hand is what the stream in the number format
+// writes with setw: amounts of every kind at every width, then integers.
+TEST(FixedPointFacet, FieldsMatchTheStandardStream)
+{
+    std::ostringstream standard;
+    standard.imbue(std::locale::classic());
+    standard << std::setprecision(2)
+             << std::setiosflags(std::ios::fixed | std::ios::showpoint);
+    std::mt19937_64 random(1303);
+    const long count = values_to_check(250000);
+    long failures = 0;
+    for (long i = 0; i < count; ++i) {
+        const bool amount = i % 2 == 0;
+        const double value =
+            i % 3 == 0 ? random_value(random) : two_decimal_value(random);
+        const auto whole = static_cast<long>(random() >> (random() % 64U)) *
+                           (random() % 2U == 0 ? 1 : -1);
+        const auto width = static_cast<int>(random() % 24U);
+        standard.str("");
+        char text[max_two_decimals_length + 32];
+        char* end = nullptr;
+        if (amount) {
+            standard << std::setw(width) << value;
+            end = put_amount_field(text, value, width);
+        } else {
+            standard << std::setw(width) << whole;
+            end = put_whole_number_field(text, whole, width);
+        }
+        if (std::string(text, end) != standard.str() && ++failures <= 10) {
+            ADD_FAILURE() << "width " << width << ": \""
+                          << std::string(text, end) << "\" instead of \""
+                          << standard.str() << "\"";
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Only the number format as set_number_format leaves it lets a line be
+// put together by hand: any other format, fill, alignment or facet is the
+// stream's to write.
+TEST(FixedPointFacet, NumberFormatIsRecognised)
+{
+    const struct {
+        const char* change;
+        void (*make)(std::ostream&);
+    } changes[] = {
+        {"none", [](std::ostream&) {}},
+        {"precision", [](std::ostream& s) { s << std::setprecision(3); }},
+        {"fill", [](std::ostream& s) { s << std::setfill('*'); }},
+        {"left", [](std::ostream& s) { s << std::left; }},
+        {"internal", [](std::ostream& s) { s << std::internal; }},
+        {"showpos", [](std::ostream& s) { s << std::showpos; }},
+        {"uppercase", [](std::ostream& s) { s << std::uppercase; }},
+        {"hex", [](std::ostream& s) { s << std::hex; }},
+        {"scientific", [](std::ostream& s) { s << std::scientific; }},
+        {"classic locale",
+         [](std::ostream& s) { s.imbue(std::locale::classic()); }},
+    };
+    for (const auto& change : changes) {
+        std::ostringstream output;
+        set_number_format(output);
+        output << std::right; // said outright, as the default
+        change.make(output);
+        EXPECT_EQ(has_number_format(output),
+                  std::string(change.change) == "none")
+            << change.change;
+    }
+    std::ostringstream plain;
+    EXPECT_FALSE(has_number_format(plain));
+}
+
 } // namespace
 
 // Exactly the amounts that "%.2f" writes as "-0.00" lose their sign: the
