@@ -5,6 +5,8 @@
 // its documented fields, every amount in the console's two-decimal text,
 // and the answer bounded; plan B the same as plan A differs in nothing.
 #include "fuzz_checks.h"
+#include "loan_model.h"
+#include "messages.h"
 #include "page_contract.h"
 #include "web_interface.h"
 
@@ -112,7 +114,7 @@ bool is_extras(const std::string& text)
         const std::string item = text.substr(start, end - start);
         const std::size_t colon = item.find(':');
         if (colon == std::string::npos ||
-            !is_whole(item.substr(0, colon), 1, 50) ||
+            !is_whole(item.substr(0, colon), 1, max_payment_years) ||
             !is_plain_number(item.substr(colon + 1))) {
             return false;
         }
@@ -125,7 +127,7 @@ bool is_extras(const std::string& text)
 bool is_years_saved(const std::string& text)
 {
     const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
-    return is_whole(text.substr(sign), 0, 50);
+    return is_whole(text.substr(sign), 0, max_payment_years);
 }
 
 bool is_outcome(const std::string& word)
@@ -217,17 +219,18 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                                                : is_plain_number(v("plain"))),
               "figure FIELD PLAIN [differ]", detail);
     } else if (kind == "study_years") {
-        check(ends("years") && is_whole(v("years"), 4, 10), "study_years N",
-              detail);
+        check(ends("years") &&
+                  is_whole(v("years"), first_study_years, last_study_years),
+              "study_years N", detail);
     } else if (kind == "row") {
         const bool repaid = v("outcome") == "repaid";
         // A plan's row: what it saves, where known.
         check((ends("verdict") ||
                (ends("interest_saved") && repaid && is_saving(line))) &&
-                  is_whole(v("years"), 4, 10) && is_amount(v("debt")) &&
-                  is_outcome(v("outcome")),
+                  is_whole(v("years"), first_study_years, last_study_years) &&
+                  is_amount(v("debt")) && is_outcome(v("outcome")),
               "row YEARS DEBT OUTCOME ...", detail);
-        check(repaid ? is_whole(v("payment_years"), 0, 50) &&
+        check(repaid ? is_whole(v("payment_years"), 0, max_payment_years) &&
                            is_amount(v("total")) && v("debt_left").empty() &&
                            v("verdict").empty()
                      : v("payment_years").empty() && v("total").empty() &&
@@ -237,11 +240,12 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
         check((ends("payment_50") ||
                (ends("level_outcome") && is_outcome(v("level_outcome")) &&
                 is_saving(line))) &&
-                  is_whole(v("years"), 4, 10) && is_outcome(v("outcome")),
+                  is_whole(v("years"), first_study_years, last_study_years) &&
+                  is_outcome(v("outcome")),
               "summary YEARS OUTCOME ...", detail);
         const bool repaid = v("outcome") == "repaid";
         const std::string& payment_50 = v("payment_50");
-        check(repaid ? is_whole(v("payment_years"), 0, 50) &&
+        check(repaid ? is_whole(v("payment_years"), 0, max_payment_years) &&
                            is_amount(v("total")) && is_amount(v("interest")) &&
                            v("debt_left").empty() && payment_50.empty()
                      : v("payment_years").empty() && v("total").empty() &&
@@ -255,28 +259,31 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
         while (years && start < listed.size()) {
             std::size_t end = listed.find(' ', start);
             end = end == std::string::npos ? listed.size() : end;
-            years = is_whole(listed.substr(start, end - start), 1, 50);
+            years = is_whole(listed.substr(start, end - start), 1,
+                             max_payment_years);
             start = end + 1;
         }
         check(years, "not_made YEARS", detail);
     } else if (kind == "last_year") {
         check(ends("calendar_year") &&
                   is_whole(v("calendar_year"), page_first_calendar_year + 3,
-                           page_last_calendar_year + 59),
+                           page_last_calendar_year + max_schedule_years - 1),
               "last_year CALENDAR_YEAR", detail);
     } else if (kind == "year") {
         const std::string& calendar_year = v("calendar_year");
         check((ends("calendar_year") ||
-               (ends("extra") && v("phase") == "repayment" &&
+               (ends("extra") &&
+                v("phase") == phase_name(schedule_phase::repayment) &&
                 is_amount(v("extra")))) &&
-                  is_whole(v("year"), 1, 60) &&
-                  (v("phase") == "study" || v("phase") == "repayment") &&
+                  is_whole(v("year"), 1, max_schedule_years) &&
+                  (v("phase") == phase_name(schedule_phase::study) ||
+                   v("phase") == phase_name(schedule_phase::repayment)) &&
                   (v("borrowed").empty() || is_amount(v("borrowed"))) &&
                   (v("paid").empty() || is_amount(v("paid"))) &&
                   is_amount(v("debt")) && is_plain_number(v("debt_value")) &&
                   (calendar_year.empty() ||
                    is_whole(calendar_year, page_first_calendar_year,
-                            page_last_calendar_year + 59)),
+                            page_last_calendar_year + max_schedule_years - 1)),
               "year YEAR PHASE BORROWED PAID DEBT DEBT_VALUE CALENDAR_YEAR",
               detail);
     } else if (kind == "total") {
@@ -287,7 +294,8 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
     } else if (kind == "verdict") {
         check(ends("text") && !v("text").empty(), "verdict TEXT", detail);
     } else if (kind == "compare") {
-        check(ends("interest_less") && is_whole(v("years"), 4, 10) &&
+        check(ends("interest_less") &&
+                  is_whole(v("years"), first_study_years, last_study_years) &&
                   is_outcome(v("a_outcome")) && is_outcome(v("b_outcome")),
               "compare YEARS A_OUTCOME ... B_OUTCOME ...", detail);
         for (const char* plan : {"a_", "b_"}) {
@@ -297,7 +305,7 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
                 return at(line, (p + column).c_str());
             };
             check(of("outcome") == "repaid"
-                      ? is_whole(of("payment_years"), 0, 50) &&
+                      ? is_whole(of("payment_years"), 0, max_payment_years) &&
                             is_amount(of("total")) && is_amount(of("interest"))
                       : of("payment_years").empty() && of("total").empty() &&
                             of("interest").empty(),
@@ -307,16 +315,17 @@ void check_line(const std::vector<std::string>& f, const std::string& detail)
             v("a_outcome") == "repaid" && v("b_outcome") == "repaid";
         const std::string& years = v("years_less");
         const std::size_t sign = !years.empty() && years[0] == '-' ? 1 : 0;
-        check(both ? is_whole(years.substr(sign), 0, 50) &&
+        check(both ? is_whole(years.substr(sign), 0, max_payment_years) &&
                          is_amount(v("total_less")) &&
                          is_amount(v("interest_less"))
                    : years.empty() && v("total_less").empty() &&
                          v("interest_less").empty(),
               "the differences where both repay", detail);
     } else if (kind == "clear") {
-        check(is_whole(v("years"), 4, 10) && is_amount(v("debt")) &&
+        check(is_whole(v("years"), first_study_years, last_study_years) &&
+                  is_amount(v("debt")) &&
                   ((ends("total") && is_amount(v("payment")) &&
-                    is_whole(v("payment_years"), 0, 50) &&
+                    is_whole(v("payment_years"), 0, max_payment_years) &&
                     is_amount(v("total"))) ||
                    (ends("verdict") && v("payment").empty() &&
                     v("payment_years").empty() && v("total").empty() &&

@@ -81,6 +81,10 @@ struct schedule_year {
     double extra = 0.0; // an extra payment made in a repayment year
 };
 
+// The most years a schedule has: every study year and every repayment
+// year. A rule that adds years to a loan adds them here.
+constexpr int max_schedule_years = last_study_years + max_payment_years;
+
 // Every year of one table row: the study years, then the repayment years
 // up to the year the debt is cleared or the limit. Its graduation debt and
 // its result are the very values the row shows. Each repayment year's
@@ -100,7 +104,7 @@ struct repayment_schedule {
     // shows (elsewhere not known).
     plan_savings savings;
     int year_count;
-    schedule_year years[last_study_years + max_payment_years];
+    schedule_year years[max_schedule_years];
 };
 
 // The schedule of the row for study_years (0 to last_study_years; outside,
