@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -330,10 +331,15 @@ TEST(PageContract, PlanBMirrorsEachOfPlanAsFigures)
 
 // The page's unit tests read the calculator's answers with the
 // description kept beside them; it is the module's own, byte for byte.
+// With STUDYLOAN_WRITE_DESCRIPTION set, the test writes it there first,
+// as a change of the contract needs.
 TEST(PageContract, ThePagesUnitTestsHaveTheModulesDescription)
 {
-    std::ifstream file(STUDYLOAN_WEB_DIR "/unit/description.txt",
-                       std::ios::binary);
+    const char* const path = STUDYLOAN_WEB_DIR "/unit/description.txt";
+    if (std::getenv("STUDYLOAN_WRITE_DESCRIPTION") != nullptr) {
+        std::ofstream(path, std::ios::binary) << page_description();
+    }
+    std::ifstream file(path, std::ios::binary);
     ASSERT_TRUE(file.good());
     const std::string kept((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
