@@ -16,15 +16,15 @@ export function addressLanguage(search) {
 // The texts of an address's query for the fields named ({ all } of the
 // contract's names): { texts: { name: text }, years, language } (language
 // '' where the address names none).
-export function readAddress(search, { all }) {
+export function readAddress(search, names) {
   const parameters = new URLSearchParams(search);
   const texts = {};
-  for (const name of all) {
+  for (const name of names.all) {
     const value = parameters.get(name);
     if (value !== null) {
       // The extra payments stand as YEAR:AMOUNT,YEAR:AMOUNT; a second
       // extra= adds its payments to the first's.
-      texts[name] = holdsExtras(name) ? extrasFromAddress(parameters.getAll(name)) : value;
+      texts[name] = holdsExtras(names, name) ? extrasFromAddress(parameters.getAll(name)) : value;
     }
   }
   return { texts, years: parameters.get('years') ?? '', language: addressLanguage(search) };
@@ -42,7 +42,7 @@ export function addressFor({ texts, fromAddress, figures, years, language = '' }
     const text = texts[name] ?? '';
     const figure = figures[name];
     let value = fromAddress[name] || figure === undefined ? text : figure.plain;
-    if (holdsExtras(name) && value === text) {
+    if (holdsExtras(names, name) && value === text) {
       value = addressExtras(text);
     }
     if (names.figures.includes(name) || value !== '') {

@@ -8,7 +8,7 @@ const byId = (id) => document.getElementById(id);
 // The fields typed in: typed(name, values), values being what every field
 // but the extra payments' shows.
 export function bindFields(names, typed) {
-  const shownNames = names.filter((name) => !holdsExtras(name));
+  const shownNames = names.all.filter((name) => !holdsExtras(names, name));
   for (const name of shownNames) {
     byId(name).addEventListener('input', () => {
       typed(name, Object.fromEntries(shownNames.map((shown) => [shown, byId(shown).value])));

@@ -22,7 +22,8 @@ const scriptName = (column) => column.replace(/_([a-z0-9])/g, (_, next) => next.
 //              extras; low and high the range it takes (numbers); optional
 //              whether it may be left empty
 //   names      { all, figures, options, planB }: the fields' names by
-//              role; beside { name: plan A's } for plan B's
+//              role; beside { name: plan A's } for plan B's; kinds
+//              { name: kind }
 //   codes      { code: [field] } each message's code and the fields that
 //              give it
 //   records    { kind: [column] } with the columns named as the script
@@ -55,6 +56,7 @@ export function parseDescription(text) {
   contract.names = {
     all: contract.fields.map((field) => field.name), figures: named('figure'), options: named('option'),
     planB: named('plan_b'),
+    kinds: Object.fromEntries(contract.fields.map((field) => [field.name, field.kind])),
     beside: Object.fromEntries(contract.fields.filter((field) => field.role === 'plan_b')
       .map((field) => [field.name, field.beside])),
   };

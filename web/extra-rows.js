@@ -3,9 +3,15 @@
 // separated by a tab; as rows [year, amount] for the fields that edit
 // them; and in the address as YEAR:AMOUNT,YEAR:AMOUNT.
 
+// Whether a field holds extra payments, as its kind in the contract says
+// (`names` the contract's: contract.js).
+export function holdsExtras(names, name) {
+  return names.kinds[name] === 'extras';
+}
+
 // The fields that hold extra payments: plan A's and plan B's.
-export function holdsExtras(name) {
-  return name === 'extra' || name === 'extra_b';
+export function extraFieldNames(names) {
+  return names.all.filter((name) => holdsExtras(names, name));
 }
 
 // The most rows a plan's extra payments have: one for each year of

@@ -30,7 +30,7 @@
 //                           (the chosen row's summary, brought into view)
 import { addressFor } from './address.js';
 import { clearingFor } from './answer.js';
-import { extraRows, extraText, holdsExtras, maxExtraRows } from './extra-rows.js';
+import { extraFieldNames, extraRows, extraText, holdsExtras, maxExtraRows } from './extra-rows.js';
 
 // The state of a page opened at an address (address.js readAddress), with
 // the fields named ({ all, figures, planB } of the contract) and the code
@@ -44,7 +44,7 @@ export function openedState(address, names, languageCode) {
     language: address.language === '' ? '' : languageCode,
     planB: names.planB.some((name) => texts[name] !== ''),
     shownOnce: false,
-    step: { address: false, fill: names.all, rows: names.all.filter(holdsExtras), focus: null },
+    step: { address: false, fill: names.all, rows: extraFieldNames(names), focus: null },
   };
 }
 
@@ -52,7 +52,7 @@ export function openedState(address, names, languageCode) {
 // which fields and rows are written and where the focus goes.
 const personStep = (effects = {}) => ({ address: true, fill: [], rows: [], focus: null, ...effects });
 // Every field written, as from an address.
-const everyField = (names) => ({ fill: names.all, rows: names.all.filter(holdsExtras) });
+const everyField = (names) => ({ fill: names.all, rows: extraFieldNames(names) });
 
 // What a field shows of its text: a text field holds no line breaks.
 export function fieldValue(text) {
@@ -134,7 +134,7 @@ export function compareToggled(state, names) {
   const fromAddress = without(state.fromAddress, names.planB);
   names.planB.forEach((name) => {
     const own = names.beside[name];
-    const shown = holdsExtras(own) ? state.texts[own] : fieldValue(state.texts[own]);
+    const shown = holdsExtras(names, own) ? state.texts[own] : fieldValue(state.texts[own]);
     texts[name] = opening ? shown : '';
     if (opening && state.fromAddress[own] && texts[name] === state.texts[own]) {
       fromAddress[name] = true;
@@ -190,7 +190,7 @@ export function pageView(state, answer, names) {
   const errors = {};
   for (const name of names.all) {
     // Empty extra payments' rows are none, but too many of them is wrong.
-    const given = holdsExtras(name) ? state.texts[name] !== '' : state.texts[name].trim() !== '';
+    const given = holdsExtras(names, name) ? state.texts[name] !== '' : state.texts[name].trim() !== '';
     if (answer.errors[name] && given) {
       errors[name] = answer.errors[name];
     }
@@ -206,7 +206,7 @@ export function pageView(state, answer, names) {
     status = 'status.outOfDate';
   } else if (!hasRows) {
     status = complete ? refusedStatus(names.all.filter((name) => answer.errors[name] && !names.figures.includes(name)),
-      figureErrors.length > 0) : 'status.enter';
+      figureErrors.length > 0, names) : 'status.enter';
   }
   return { errors, stale, exampleOffered: names.all.every((name) => state.texts[name].trim() === ''), status };
 }
@@ -214,19 +214,20 @@ export function pageView(state, answer, names) {
 // What the status says when the three figures are all given and there is
 // no table: with the three good, the optional fields that hold it up
 // (`refused`, their names) are named, as they are what the reader has to
-// change: the plan's rise, its extra payments, both, or any other.
-function refusedStatus(refused, figureRefused) {
+// change: the plan's rise, its extra payments, both, or any other (plan
+// A's own options of those kinds, `names` the contract's).
+function refusedStatus(refused, figureRefused, names) {
   if (figureRefused || refused.length === 0) {
     return 'status.allGood';
   }
-  const plan = ['rise', 'extra'];
+  const plan = names.options.filter((name) => ['rise', 'extras'].includes(names.kinds[name]));
   if (refused.some((name) => !plan.includes(name))) {
     return 'status.optionalRefused';
   }
   if (refused.length === 2) {
     return 'status.planRefused';
   }
-  return refused[0] === 'rise' ? 'status.riseRefused' : 'status.extraRefused';
+  return names.kinds[refused[0]] === 'rise' ? 'status.riseRefused' : 'status.extraRefused';
 }
 
 // What the page shows of an answer that is not out of date:
@@ -269,7 +270,7 @@ export function answerView(state, answer, names) {
 // payment a year at most) and whether they are plan B's, to name them so:
 // { name: { rows, full, planB } }.
 export function controlsView(state, names) {
-  const extras = names.all.filter(holdsExtras).map((name) => [name, extraFields(state, name)]);
+  const extras = extraFieldNames(names).map((name) => [name, extraFields(state, name)]);
   return {
     planB: { open: state.planB, button: state.planB ? 'button.stopComparing' : 'button.compare' },
     extras: Object.fromEntries(extras.map(([name, rows]) => [name,

@@ -62,7 +62,7 @@ const pauseMilliseconds = 1000;
 
 // Marks a field's messages as they stand: the start of a number is not
 // wrong yet, its message stands muted and the field is not marked invalid.
-function showMessage(name, error, note, words) {
+function showMessage(name, error, note, extras, words) {
   const message = error?.message ?? '';
   const unfinished = error?.unfinished ?? false;
   const shown = document.getElementById(`${name}-error`);
@@ -72,7 +72,7 @@ function showMessage(name, error, note, words) {
   byId(name).setAttribute('aria-invalid', invalid);
   // The extra payments are typed in their rows' fields, which a screen
   // reader reads: each is marked as their message stands.
-  if (holdsExtras(name)) {
+  if (extras) {
     for (const input of document.querySelectorAll(`#${name}-rows input`)) {
       input.setAttribute('aria-invalid', invalid);
     }
@@ -83,9 +83,10 @@ function showMessage(name, error, note, words) {
   }
 }
 
-// The messages of the fields named `names`; `marks` are the reader's
+// The messages of the contract's fields (`names`); `marks` are the reader's
 // number marks, for the messages' examples.
 function createFieldMessages(names, marks) {
+  const shown = names.all;
   const announcer = document.getElementById('announcer');
   let errors = {};
   let announced = {};
@@ -97,9 +98,9 @@ function createFieldMessages(names, marks) {
       announcer.textContent = said.text;
     }
   };
-  for (const name of names) {
+  for (const name of shown) {
     // The extra payments are typed in their rows' fields.
-    const typedIn = holdsExtras(name) ? document.getElementById(`${name}-rows`) : byId(name);
+    const typedIn = holdsExtras(names, name) ? document.getElementById(`${name}-rows`) : byId(name);
     typedIn.addEventListener('input', () => {
       clearTimeout(timers[name]);
       timers[name] = setTimeout(() => announce(name, false), pauseMilliseconds);
@@ -118,8 +119,8 @@ function createFieldMessages(names, marks) {
         { message: errorMessage(error, marks, words), unfinished: error.unfinished }]));
       announced = messagesShown(announced,
         Object.fromEntries(Object.entries(errors).map(([name, error]) => [name, error.message])));
-      for (const name of names) {
-        showMessage(name, errors[name], figures[name], words);
+      for (const name of shown) {
+        showMessage(name, errors[name], figures[name], holdsExtras(names, name), words);
       }
     },
   };
@@ -368,7 +369,7 @@ function showAnswer(view, state, answer, words, inSteps) {
 // contract.js), choose called when a row of the table is chosen.
 export function createView(page) {
   const view = {
-    page, chart: createChart(), messages: createFieldMessages(page.names.all, page.marks), status: byId('status'),
+    page, chart: createChart(), messages: createFieldMessages(page.names, page.marks), status: byId('status'),
     motion: window.matchMedia('(prefers-reduced-motion: reduce)'), drawings: 0, words: null,
   };
   return {

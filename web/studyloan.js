@@ -13,7 +13,7 @@ import {
 import { answerText, csvText, descriptionText, limitsText, loadCalculator } from './calculator.js';
 import { parseDescription } from './contract.js';
 import { downloadName } from './downloads.js';
-import { holdsExtras } from './extra-rows.js';
+import { extraFieldNames } from './extra-rows.js';
 import { figureAsWritten, numberMarks } from './numbers.js';
 import {
   answerShown, compareToggled, exampleTried, extraAdded, extraRemoved, extraTyped, fieldTyped, languageChosen,
@@ -48,8 +48,8 @@ function useLanguage(code) {
 // state `change(state)` and draws it.
 function bindControls(calculator, contract, step) {
   const { names } = contract;
-  bindFields(names.all, (name, values) => step((state) => fieldTyped(state, name, values)));
-  for (const name of names.all.filter(holdsExtras)) {
+  bindFields(names, (name, values) => step((state) => fieldTyped(state, name, values)));
+  for (const name of extraFieldNames(names)) {
     bindExtras(name, {
       added: () => step((state) => extraAdded(state, written, name)),
       typed: (index, part, text) => step((state) => extraTyped(state, index, part, text, written, name)),

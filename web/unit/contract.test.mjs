@@ -15,6 +15,10 @@ test('the fields by what they are for, and the downloads, in the calculator\'s o
     figures: ['rate', 'loan', 'payment'], options: ['clear_in', 'start', 'rise', 'extra'],
     planB: ['rate_b', 'loan_b', 'payment_b', 'rise_b', 'extra_b'],
     beside: { rate_b: 'rate', loan_b: 'loan', payment_b: 'payment', rise_b: 'rise', extra_b: 'extra' },
+    kinds: {
+      rate: 'rate', loan: 'amount', payment: 'amount', clear_in: 'years', start: 'calendar_year', rate_b: 'rate',
+      loan_b: 'amount', payment_b: 'amount', rise: 'rise', extra: 'extras', rise_b: 'rise', extra_b: 'extras',
+    },
   });
   assert.deepEqual(contract.downloads, ['table', 'schedule', 'clearing']);
   assert.deepEqual(contract.records.summary,

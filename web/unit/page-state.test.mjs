@@ -187,7 +187,7 @@ test('a field\'s message is announced once, the start of a number only on leavin
 
 // What every field but the extra payments' shows, as the page reads them
 // on each input: `shown` over the state's texts.
-const shownValues = (state, shown = {}) => Object.fromEntries(names.all.filter((name) => !holdsExtras(name))
+const shownValues = (state, shown = {}) => Object.fromEntries(names.all.filter((name) => !holdsExtras(names, name))
   .map((name) => [name, shown[name] ?? fieldValue(state.texts[name])]));
 const plainly = (plain) => plain;
 
