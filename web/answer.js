@@ -16,9 +16,10 @@ export function parseLimits(text, contract) {
 }
 
 // The answer for the figures, as named records:
-//   errors      { field, code, text, low, high, unfinished } of each field
-//               that is no good: why (the calculator's code), its text as
-//               typed and its range, for words.js errorMessage
+//   errors      { field, kind, code, text, low, high, unfinished } of each
+//               field that is no good: its kind (contract.js), why (the
+//               calculator's code), its text as typed and its range, for
+//               words.js errorMessage
 //   figures     { plain, differ } of each field that is good: its number in
 //               the plain form, and whether the reader's language and the
 //               plain form read it differently
@@ -59,7 +60,9 @@ export function parseAnswer(text, contract) {
     switch (kind) {
       case 'error': {
         const { state, ...error } = values;
-        answer.errors[values.field] = { ...error, unfinished: state === 'unfinished' };
+        answer.errors[values.field] = {
+          ...error, kind: contract.names.kinds[values.field], unfinished: state === 'unfinished',
+        };
         break;
       }
       case 'figure': {

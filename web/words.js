@@ -71,7 +71,7 @@ const messageKey = (code) => (Object.hasOwn(english, `error.${code}`) ? `error.$
 // and the plain one where the two differ. `marks` are the number marks
 // the calculator read the figure with.
 export function errorMessage(error, marks, { locale, say }) {
-  const years = error.field === 'start';
+  const years = error.kind === 'calendar_year';
   const number = (value) => (years ? value : wholeNumber(Number(value), locale));
   const plain = '1234.56';
   const written = figureAsWritten(plain, locale);

@@ -47,8 +47,10 @@ test('each line becomes its record', () => {
     clear_in: { plain: '10', differ: false },
   });
   assert.deepEqual(answer.errors, {
-    clear_in: { field: 'clear_in', code: 'not_whole_in_range', text: 'x', low: '1', high: '50', unfinished: false },
-    loan: { field: 'loan', code: 'not_a_number', text: '-', low: '0', high: '1000000000', unfinished: true },
+    clear_in: {
+      field: 'clear_in', kind: 'years', code: 'not_whole_in_range', text: 'x', low: '1', high: '50', unfinished: false,
+    },
+    loan: { field: 'loan', kind: 'amount', code: 'not_a_number', text: '-', low: '0', high: '1000000000', unfinished: true },
   });
   assert.equal(answer.studyYears, 4);
   assert.deepEqual(answer.rows, [

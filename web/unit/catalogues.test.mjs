@@ -262,7 +262,7 @@ test('a numbered year\'s forms are chosen by the rules for ordinals, not for cou
 
 test('every message of the calculator in every language: its figure\'s name, the text, the limits', () => {
   const englishMarks = { decimal: '.', group: ',' };
-  const error = (field, code, text, low, high) => ({ field, code, text, low, high });
+  const error = (field, code, text, low, high) => ({ field, kind: contract.names.kinds[field], code, text, low, high });
   assert.equal(errorMessage(error('loan', 'above_limit', '2e9', '0', '1000000000'), englishMarks, wordsFor('en', 'en-US')),
     'The amount borrowed must be at most 1,000,000,000: “2e9”');
   assert.equal(errorMessage(error('rate', 'not_a_number', 'x', '0', '30'), { decimal: ',', group: '.' },
