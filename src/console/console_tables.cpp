@@ -4,6 +4,7 @@
 #include "fixed_point_facet.h"
 #include "messages.h"
 #include "number_format.h"
+#include "repayment_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,8 +187,10 @@ void write_table_body(std::ostream& output, double interest_rate,
 {
     write_text_line(output, table_header);
     write_text_line(output, table_rule);
-    const loan_table table =
-        compute_table(level_loan(interest_rate, loan_amount, payment_amount));
+    // The table shows a growing row's verdict, not its last debt.
+    loan_table table{};
+    repayment_run::level_rows(interest_rate, loan_amount, payment_amount,
+                              table, true);
     const bool number_format = has_number_format(output);
     for (const table_row& row : table.rows) {
         write_row_line(output, number_format, row.study_years,
