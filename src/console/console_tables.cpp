@@ -187,7 +187,7 @@ void write_table_body(std::ostream& output, double interest_rate,
 {
     write_text_line(output, table_header);
     write_text_line(output, table_rule);
-    // The table shows a growing row's verdict, not its last debt.
+    // The table shows a growing row's verdict, not its total or last debt.
     loan_table table{};
     repayment_run::level_rows(interest_rate, loan_amount, payment_amount,
                               table, true);

@@ -48,16 +48,14 @@ STUDYLOAN_INLINE void graduation_debts(const extended& growth,
 // rounding do; so a positive debt that its first year leaves no smaller
 // never falls again nor reaches zero, and its run ends growing after the
 // last year. With `shown_only`, such a row leaves the run after that first
-// year: its years, total paid and outcome are those of its whole run, its
-// debt the first year's.
+// year: its years and outcome are those of its whole run, its total paid
+// and debt, which no table shows of it, the first year's.
 STUDYLOAN_INLINE void level_repayments(const extended& growth,
                                        double payment_amount, loan_table& table,
                                        bool shown_only = false,
                                        bool growth_positive = false)
 {
     const bool growing_rows_stop = shown_only && growth_positive;
-    bool stopped_growing[table_row_count] = {};
-    bool any_stopped = false;
     double debt[table_row_count];
     bool going[table_row_count];
     int rows_going = 0;
@@ -102,8 +100,8 @@ STUDYLOAN_INLINE void level_repayments(const extended& growth,
                         table.rows[i].graduation_debt;
                     if (growing_rows_stop && years == 1 &&
                         graduation_debt > 0.0 && left >= graduation_debt) {
-                        stopped_growing[i] = true;
-                        any_stopped = true;
+                        table.rows[i].result = {max_payment_years, paid, left,
+                                                repayment_outcome::growing};
                         going[i] = false;
                         --rows_going;
                     }
@@ -123,23 +121,11 @@ STUDYLOAN_INLINE void level_repayments(const extended& growth,
             }
         }
     }
-    if (!any_stopped) {
-        return;
-    }
-    for (; years < max_payment_years; ++years) {
-        paid = stored_sum(paid, payment_amount);
-    }
-    for (int i = 0; i < table_row_count; ++i) {
-        if (stopped_growing[i]) {
-            table.rows[i].result = {max_payment_years, paid, debt[i],
-                                    repayment_outcome::growing};
-        }
-    }
 }
 
 // A level loan's rows, row for row what accumulate_graduation_debt and
-// simulate_repayment give, but for the debt of a growing row with
-// `shown_only` (level_repayments); what a plan saves is left as it is.
+// simulate_repayment give, but for the total and the debt of a growing
+// row with `shown_only` (level_repayments); what a plan saves is left as it is.
 STUDYLOAN_INLINE void level_rows(double interest_rate, double loan_amount,
                                  double payment_amount, loan_table& table,
                                  bool shown_only = false)
