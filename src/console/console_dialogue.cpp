@@ -1,6 +1,7 @@
 #include "console_dialogue.h"
 
 #include "console_tables.h"
+#include "descriptor_output.h"
 #include "fixed_point_facet.h"
 #include "loan_figures.h"
 #include "messages.h"
@@ -111,7 +112,7 @@ int run_dialogue(std::istream& input, std::ostream& output,
         [&](const double* figures) {
             // Each table reads all three figures anew.
             write_table(output, figures[0], figures[1], figures[2]);
-            output << std::endl;
+            write_flushed(output, "\n", 1);
             return true;
         });
     // A negative rate, or the end of input where a rate was due, ends the

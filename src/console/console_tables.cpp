@@ -1,14 +1,17 @@
 #include "console_tables.h"
 
+#include "descriptor_output.h"
 #include "fixed_point_facet.h"
 #include "messages.h"
 #include "number_format.h"
+#include "repayment_rows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <iterator>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -70,27 +73,36 @@ void write_years(std::ostream& output, const year_list& years)
     }
 }
 
-// `number_format`: whether the stream has the program's number format
-// (has_number_format), looked up once a table, as that takes longer than
-// a row. A batch writes thousands of rows: in that format, each row's
-// figures are put together and written at once.
-void write_row_start(std::ostream& output, bool number_format, int study_years,
-                     double graduation_debt, const repayment_result& result)
+// A row's start in the number format, its fields at their widest, or two
+// fields and a verdict, which is far shorter than this leaves for it.
+constexpr std::size_t verdict_room = 64;
+constexpr std::size_t row_start_room =
+    6 + 20 + 15 + 16 + 2 * max_two_decimals_length + verdict_room;
+
+// A row's start as the stream in the number format writes it, put
+// together at `out`; null where the verdict would not fit.
+char* put_row_start(char* out, int study_years, double graduation_debt,
+                    const repayment_result& result)
 {
-    if (number_format) {
-        char line[6 + 20 + 15 + 16 + 2 * max_two_decimals_length];
-        char* end = put_whole_number_field(line, study_years, 6);
-        end = put_amount_field(end, graduation_debt, 20);
-        if (result.outcome == repayment_outcome::repaid) {
-            end = put_whole_number_field(end, result.payment_years, 15);
-            end = put_amount_field(end, result.total_payments, 16);
-        }
-        output.write(line, end - line);
-        if (result.outcome != repayment_outcome::repaid) {
-            output << verdict_indent << verdict_text(result.outcome);
-        }
-        return;
+    char* end = put_whole_number_field(out, study_years, 6);
+    end = put_amount_field(end, graduation_debt, 20);
+    if (result.outcome == repayment_outcome::repaid) {
+        end = put_whole_number_field(end, result.payment_years, 15);
+        return put_amount_field(end, result.total_payments, 16);
     }
+    const std::string& verdict = verdict_text(result.outcome);
+    if (verdict.size() + sizeof verdict_indent > verdict_room) {
+        return nullptr;
+    }
+    end = std::copy(verdict_indent, verdict_indent + sizeof verdict_indent - 1,
+                    end);
+    return std::copy(verdict.begin(), verdict.end(), end);
+}
+
+void write_row_start_by_stream(std::ostream& output, int study_years,
+                               double graduation_debt,
+                               const repayment_result& result)
+{
     output << std::setw(6) << study_years << std::setw(20) << graduation_debt;
     switch (result.outcome) {
     case repayment_outcome::repaid:
@@ -104,6 +116,53 @@ void write_row_start(std::ostream& output, bool number_format, int study_years,
     }
 }
 
+// `number_format`: whether the stream has the program's number format
+// (has_number_format), looked up once a table, as that takes longer than
+// a row. A batch writes thousands of rows: in that format, each row's
+// figures are put together and written at once.
+void write_row_start(std::ostream& output, bool number_format, int study_years,
+                     double graduation_debt, const repayment_result& result)
+{
+    char line[row_start_room];
+    char* const end =
+        number_format
+            ? put_row_start(line, study_years, graduation_debt, result)
+            : nullptr;
+    if (end == nullptr) {
+        write_row_start_by_stream(output, study_years, graduation_debt, result);
+        return;
+    }
+    output.write(line, end - line);
+}
+
+// A row and its line end, flushed as std::endl does: in the number format
+// in one piece.
+void write_row_line(std::ostream& output, bool number_format, int study_years,
+                    double graduation_debt, const repayment_result& result)
+{
+    char line[row_start_room + 1];
+    char* end = number_format
+                    ? put_row_start(line, study_years, graduation_debt, result)
+                    : nullptr;
+    if (end == nullptr) {
+        write_row_start_by_stream(output, study_years, graduation_debt, result);
+        output << std::endl;
+        return;
+    }
+    *end++ = '\n';
+    write_flushed(output, line, static_cast<std::size_t>(end - line));
+}
+
+// A fixed text and a line end, flushed as std::endl does.
+template <std::size_t size>
+void write_text_line(std::ostream& output, const char (&text)[size])
+{
+    char line[size];
+    std::copy(text, text + size - 1, line);
+    line[size - 1] = '\n';
+    write_flushed(output, line, size);
+}
+
 } // namespace
 
 void write_row(std::ostream& output, int study_years, double interest_rate,
@@ -111,31 +170,31 @@ void write_row(std::ostream& output, int study_years, double interest_rate,
 {
     const double graduation_debt =
         accumulate_graduation_debt(interest_rate, loan_amount, study_years);
-    write_row_start(
+    write_row_line(
         output, has_number_format(output), study_years, graduation_debt,
         simulate_repayment(interest_rate, graduation_debt, payment_amount));
-    output << std::endl;
 }
 
 void write_table(std::ostream& output, double interest_rate, double loan_amount,
                  double payment_amount)
 {
-    output << std::endl;
+    write_flushed(output, "\n", 1);
     write_table_body(output, interest_rate, loan_amount, payment_amount);
 }
 
 void write_table_body(std::ostream& output, double interest_rate,
                       double loan_amount, double payment_amount)
 {
-    output << table_header << std::endl;
-    output << table_rule << std::endl;
-    const loan_table table =
-        compute_table(level_loan(interest_rate, loan_amount, payment_amount));
+    write_text_line(output, table_header);
+    write_text_line(output, table_rule);
+    // The table shows a growing row's verdict, not its total or last debt.
+    loan_table table{};
+    repayment_run::level_rows(interest_rate, loan_amount, payment_amount,
+                              table, true);
     const bool number_format = has_number_format(output);
     for (const table_row& row : table.rows) {
-        write_row_start(output, number_format, row.study_years,
-                        row.graduation_debt, row.result);
-        output << std::endl;
+        write_row_line(output, number_format, row.study_years,
+                       row.graduation_debt, row.result);
     }
 }
 

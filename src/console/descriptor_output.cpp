@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -87,4 +88,22 @@ std::streamsize descriptor_output::xsputn(const char* text,
 int descriptor_output::sync()
 {
     return write_buffered() ? 0 : -1;
+}
+
+void write_flushed(std::ostream& output, const char* text, std::size_t size)
+{
+    const auto count = static_cast<std::streamsize>(size);
+    std::streambuf* const buffer = output.rdbuf();
+    // A tied stream is flushed first, a stream with unitbuf after every
+    // insertion, and a stream that failed takes a state of its own: the
+    // stream's own way for those.
+    if (buffer == nullptr || !output.good() || output.tie() != nullptr ||
+        (output.flags() & std::ios_base::unitbuf) != 0) {
+        output.write(text, count);
+        output.flush();
+        return;
+    }
+    if (buffer->sputn(text, count) != count || buffer->pubsync() == -1) {
+        output.setstate(std::ios_base::badbit);
+    }
 }

@@ -10,6 +10,7 @@
 #define STUDYLOAN_DESCRIPTOR_OUTPUT_H
 
 #include <cstddef>
+#include <iosfwd>
 #include <streambuf>
 
 // A stream buffer has to be a class: the stream calls it through virtual
@@ -36,5 +37,13 @@ class descriptor_output : public std::streambuf {
     bool failed_ = false;
     char buffer_[buffer_size];
 };
+
+// Writes `size` bytes to a stream and flushes them, as
+// output.write(text, size).flush() does, to the same state: the dialogue
+// flushes every line, and a table's eleven lines through the stream's
+// insertions cost more than their write calls. Where the stream has
+// nothing to flush first and is good, the bytes go to its buffer
+// straight.
+void write_flushed(std::ostream& output, const char* text, std::size_t size);
 
 #endif

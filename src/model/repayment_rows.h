@@ -41,9 +41,21 @@ STUDYLOAN_INLINE void graduation_debts(const extended& growth,
 // subtraction. The steps are next_repayment_year's, in its order: a row
 // whose debt is past the range of a double, and not more than a payment,
 // takes the rest of its run alone with that very function.
+//
+// A table shows a row that keeps on growing by its verdict alone. Where
+// the growth factor is positive (a rate of 0 or more: `growth_positive`),
+// a year keeps the order of debts, as the product, the difference and each
+// rounding do; so a positive debt that its first year leaves no smaller
+// never falls again nor reaches zero, and its run ends growing after the
+// last year. With `shown_only`, such a row leaves the run after that first
+// year: its years and outcome are those of its whole run, its total paid
+// and debt, which no table shows of it, the first year's.
 STUDYLOAN_INLINE void level_repayments(const extended& growth,
-                                       double payment_amount, loan_table& table)
+                                       double payment_amount, loan_table& table,
+                                       bool shown_only = false,
+                                       bool growth_positive = false)
 {
+    const bool growing_rows_stop = shown_only && growth_positive;
     double debt[table_row_count];
     bool going[table_row_count];
     int rows_going = 0;
@@ -84,6 +96,15 @@ STUDYLOAN_INLINE void level_repayments(const extended& growth,
                     finish(i, left, paid, years);
                 } else {
                     debt[i] = left;
+                    const double graduation_debt =
+                        table.rows[i].graduation_debt;
+                    if (growing_rows_stop && years == 1 &&
+                        graduation_debt > 0.0 && left >= graduation_debt) {
+                        table.rows[i].result = {max_payment_years, paid, left,
+                                                repayment_outcome::growing};
+                        going[i] = false;
+                        --rows_going;
+                    }
                 }
             } else if (std::isfinite(grown)) {
                 // The last payment is what is left.
@@ -103,13 +124,16 @@ STUDYLOAN_INLINE void level_repayments(const extended& growth,
 }
 
 // A level loan's rows, row for row what accumulate_graduation_debt and
-// simulate_repayment give; what a plan saves is left as it is.
+// simulate_repayment give, but for the total and the debt of a growing
+// row with `shown_only` (level_repayments); what a plan saves is left as it is.
 STUDYLOAN_INLINE void level_rows(double interest_rate, double loan_amount,
-                                 double payment_amount, loan_table& table)
+                                 double payment_amount, loan_table& table,
+                                 bool shown_only = false)
 {
     const extended growth = growth_factor(interest_rate);
     graduation_debts(growth, loan_amount, table);
-    level_repayments(growth, payment_amount, table);
+    level_repayments(growth, payment_amount, table, shown_only,
+                     interest_rate >= 0.0);
 }
 
 } // namespace repayment_run

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -102,10 +104,12 @@ TEST(ConsoleDialogue, StopsReadingOnceOutputIsLost)
     EXPECT_EQ(input.tellg(), 0); // nothing was read
 }
 
-// Output that records what each flush hands on, as one write call each.
+// Output that records what each flush hands on, as one write call each;
+// the flushes after `good_flushes` fail, as a closed pipe's would.
 struct recorded_writes : std::streambuf {
     std::string pending;
     std::vector<std::string> writes;
+    std::size_t good_flushes = static_cast<std::size_t>(-1);
 
     int_type overflow(int_type c) override
     {
@@ -120,12 +124,69 @@ struct recorded_writes : std::streambuf {
     int sync() override
     {
         if (!pending.empty()) {
+            if (writes.size() == good_flushes) {
+                return -1;
+            }
             writes.push_back(pending);
             pending.clear();
         }
         return 0;
     }
 };
+
+// The pieces of "0 10 10 -1": each prompt, and each line of the table
+// and the blank lines around it, handed on by a flush of its own.
+std::vector<std::string> pieces_of_0_10_10()
+{
+    std::vector<std::string> pieces = {rate_prompt, amounts_prompt, "\n",
+                                       " Study Years   Graduation Debt  "
+                                       "Payment Years   Total Paid\n",
+                                       std::string(59, '-') + "\n"};
+    const char* const rows[] = {
+        "     4               40.00              4           40.00\n",
+        "     5               50.00              5           50.00\n",
+        "     6               60.00              6           60.00\n",
+        "     7               70.00              7           70.00\n",
+        "     8               80.00              8           80.00\n",
+        "     9               90.00              9           90.00\n",
+        "    10              100.00             10          100.00\n",
+    };
+    pieces.insert(pieces.end(), std::begin(rows), std::end(rows));
+    pieces.insert(pieces.end(), {"\n", rate_prompt});
+    return pieces;
+}
+
+TEST(ConsoleDialogue, FlushesEveryLineAndEveryPrompt)
+{
+    std::istringstream input("0 10 10 -1");
+    recorded_writes written;
+    std::ostream output(&written);
+    std::ostringstream errors;
+    EXPECT_EQ(run_dialogue(input, output, errors), 0);
+    EXPECT_EQ(written.writes, pieces_of_0_10_10());
+    EXPECT_EQ(errors.str(), "");
+}
+
+// A flush that fails within a table makes the stream bad: nothing more is
+// handed on, and the dialogue stops there and reports lost output.
+TEST(ConsoleDialogue, StopsAtTheFlushThatFails)
+{
+    const std::vector<std::string> all = pieces_of_0_10_10();
+    for (std::size_t good : {std::size_t{2}, std::size_t{3}, std::size_t{7},
+                             all.size() - 2}) {
+        std::istringstream input("0 10 10 0 10 10 -1");
+        recorded_writes written;
+        written.good_flushes = good;
+        std::ostream output(&written);
+        std::ostringstream errors;
+        EXPECT_EQ(run_dialogue(input, output, errors), 1) << good;
+        EXPECT_EQ(written.writes,
+                  std::vector<std::string>(all.begin(), all.begin() + good))
+            << good;
+        EXPECT_EQ(errors.str(), "studyloan: cannot write standard output\n")
+            << good;
+    }
+}
 
 // A message goes out in one piece, even on a stream that flushes after
 // every insertion as standard error does, so that it cannot interleave

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -115,6 +116,52 @@ TEST(DescriptorOutput, WriteCutShortMakesTheStreamBad)
     std::ifstream written(path, std::ios::binary | std::ios::ate);
     EXPECT_EQ(written.tellg(), 1024); // what fitted was written
     std::remove(path.c_str());
+}
+
+// A piece written and flushed at once leaves what write().flush() leaves,
+// the same bytes and the same state, on a stream that is good, bad,
+// failed, tied or flushed after every insertion; on a pipe, it is handed
+// on at once, and a descriptor that fails makes the stream bad.
+TEST(DescriptorOutput, WrittenAndFlushedAsTheStreamWould)
+{
+    enum class setting { good, bad, failed, tied, unit_buffered };
+    for (const setting kind : {setting::good, setting::bad, setting::failed,
+                               setting::tied, setting::unit_buffered}) {
+        std::ostringstream tied_to;
+        std::ostringstream own;
+        std::ostringstream stream;
+        for (std::ostringstream* output : {&own, &stream}) {
+            if (kind == setting::bad) {
+                output->setstate(std::ios::badbit);
+            } else if (kind == setting::failed) {
+                output->setstate(std::ios::failbit);
+            } else if (kind == setting::tied) {
+                output->tie(&tied_to);
+            } else if (kind == setting::unit_buffered) {
+                output->setf(std::ios::unitbuf);
+            }
+        }
+        write_flushed(own, "piece\n", 6);
+        stream.write("piece\n", 6).flush();
+        const int k = static_cast<int>(kind);
+        EXPECT_EQ(own.str(), stream.str()) << k;
+        EXPECT_EQ(own.rdstate(), stream.rdstate()) << k;
+    }
+
+    const pipe_ends ends = open_pipe();
+    {
+        descriptor_output buffer(ends.write_end);
+        std::ostream output(&buffer);
+        write_flushed(output, "Enter: ", 7);
+        EXPECT_EQ(available(ends.read_end), "Enter: ");
+        EXPECT_TRUE(output.good());
+    }
+    close(ends.read_end);
+    close(ends.write_end); // the descriptor is no longer open
+    descriptor_output buffer(ends.write_end);
+    std::ostream output(&buffer);
+    write_flushed(output, "lost", 4);
+    EXPECT_TRUE(output.bad());
 }
 
 } // namespace

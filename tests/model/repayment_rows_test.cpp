@@ -206,6 +206,57 @@ TEST(RepaymentRows, RandomDebtsSideBySideAreEachRowsOwnRun)
     }
 }
 
+// What a table shows, against the whole runs: every bit the same, but the
+// total paid and the last debt of a growing row, on the edge cases and on figures that grow,
+// shrink and change sign from year to year (rates of -100 and below).
+TEST(RepaymentRows, RowsShownAreTheWholeRunsButAGrowingDebt)
+{
+    const auto expect_shown_as_whole = [](double rate, double loan,
+                                          double payment) {
+        loan_table whole{};
+        repayment_run::level_rows(rate, loan, payment, whole);
+        loan_table shown{};
+        repayment_run::level_rows(rate, loan, payment, shown, true);
+        for (int i = 0; i < table_row_count; ++i) {
+            SCOPED_TRACE("rate " + std::to_string(rate) + ", loan " +
+                         std::to_string(loan) + ", payment " +
+                         std::to_string(payment) + ", row " +
+                         std::to_string(i));
+            repayment_result expected = whole.rows[i].result;
+            if (expected.outcome == repayment_outcome::growing) {
+                expected.total_payments = shown.rows[i].result.total_payments;
+                expected.debt = shown.rows[i].result.debt;
+            }
+            EXPECT_EQ(bits_of(shown.rows[i].graduation_debt),
+                      bits_of(whole.rows[i].graduation_debt));
+            EXPECT_TRUE(same_result(shown.rows[i].result, expected));
+        }
+    };
+    for (const double rate : edge_rates) {
+        for (const double loan : edge_loans) {
+            for (const double payment : edge_payments) {
+                expect_shown_as_whole(rate, loan, payment);
+            }
+        }
+    }
+    std::mt19937_64 random(1103);
+    std::uniform_real_distribution<double> magnitude(-3.0, 6.0);
+    std::uniform_int_distribution<int> choice(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        const double rate = choice(random) == 0
+                                ? -100.0 * std::pow(10.0, magnitude(random))
+                                : std::round(i % 2500 / 100.0 * 100.0) / 100.0;
+        const double loan =
+            std::pow(10.0, magnitude(random)) * (choice(random) < 2 ? -1 : 1);
+        const double payment =
+            std::pow(10.0, magnitude(random)) * (choice(random) < 2 ? -1 : 1);
+        expect_shown_as_whole(rate, loan, payment);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
 // The table the model gives for a level loan is the level rows, with no
 // savings worked out.
 TEST(RepaymentRows, LevelLoansTableIsItsRowsAlone)
