@@ -4,7 +4,6 @@
 #include "fixed_point_facet.h"
 #include "messages.h"
 #include "number_format.h"
-#include "repayment_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,10 +123,9 @@ void write_row_start(std::ostream& output, bool number_format, int study_years,
                      double graduation_debt, const repayment_result& result)
 {
     char line[row_start_room];
-    char* const end =
-        number_format
-            ? put_row_start(line, study_years, graduation_debt, result)
-            : nullptr;
+    char* const end = number_format ? put_row_start(line, study_years,
+                                                    graduation_debt, result)
+                                    : nullptr;
     if (end == nullptr) {
         write_row_start_by_stream(output, study_years, graduation_debt, result);
         return;
@@ -182,15 +180,13 @@ void write_table(std::ostream& output, double interest_rate, double loan_amount,
     write_table_body(output, interest_rate, loan_amount, payment_amount);
 }
 
-void write_table_body(std::ostream& output, double interest_rate,
-                      double loan_amount, double payment_amount)
+namespace {
+
+// The header, the rule and the rows of a table without a plan's columns.
+void write_rows(std::ostream& output, const loan_table& table)
 {
     write_text_line(output, table_header);
     write_text_line(output, table_rule);
-    // The table shows a growing row's verdict, not its total or last debt.
-    loan_table table{};
-    repayment_run::level_rows(interest_rate, loan_amount, payment_amount,
-                              table, true);
     const bool number_format = has_number_format(output);
     for (const table_row& row : table.rows) {
         write_row_line(output, number_format, row.study_years,
@@ -198,11 +194,20 @@ void write_table_body(std::ostream& output, double interest_rate,
     }
 }
 
+} // namespace
+
+void write_table_body(std::ostream& output, double interest_rate,
+                      double loan_amount, double payment_amount)
+{
+    write_rows(output, compute_shown_table(level_loan(
+                           interest_rate, loan_amount, payment_amount)));
+}
+
 void write_plan_table(std::ostream& output, const loan_terms& terms)
 {
+    // Every term of the loan goes into its rows, whatever columns show.
     if (!plan_columns_of(terms).savings) {
-        write_table_body(output, terms.interest_rate, terms.loan_amount,
-                         terms.first_payment);
+        write_rows(output, compute_shown_table(terms));
         return;
     }
     output << table_header << plan_header_end << std::endl

@@ -251,16 +251,32 @@ plan_savings savings_of(const loan_terms& terms, double graduation_debt,
             level};
 }
 
+namespace {
+
+// The level loan's table: its seven rows worked out together.
+loan_table level_table(const loan_terms& terms, bool shown_only)
+{
+    loan_table table{};
+    level_rows(terms.interest_rate, terms.loan_amount, terms.first_payment,
+               table, shown_only);
+    for (table_row& row : table.rows) {
+        row.savings = no_savings;
+    }
+    return table;
+}
+
+} // namespace
+
+loan_table compute_shown_table(const loan_terms& terms)
+{
+    return pays_level(terms) ? level_table(terms, true) : compute_table(terms);
+}
+
 loan_table compute_table(const loan_terms& terms)
 {
     loan_table table{};
     if (pays_level(terms)) {
-        level_rows(terms.interest_rate, terms.loan_amount, terms.first_payment,
-                   table);
-        for (table_row& row : table.rows) {
-            row.savings = no_savings;
-        }
-        return table;
+        return level_table(terms, false);
     }
     // The payments are the same for every row: worked out once.
     const extended growth = growth_factor(terms.interest_rate);

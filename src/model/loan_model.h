@@ -70,6 +70,12 @@ struct loan_table {
 
 loan_table compute_table(const loan_terms& terms);
 
+// The table as the console shows it: compute_table's rows, except that a
+// row that keeps on growing from its first year leaves its run there,
+// with the years and the outcome of the whole run but its total paid and
+// last debt, which a table does not show, the first year's.
+loan_table compute_shown_table(const loan_terms& terms);
+
 // One year of a schedule, with the amounts as the model stores them.
 enum class schedule_phase { study, repayment };
 struct schedule_year {
