@@ -197,24 +197,20 @@ void add_schedule(std::string& lines, const repayment_schedule& schedule,
     }
     // Each total is its own column's: the regular payments under Paid,
     // the extra payments apart, so that the two add up to what was paid.
-    double paid = 0.0;
-    double extras = 0.0;
-    for (int i = 0; i < schedule.year_count; ++i) {
-        paid += schedule.years[i].paid;
-        extras += schedule.years[i].extra;
-    }
+    const std::string paid = two_decimals(schedule.paid_total);
     const repayment_result& result = schedule.result;
     const bool repaid = result.outcome == repayment_outcome::repaid;
     const std::string interest =
         repaid ? two_decimals(schedule.interest) : std::string();
     const std::string borrowed = two_decimals(schedule.total_borrowed);
     lines += plan_columns_of(plan).extra
-                 ? record_line("total", {{"borrowed", borrowed},
-                                         {"paid", two_decimals(paid)},
-                                         {"interest", interest},
-                                         {"extra", two_decimals(extras)}})
+                 ? record_line("total",
+                               {{"borrowed", borrowed},
+                                {"paid", paid},
+                                {"interest", interest},
+                                {"extra", two_decimals(schedule.extra_total)}})
                  : record_line("total", {{"borrowed", borrowed},
-                                         {"paid", two_decimals(paid)},
+                                         {"paid", paid},
                                          {"interest", interest}});
     if (!repaid) {
         lines +=
